@@ -1,11 +1,11 @@
 // tervox: the Tervox Engine calculator as a desktop program. Opens on the splash
 // window; its button leads to the calculator window.
-#include "assetsinit.h"
-#include "datafolder.h"
-#include "platformsettings.h"
-#include "program.h"
-#include "tervoxapplication.h"
-#include "wavesoundplayer.h"
+#include "app/datafolder.h"
+#include "app/program.h"
+#include "assets/assetsinit.h"
+#include "platform/platformsettings.h"
+#include "sound/wavesoundplayer.h"
+#include "ui/tervoxapplication.h"
 
 #include <QIcon>
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     // Declared before the windows, so that it outlives them: the player closes its
     // device when the program ends.
-    tervox::ui::WaveSoundPlayer player;
+    tervox::sound::WaveSoundPlayer player;
     tervox::app::Program program(app.messagePresenter(), player, tervox::platform::DefaultReportPath());
     program.showMainWindowWhenLoopRuns();
     return app.exec();

@@ -1,8 +1,8 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "taboutbox.h"
-#include "tform1.h"
-#include "tform3.h"
+#include "ui/taboutbox.h"
+#include "ui/tform1.h"
+#include "ui/tform3.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,7 +10,7 @@
 
 namespace tervox::app {
 
-Program::Program(ui::MessagePresenter& messages, ui::SoundPlayer& player, const QString& reportPath) {
+Program::Program(ui::MessagePresenter& messages, sound::SoundPlayer& player, const QString& reportPath) {
     // Every request to end the program passes here first, also one that Form1's
     // creation makes before the event loop runs.
     if (QCoreApplication* app = QCoreApplication::instance())

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "calcstate.h"
+#include "calc/calcstate.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+namespace tervox::sound {
+class SoundPlayer;
+}
+
 namespace tervox::ui {
 class MessagePresenter;
-class SoundPlayer;
 class TAboutBox;
 class TForm1;
 class TForm3;
@@ -30,7 +33,7 @@ class Program : public QObject {
     Q_OBJECT
 public:
     // The presenter and the player must outlive the program's windows.
-    Program(ui::MessagePresenter& messages, ui::SoundPlayer& player, const QString& reportPath);
+    Program(ui::MessagePresenter& messages, sound::SoundPlayer& player, const QString& reportPath);
     ~Program() override;
 
     ui::TForm3& form3() const { return *m_form3; }

@@ -1,4 +1,4 @@
-#include "assetsinit.h"
+#include "assets/assetsinit.h"
 
 #include <QtCore/qglobal.h>
 #include <QtCore/qresource.h>

@@ -1,10 +1,10 @@
 // The cost of a calculation run: computed in memory with every number formatted
 // (the run's own work), and whole, with the 73 or 75 write-through updates of the
 // report file.
-#include "numberformat.h"
-#include "powerext.h"
-#include "resultreport.h"
-#include "runcalculation.h"
+#include "calc/powerext.h"
+#include "calc/runcalculation.h"
+#include "report/numberformat.h"
+#include "report/resultreport.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Design studies: points computed per second on one thread, and points computed
 // and written as CSV rows per second on one thread.
-#include "sweep.h"
-#include "tableoutput.h"
+#include "calc/sweep.h"
+#include "cli/tableoutput.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cycleresults.h"
-#include "engineinput.h"
-#include "fuelproperties.h"
+#include "calc/cycleresults.h"
+#include "calc/engineinput.h"
+#include "calc/fuelproperties.h"
 
 namespace tervox::calc {
 

@@ -1,4 +1,4 @@
-#include "combustionestimate.h"
+#include "calc/combustionestimate.h"
 
 #include <array>
 #include <charconv>

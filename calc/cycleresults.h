@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ext.h"
+#include "calc/ext.h"
 
 namespace tervox::calc {
 

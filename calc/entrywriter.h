@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ext.h"
-#include "reportlayout.h"
+#include "calc/ext.h"
+#include "calc/reportlayout.h"
 
-#include "resultsink.h"
+#include "report/resultsink.h"
 
 namespace tervox::calc {
 

@@ -1,4 +1,4 @@
-#include "ext.h"
+#include "calc/ext.h"
 
 namespace tervox::calc {
 

@@ -1,4 +1,4 @@
-#include "fieldtexts.h"
+#include "calc/fieldtexts.h"
 
 namespace tervox::calc {
 

@@ -1,4 +1,4 @@
-#include "fuelproperties.h"
+#include "calc/fuelproperties.h"
 
 namespace tervox::calc {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enginetype.h"
-#include "ext.h"
+#include "calc/enginetype.h"
+#include "calc/ext.h"
 
 namespace tervox::calc {
 

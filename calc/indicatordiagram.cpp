@@ -1,6 +1,6 @@
-#include "indicatordiagram.h"
+#include "calc/indicatordiagram.h"
 
-#include "numberformat.h"
+#include "report/numberformat.h"
 
 #include <cmath>
 #include <initializer_list>

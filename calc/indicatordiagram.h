@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calcstate.h"
-#include "enginetype.h"
+#include "calc/calcstate.h"
+#include "calc/enginetype.h"
 
 #include <string>
 #include <string_view>

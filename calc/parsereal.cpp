@@ -1,4 +1,4 @@
-#include "parsereal.h"
+#include "calc/parsereal.h"
 
 #include <clocale>
 #include <cmath>

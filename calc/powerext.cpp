@@ -1,6 +1,6 @@
-#include "powerext.h"
+#include "calc/powerext.h"
 
-#include "x87math.h"
+#include "calc/x87math.h"
 
 #include <cmath>
 #include <cstdint>

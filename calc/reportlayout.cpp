@@ -1,4 +1,4 @@
-#include "reportlayout.h"
+#include "calc/reportlayout.h"
 
 namespace tervox::calc {
 

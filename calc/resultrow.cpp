@@ -1,4 +1,4 @@
-#include "resultrow.h"
+#include "calc/resultrow.h"
 
 #include <cmath>
 #include <cstring>

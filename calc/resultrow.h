@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fieldtexts.h"
-#include "reportlayout.h"
+#include "calc/fieldtexts.h"
+#include "calc/reportlayout.h"
 
 #include <array>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "runcalculation.h"
+#include "calc/runcalculation.h"
 
-#include "entrywriter.h"
-#include "parsereal.h"
-#include "reportlayout.h"
-#include "stages.h"
+#include "calc/entrywriter.h"
+#include "calc/parsereal.h"
+#include "calc/reportlayout.h"
+#include "calc/stages.h"
 
-#include "resultreport.h"
+#include "report/resultreport.h"
 
 namespace tervox::calc {
 

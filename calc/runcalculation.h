@@ -1,13 +1,13 @@
 #pragma once
 
-#include "calcstate.h"
-#include "entrywriter.h"
-#include "enginetype.h"
-#include "fieldtexts.h"
+#include "calc/calcstate.h"
+#include "calc/enginetype.h"
+#include "calc/entrywriter.h"
+#include "calc/fieldtexts.h"
 
-#include "dateformat.h"
-#include "regionalsettings.h"
-#include "resultsink.h"
+#include "report/dateformat.h"
+#include "report/regionalsettings.h"
+#include "report/resultsink.h"
 
 #include <array>
 #include <optional>

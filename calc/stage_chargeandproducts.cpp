@@ -1,4 +1,4 @@
-#include "stages.h"
+#include "calc/stages.h"
 
 namespace tervox::calc {
 namespace {

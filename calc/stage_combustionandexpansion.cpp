@@ -1,6 +1,6 @@
-#include "stages.h"
+#include "calc/stages.h"
 
-#include "powerext.h"
+#include "calc/powerext.h"
 
 namespace tervox::calc {
 

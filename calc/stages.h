@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cycleresults.h"
-#include "engineinput.h"
-#include "enginetype.h"
-#include "entrywriter.h"
-#include "fuelproperties.h"
+#include "calc/cycleresults.h"
+#include "calc/engineinput.h"
+#include "calc/enginetype.h"
+#include "calc/entrywriter.h"
+#include "calc/fuelproperties.h"
 
 namespace tervox::calc {
 

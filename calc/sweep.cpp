@@ -1,8 +1,8 @@
-#include "sweep.h"
+#include "calc/sweep.h"
 
-#include "dateformat.h"
-#include "numberformat.h"
-#include "parsereal.h"
+#include "calc/parsereal.h"
+#include "report/dateformat.h"
+#include "report/numberformat.h"
 
 #include <cmath>
 #include <limits>

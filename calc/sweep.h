@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resultrow.h"
-#include "runcalculation.h"
+#include "calc/resultrow.h"
+#include "calc/runcalculation.h"
 
 #include <cstddef>
 #include <stdexcept>

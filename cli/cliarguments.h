@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fieldtexts.h"
+#include "calc/fieldtexts.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "diagramoutput.h"
+#include "cli/diagramoutput.h"
 
-#include "combustionestimate.h"
-#include "diagramexport.h"
-#include "indicatordiagram.h"
+#include "calc/combustionestimate.h"
+#include "calc/indicatordiagram.h"
+#include "plot/diagramexport.h"
 
 #include <QGuiApplication>
 
@@ -37,7 +37,7 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
     if ((a.diagramPath || a.estimate) && !a.sweeps.empty())
         return std::string("--diagram and --estimate describe one run and do not go with --sweep");
-    if (a.diagramPath && !ui::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)))
+    if (a.diagramPath && !plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)))
         return "the diagram file " + *a.diagramPath + " must end in .svg, .png or .csv";
     return std::nullopt;
 }
@@ -66,10 +66,10 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
     if (a.diagramPath) {
         const calc::IndicatorDiagram diagram = calc::BuildIndicatorDiagram(type, state);
         const QString path = QString::fromStdString(*a.diagramPath);
-        const auto app = ui::DiagramFileFormatOf(path) == ui::DiagramFileFormat::Csv
+        const auto app = plot::DiagramFileFormatOf(path) == plot::DiagramFileFormat::Csv
                              ? nullptr
                              : OffscreenApplication();
-        const QString failure = ui::WriteDiagramFile(
+        const QString failure = plot::WriteDiagramFile(
             diagram, false, QString::fromStdString(settings.decimalSeparator), path);
         if (!failure.isEmpty()) {
             err << "tervox-calc: " << failure.toStdString() << '\n';

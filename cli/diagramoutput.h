@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calcstate.h"
-#include "cliarguments.h"
-#include "regionalsettings.h"
+#include "calc/calcstate.h"
+#include "cli/cliarguments.h"
+#include "report/regionalsettings.h"
 
 #include <optional>
 #include <ostream>

@@ -1,14 +1,14 @@
 // tervox-calc: the calculator window's run without the window, for scripts, tests
 // and design studies.
-#include "cliarguments.h"
-#include "diagramoutput.h"
-#include "platformsettings.h"
-#include "reportwriteerror.h"
-#include "resultreport.h"
-#include "runcalculation.h"
-#include "sweep.h"
-#include "sweeprunner.h"
-#include "tableoutput.h"
+#include "calc/runcalculation.h"
+#include "calc/sweep.h"
+#include "cli/cliarguments.h"
+#include "cli/diagramoutput.h"
+#include "cli/sweeprunner.h"
+#include "cli/tableoutput.h"
+#include "platform/platformsettings.h"
+#include "report/reportwriteerror.h"
+#include "report/resultreport.h"
 
 #include <chrono>
 #include <cstdio>

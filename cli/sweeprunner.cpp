@@ -1,6 +1,6 @@
-#include "sweeprunner.h"
+#include "cli/sweeprunner.h"
 
-#include "tableoutput.h"
+#include "cli/tableoutput.h"
 
 #include <algorithm>
 #include <atomic>

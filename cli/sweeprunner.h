@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sweep.h"
+#include "calc/sweep.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tableoutput.h"
+#include "cli/tableoutput.h"
 
 #include <charconv>
 #include <cmath>

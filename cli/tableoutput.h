@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultrow.h"
+#include "calc/resultrow.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platformsettings.h"
+#include "platform/platformsettings.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regionalsettings.h"
+#include "report/regionalsettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "report/codepage.h"
 
 #include <cerrno>
 #include <iconv.h>

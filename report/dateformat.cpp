@@ -1,4 +1,4 @@
-#include "dateformat.h"
+#include "report/dateformat.h"
 
 #include <array>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "inifile.h"
+#include "report/inifile.h"
 
-#include "codepage.h"
+#include "report/codepage.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "resultreport.h"
+#include "report/resultreport.h"
 
-#include "codepage.h"
-#include "inifile.h"
-#include "numberformat.h"
-#include "reportwriteerror.h"
+#include "report/codepage.h"
+#include "report/inifile.h"
+#include "report/numberformat.h"
+#include "report/reportwriteerror.h"
 
 #include <atomic>
 #include <cstdio>

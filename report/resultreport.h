@@ -1,7 +1,7 @@
 #pragma once
 
-#include "regionalsettings.h"
-#include "resultsink.h"
+#include "report/regionalsettings.h"
+#include "report/resultsink.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "boxmessagepresenter.h"
+#include "ui/boxmessagepresenter.h"
 
-#include "applicationtitle.h"
-#include "runcalculation.h"
+#include "calc/runcalculation.h"
+#include "ui/applicationtitle.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagepresenter.h"
+#include "ui/messagepresenter.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "diagramview.h"
+#include "ui/diagramview.h"
 
 #include <QPainter>
 
@@ -10,7 +10,7 @@ DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
 }
 
 void DiagramView::setDiagram(const calc::IndicatorDiagram* diagram, const QString& decimalSeparator) {
-    m_plot = diagram ? std::make_unique<DiagramPlot>(*diagram, decimalSeparator) : nullptr;
+    m_plot = diagram ? std::make_unique<plot::DiagramPlot>(*diagram, decimalSeparator) : nullptr;
     if (m_plot)
         m_plot->setLogarithmic(m_logarithmic);
     update();

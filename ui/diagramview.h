@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagramplot.h"
+#include "plot/diagramplot.h"
 
 #include <QWidget>
 
@@ -8,7 +8,7 @@
 
 namespace tervox::ui {
 
-// The drawing area of the indicator diagram window: paints a DiagramPlot over its
+// The drawing area of the indicator diagram window: paints a plot::DiagramPlot over its
 // whole area.
 class DiagramView : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<DiagramPlot> m_plot;
+    std::unique_ptr<plot::DiagramPlot> m_plot;
     bool m_logarithmic = false;
 };
 

@@ -1,13 +1,13 @@
-#include "indicatordiagramwindow.h"
+#include "ui/indicatordiagramwindow.h"
 
-#include "applicationtitle.h"
-#include "diagramexport.h"
-#include "diagramview.h"
-#include "savefiledialog.h"
-#include "sweeppanel.h"
-#include "tform1.h"
+#include "plot/diagramexport.h"
+#include "ui/applicationtitle.h"
+#include "ui/diagramview.h"
+#include "ui/savefiledialog.h"
+#include "ui/sweeppanel.h"
+#include "ui/tform1.h"
 
-#include "numberformat.h"
+#include "report/numberformat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -257,7 +257,7 @@ void IndicatorDiagramWindow::copyEstimate() {
 }
 
 QString IndicatorDiagramWindow::exportTo(const QString& path) {
-    const QString failure = WriteDiagramFile(m_diagram, logarithmic(),
+    const QString failure = plot::WriteDiagramFile(m_diagram, logarithmic(),
                                              QString::fromStdString(m_settings.decimalSeparator), path);
     m_status->setText(failure.isEmpty() ? QStringLiteral("Saved %1").arg(path) : failure);
     return failure;

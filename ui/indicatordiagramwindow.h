@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combustionestimate.h"
-#include "indicatordiagram.h"
-#include "regionalsettings.h"
+#include "calc/combustionestimate.h"
+#include "calc/indicatordiagram.h"
+#include "report/regionalsettings.h"
 
 #include <QPointer>
 #include <QWidget>

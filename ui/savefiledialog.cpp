@@ -1,6 +1,6 @@
-#include "savefiledialog.h"
+#include "ui/savefiledialog.h"
 
-#include "diagramexport.h"
+#include "plot/diagramexport.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -24,8 +24,8 @@ QString AskPicturePath(QWidget* parent, const QString& caption, const QString& f
     if (path.isEmpty())
         return path;
     // A name without a known extension takes the one of the chosen filter.
-    const auto format = DiagramFileFormatOf(path);
-    if (!format || *format == DiagramFileFormat::Csv)
+    const auto format = plot::DiagramFileFormatOf(path);
+    if (!format || *format == plot::DiagramFileFormat::Csv)
         path += selected.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
                                                         : QStringLiteral(".png");
     return path;
@@ -36,7 +36,7 @@ QString AskTablePath(QWidget* parent, const QString& caption, const QString& fil
                                                 QStringLiteral("Table (*.csv)"));
     if (path.isEmpty())
         return path;
-    if (DiagramFileFormatOf(path) != DiagramFileFormat::Csv)
+    if (plot::DiagramFileFormatOf(path) != plot::DiagramFileFormat::Csv)
         path += QStringLiteral(".csv");
     return path;
 }

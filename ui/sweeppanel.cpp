@@ -1,11 +1,11 @@
-#include "sweeppanel.h"
+#include "ui/sweeppanel.h"
 
-#include "savefiledialog.h"
-#include "sweepexport.h"
-#include "sweepinputs.h"
-#include "sweepview.h"
+#include "plot/inputlabels.h"
+#include "plot/sweepexport.h"
+#include "ui/savefiledialog.h"
+#include "ui/sweepview.h"
 
-#include "numberformat.h"
+#include "report/numberformat.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ void SweepPanel::buildControls() {
     m_input = new QComboBox(this);
     m_input->setObjectName(QStringLiteral("SweepInput"));
     for (std::size_t i = 0; i < calc::kFieldCount; ++i)
-        m_input->addItem(InputChoiceText(static_cast<calc::FieldId>(i)), static_cast<int>(i));
+        m_input->addItem(plot::InputChoiceText(static_cast<calc::FieldId>(i)), static_cast<int>(i));
     m_input->setCurrentIndex(static_cast<int>(calc::FieldId::StSzhatia));
     m_input->setMaxVisibleItems(26);
     connect(m_input, &QComboBox::activated, this, &SweepPanel::inputChosen);
@@ -170,7 +170,7 @@ void SweepPanel::suggestRange() {
     if (!m_run)
         return;
     // About sixteen steps over the run's value +-20 %, on round numbers.
-    double v = static_cast<double>(InputValueOf(m_run->state.input, field()));
+    double v = static_cast<double>(calc::InputValueOf(m_run->state.input, field()));
     if (!std::isfinite(v)) // an extended value beyond a double: start from zero
         v = 0;
     const bool whole = field() == calc::FieldId::DeltT;
@@ -195,7 +195,7 @@ void SweepPanel::suggestRange() {
 void SweepPanel::sweep() {
     if (!m_run)
         return;
-    m_study = RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
+    m_study = calc::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
                             m_to->text().toStdString(), m_step->text().toStdString(), m_settings);
     showStudy();
 }
@@ -216,7 +216,7 @@ void SweepPanel::showStudy() {
     if (!made)
         return;
 
-    const QString symbol = InputLabel(m_study.field).symbol;
+    const QString symbol = plot::InputLabel(m_study.field).symbol;
     const auto text = [this](long double v) {
         return QString::fromStdString(report::FormatNumber(v, m_settings.decimalSeparator));
     };
@@ -231,7 +231,7 @@ void SweepPanel::showStudy() {
     } else {
         status += QStringLiteral("; %1 stopped (gaps in the plots):").arg(stopped);
         QStringList lines;
-        for (const SweepPoint& p : m_study.points)
+        for (const calc::SweepPoint& p : m_study.points)
             if (!p.ok())
                 lines << QStringLiteral("%1 = %2: %3")
                              .arg(symbol, text(p.x), QString::fromStdString(p.status));
@@ -242,7 +242,7 @@ void SweepPanel::showStudy() {
 }
 
 QString SweepPanel::exportTo(const QString& path) {
-    const QString failure = WriteSweepFile(m_study, separator(), path);
+    const QString failure = plot::WriteSweepFile(m_study, separator(), path);
     m_status->setText(failure.isEmpty() ? QStringLiteral("Saved %1").arg(path) : failure);
     return failure;
 }

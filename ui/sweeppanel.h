@@ -1,8 +1,8 @@
 #pragma once
 
-#include "indicatordiagram.h"
-#include "regionalsettings.h"
-#include "sweepstudy.h"
+#include "calc/indicatordiagram.h"
+#include "calc/sweepstudy.h"
+#include "report/regionalsettings.h"
 
 #include <QString>
 #include <QWidget>
@@ -41,7 +41,7 @@ public:
     calc::FieldId field() const;
 
     // The last study (empty before the first press of Sweep).
-    const SweepStudy& study() const { return m_study; }
+    const calc::SweepStudy& study() const { return m_study; }
 
     // Writes the picture (.png, .svg) or the table (.csv) as the name says; the
     // panel's status line tells the outcome. Returns an empty string on success,
@@ -63,7 +63,7 @@ private:
 
     std::optional<calc::CompletedRun> m_run;
     report::RegionalSettings m_settings;
-    SweepStudy m_study;
+    calc::SweepStudy m_study;
 
     QComboBox* m_input = nullptr;
     QLineEdit* m_from = nullptr;

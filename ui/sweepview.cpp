@@ -1,4 +1,4 @@
-#include "sweepview.h"
+#include "ui/sweepview.h"
 
 #include <QPainter>
 
@@ -9,8 +9,8 @@ SweepView::SweepView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void SweepView::setStudy(const SweepStudy* study, const QString& decimalSeparator) {
-    m_plot = study ? std::make_unique<SweepPlot>(*study, decimalSeparator) : nullptr;
+void SweepView::setStudy(const calc::SweepStudy* study, const QString& decimalSeparator) {
+    m_plot = study ? std::make_unique<plot::SweepPlot>(*study, decimalSeparator) : nullptr;
     update();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sweepplot.h"
+#include "plot/sweepplot.h"
 
 #include <QWidget>
 
@@ -8,7 +8,7 @@
 
 namespace tervox::ui {
 
-// The drawing area of the sweep panel: paints a SweepPlot over its whole area, or,
+// The drawing area of the sweep panel: paints a plot::SweepPlot over its whole area, or,
 // before any study, a line that says what to do.
 class SweepView : public QWidget {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     explicit SweepView(QWidget* parent = nullptr);
 
     // The study must outlive the view or the next call; null shows the hint.
-    void setStudy(const SweepStudy* study, const QString& decimalSeparator);
+    void setStudy(const calc::SweepStudy* study, const QString& decimalSeparator);
     void setHint(const QString& hint);
 
     QSize sizeHint() const override { return {900, 420}; }
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<SweepPlot> m_plot;
+    std::unique_ptr<plot::SweepPlot> m_plot;
     QString m_hint;
 };
 

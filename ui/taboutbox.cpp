@@ -1,10 +1,10 @@
-#include "taboutbox.h"
+#include "ui/taboutbox.h"
 
-#include "coolbutton.h"
-#include "coolform.h"
-#include "designfont.h"
-#include "storedartwork.h"
-#include "tform3.h"
+#include "ui/skin/coolbutton.h"
+#include "ui/skin/coolform.h"
+#include "ui/skin/designfont.h"
+#include "ui/skin/storedartwork.h"
+#include "ui/tform3.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "tervoxapplication.h"
+#include "ui/tervoxapplication.h"
 
-#include "applicationtitle.h"
+#include "ui/applicationtitle.h"
 
 #include <QStyle>
 #include <QStyleFactory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxmessagepresenter.h"
+#include "ui/boxmessagepresenter.h"
 
 #include <QApplication>
 

@@ -1,20 +1,20 @@
-#include "tform1.h"
+#include "ui/tform1.h"
 
-#include "bevel.h"
-#include "bitmapbutton.h"
-#include "coolform.h"
-#include "designfont.h"
-#include "form1layout.h"
-#include "imagecontrol.h"
-#include "indicatordiagramwindow.h"
-#include "mediaplayerbar.h"
-#include "messagepresenter.h"
-#include "parsereal.h"
-#include "platformsettings.h"
-#include "runcalculation.h"
-#include "soundplayer.h"
-#include "spinedit.h"
-#include "storedartwork.h"
+#include "calc/parsereal.h"
+#include "calc/runcalculation.h"
+#include "platform/platformsettings.h"
+#include "sound/soundplayer.h"
+#include "ui/form1layout.h"
+#include "ui/indicatordiagramwindow.h"
+#include "ui/messagepresenter.h"
+#include "ui/skin/bevel.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/coolform.h"
+#include "ui/skin/designfont.h"
+#include "ui/skin/imagecontrol.h"
+#include "ui/skin/mediaplayerbar.h"
+#include "ui/skin/spinedit.h"
+#include "ui/skin/storedartwork.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ QString BetaNote() {
 
 } // namespace
 
-TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, SoundPlayer& player,
+TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundPlayer& player,
                QString reportPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_state(state),

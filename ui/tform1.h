@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calcstate.h"
-#include "indicatordiagram.h"
-#include "regionalsettings.h"
+#include "calc/calcstate.h"
+#include "calc/indicatordiagram.h"
+#include "report/regionalsettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,13 +16,16 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 
+namespace tervox::sound {
+class SoundPlayer;
+}
+
 namespace tervox::ui {
 
 class CoolForm;
 class ImageControl;
 class MediaPlayerBar;
 class MessagePresenter;
-class SoundPlayer;
 class SpinEdit;
 
 // Form1, the calculator window: a borderless, skinned 701 x 374 window with the
@@ -37,7 +40,7 @@ class TForm1 : public QWidget {
 public:
     // The state, the presenter and the player must outlive the window. reportPath is
     // the results report that a run writes and that start-up deletes.
-    TForm1(calc::CalcState& state, MessagePresenter& messages, SoundPlayer& player,
+    TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundPlayer& player,
            QString reportPath, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -107,7 +110,7 @@ private:
 
     calc::CalcState& m_state;
     MessagePresenter& m_messages;
-    SoundPlayer& m_player;
+    sound::SoundPlayer& m_player;
     QString m_reportPath;
     SettingsSource m_settingsSource;
     report::RegionalSettings m_settings;

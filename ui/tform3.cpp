@@ -1,9 +1,9 @@
-#include "tform3.h"
+#include "ui/tform3.h"
 
-#include "bitmapbutton.h"
-#include "coolform.h"
-#include "designfont.h"
-#include "storedartwork.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/coolform.h"
+#include "ui/skin/designfont.h"
+#include "ui/skin/storedartwork.h"
 
 #include <QCloseEvent>
 

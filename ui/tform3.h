@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowscale.h"
+#include "ui/skin/windowscale.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "bmpheader.h"
+#include "assets/bmp/bmpheader.h"
 
 namespace tervox::assets {
 namespace {

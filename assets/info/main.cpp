@@ -7,9 +7,9 @@
 //                                     or an embedded ":/...msk" (the splash mask
 //                                     written as "1.msk" gives the About window
 //                                     the splash window's hole)
-#include "assetsinit.h"
-#include "bmpheader.h"
-#include "maskdata.h"
+#include "assets/assetsinit.h"
+#include "assets/bmp/bmpheader.h"
+#include "maskdata/maskdata.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

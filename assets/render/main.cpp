@@ -3,7 +3,7 @@
 // BMP), a PNG, and optionally the outline of its opaque part in the mask data
 // format. Runs at build time; the same drawing always gives the same bytes.
 #include "bmpwriter.h"
-#include "maskdata.h"
+#include "maskdata/maskdata.h"
 #include "quantiser.h"
 
 #include <QColor>

@@ -5,8 +5,8 @@
 //                      file, from byte FROM on
 //   hole-point         a point of the splash window inside its hole (client coordinates)
 //   solid-point        a point of the splash window's skin, inside its outline
-#include "assetsinit.h"
-#include "maskdata.h"
+#include "assets/assetsinit.h"
+#include "maskdata/maskdata.h"
 
 #include <QFile>
 

@@ -1,16 +1,16 @@
 // The program's start-up and its ways out: the working directory, the three windows
 // and their order, the start-up sound, the missing sound track, the exit paths and
 // the main window's close, each run through a real event loop against a fake player.
-#include "bitmapbutton.h"
-#include "coolbutton.h"
-#include "coolform.h"
-#include "datafolder.h"
-#include "fakesoundplayer.h"
-#include "program.h"
-#include "recordingmessages.h"
-#include "taboutbox.h"
-#include "tform1.h"
-#include "tform3.h"
+#include "app/datafolder.h"
+#include "app/program.h"
+#include "common/fakesoundplayer.h"
+#include "common/recordingmessages.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/coolbutton.h"
+#include "ui/skin/coolform.h"
+#include "ui/taboutbox.h"
+#include "ui/tform1.h"
+#include "ui/tform3.h"
 
 #include <QAction>
 #include <QDir>

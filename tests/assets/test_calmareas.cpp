@@ -1,6 +1,6 @@
 // Captions and field texts are black 11-pixel text over the skin: under every
 // control the picture must be light and free of dark drawing lines.
-#include "assetsinit.h"
+#include "assets/assetsinit.h"
 #include "windowcontrols.h"
 
 #include <QImage>

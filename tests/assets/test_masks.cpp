@@ -1,7 +1,7 @@
 // The stored outlines of the windows: their bounds, the controls they must hold,
 // and the splash window's see-through hole.
-#include "assetsinit.h"
-#include "maskdata.h"
+#include "assets/assetsinit.h"
+#include "maskdata/maskdata.h"
 #include "resourcebytes.h"
 #include "windowcontrols.h"
 

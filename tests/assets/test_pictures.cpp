@@ -1,6 +1,6 @@
 // Every embedded picture has the size, depth and palette its window expects.
-#include "assetsinit.h"
-#include "bmpheader.h"
+#include "assets/assetsinit.h"
+#include "assets/bmp/bmpheader.h"
 #include "resourcebytes.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // Any text in any field: the parser either rejects it or returns a finite value
 // that a second parse of the same text reproduces.
-#include "parsereal.h"
+#include "calc/parsereal.h"
 
 #include <cmath>
 #include <cstdint>

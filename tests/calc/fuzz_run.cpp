@@ -1,8 +1,8 @@
 // A whole run on arbitrary field texts: it completes or stops with one of the
 // run's own errors, never anything else, and never writes more than a run writes.
-#include "parsereal.h"
-#include "reportlayout.h"
-#include "runcalculation.h"
+#include "calc/parsereal.h"
+#include "calc/reportlayout.h"
+#include "calc/runcalculation.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "ext.h"
-#include "localefixture.h"
+#include "calc/ext.h"
+#include "common/localefixture.h"
 
 #include <functional>
 #include <limits>

@@ -1,11 +1,11 @@
 // Whole runs against reports computed independently: tests/oracle/cycle_oracle.py
 // redoes every formula with mpmath at a 64-bit significand, rounding after each
 // operation in the program's order, and writes the report a first run must give.
-#include "fixture.h"
-#include "localefixture.h"
-#include "runcalculation.h"
+#include "calc/runcalculation.h"
+#include "common/fixture.h"
+#include "common/localefixture.h"
 
-#include "resultreport.h"
+#include "report/resultreport.h"
 
 #include <gtest/gtest.h>
 

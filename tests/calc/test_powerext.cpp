@@ -1,5 +1,5 @@
-#include "powerext.h"
-#include "x87math.h"
+#include "calc/powerext.h"
+#include "calc/x87math.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

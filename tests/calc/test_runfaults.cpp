@@ -1,11 +1,11 @@
 // Runs that stop: at a field that does not convert, or at the first operation that
 // faults. Each row names the first faulting step through the last entry written
 // before it; nothing after that entry may be written.
-#include "recordingsink.h"
-#include "reportlayout.h"
-#include "runcalculation.h"
+#include "calc/reportlayout.h"
+#include "calc/runcalculation.h"
+#include "common/recordingsink.h"
 
-#include "parsereal.h"
+#include "calc/parsereal.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

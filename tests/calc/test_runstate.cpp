@@ -1,13 +1,13 @@
 // The state a run leaves: in the program-wide records and in the report file.
-#include "fixture.h"
-#include "recordingsink.h"
-#include "parsereal.h"
-#include "reportlayout.h"
-#include "runcalculation.h"
+#include "calc/parsereal.h"
+#include "calc/reportlayout.h"
+#include "calc/runcalculation.h"
+#include "common/fixture.h"
+#include "common/recordingsink.h"
 
-#include "codepage.h"
-#include "reportwriteerror.h"
-#include "resultreport.h"
+#include "report/codepage.h"
+#include "report/reportwriteerror.h"
+#include "report/resultreport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Design-study grids: every point must be exactly the run the window would make
 // with the same texts.
-#include "recordingsink.h"
-#include "runcalculation.h"
-#include "sweep.h"
+#include "calc/runcalculation.h"
+#include "calc/sweep.h"
+#include "common/recordingsink.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // tervox-calc as a script meets it: arguments, exit status, the two output streams
 // and the report file.
-#include "../calc/fixture.h"
-#include "../common/runprogram.h"
+#include "common/fixture.h"
+#include "common/runprogram.h"
 
-#include "dateformat.h"
+#include "report/dateformat.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>

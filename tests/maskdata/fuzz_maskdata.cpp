@@ -1,6 +1,6 @@
 // Fuzz target of the mask reader: whatever the bytes, decoding must stay inside
 // the buffer, and an accepted mask must survive a round trip unchanged.
-#include "maskdata.h"
+#include "maskdata/maskdata.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Outlines from per-pixel coverage, and the containment queries the windows' tests use.
-#include "maskdata.h"
+#include "maskdata/maskdata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The mask data reader and writer: round trips, files, and every malformed layout.
-#include "maskdata.h"
+#include "maskdata/maskdata.h"
 
 #include <gtest/gtest.h>
 

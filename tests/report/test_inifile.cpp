@@ -1,4 +1,4 @@
-#include "inifile.h"
+#include "report/inifile.h"
 
 #include <gtest/gtest.h>
 

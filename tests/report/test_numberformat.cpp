@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "report/numberformat.h"
 
 #include <gtest/gtest.h>
 

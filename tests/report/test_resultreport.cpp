@@ -1,6 +1,6 @@
-#include "codepage.h"
-#include "reportwriteerror.h"
-#include "resultreport.h"
+#include "report/codepage.h"
+#include "report/reportwriteerror.h"
+#include "report/resultreport.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The flat bitmap button, the bitmap push button and the image control.
-#include "bitmapbutton.h"
-#include "coolbutton.h"
-#include "imagecontrol.h"
-#include "tervoxtestmain.h"
+#include "common/tervoxtestmain.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/coolbutton.h"
+#include "ui/skin/imagecontrol.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // The skin: its picture under every other control, the window's outline from mask
 // data or a mask file, picture assignment, and the drag of the window.
-#include "coolform.h"
-#include "maskdata.h"
-#include "tervoxtestmain.h"
+#include "common/tervoxtestmain.h"
+#include "maskdata/maskdata.h"
+#include "ui/skin/coolform.h"
 
 #include <QFile>
 #include <QPainter>

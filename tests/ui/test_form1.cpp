@@ -1,13 +1,13 @@
 // What the calculator window does: the cylinder-count conversion, the DeltT spin
 // field, the engine type, the calculate action with its message or error, the
 // pop-up menu and the keys that must not start a run.
-#include "form1harness.h"
-#include "modalboxguard.h"
-#include "tervoxtestmain.h"
+#include "common/form1harness.h"
+#include "common/modalboxguard.h"
+#include "common/tervoxtestmain.h"
 
-#include "bitmapbutton.h"
-#include "imagecontrol.h"
-#include "spinedit.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/imagecontrol.h"
+#include "ui/skin/spinedit.h"
 
 #include <QDialog>
 #include <QLocale>

@@ -1,11 +1,11 @@
 // The calculator window as it is built: window settings, every control's place,
 // caption, default text, hint, colours, stacking and the tab order.
-#include "form1harness.h"
-#include "tervoxtestmain.h"
+#include "common/form1harness.h"
+#include "common/tervoxtestmain.h"
 
-#include "bitmapbutton.h"
-#include "coolform.h"
-#include "imagecontrol.h"
+#include "ui/skin/bitmapbutton.h"
+#include "ui/skin/coolform.h"
+#include "ui/skin/imagecontrol.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

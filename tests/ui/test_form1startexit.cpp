@@ -1,10 +1,10 @@
 // Start-up and exit of the calculator window against a fake player: the old report
 // deleted, the sound track missing, unplayable or good, the positions and the wait
 // of the two plays, and the exit path from both menu entries and a close request.
-#include "form1harness.h"
-#include "mainloop.h"
-#include "modalboxguard.h"
-#include "tervoxtestmain.h"
+#include "common/form1harness.h"
+#include "common/mainloop.h"
+#include "common/modalboxguard.h"
+#include "common/tervoxtestmain.h"
 
 #include <QMenu>
 #include <QSignalSpy>

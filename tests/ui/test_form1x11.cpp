@@ -1,8 +1,8 @@
 // The calculator window on a real X server without a window manager: its size, its
 // outline as the server applies it, and a drag on the skin with the real mouse.
 // Run through run_under_xvfb.sh.
-#include "form1harness.h"
-#include "tervoxtestmain.h"
+#include "common/form1harness.h"
+#include "common/tervoxtestmain.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 // The indicator diagram window as the calculator opens it: for the last completed
 // run only, the log switch, the copy of the estimate into Tz and Pz without a run,
 // and the saved files.
-#include "diagramview.h"
-#include "form1harness.h"
-#include "indicatordiagramwindow.h"
-#include "modalboxguard.h"
-#include "opendiagram.h"
-#include "tervoxtestmain.h"
+#include "common/form1harness.h"
+#include "common/modalboxguard.h"
+#include "common/opendiagram.h"
+#include "common/tervoxtestmain.h"
+#include "ui/diagramview.h"
+#include "ui/indicatordiagramwindow.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The media-player bar: its buttons follow the player's mode and act on the player.
-#include "fakesoundplayer.h"
-#include "mediaplayerbar.h"
-#include "tervoxtestmain.h"
+#include "common/fakesoundplayer.h"
+#include "common/tervoxtestmain.h"
+#include "ui/skin/mediaplayerbar.h"
 
 #include <QToolButton>
 

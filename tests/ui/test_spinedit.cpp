@@ -1,7 +1,7 @@
 // The integer spin field on its own: its value as a run reads it, and the key filter
 // following the decimal separator it is given.
-#include "spinedit.h"
-#include "tervoxtestmain.h"
+#include "common/tervoxtestmain.h"
+#include "ui/skin/spinedit.h"
 
 #include <QSignalSpy>
 

@@ -2,16 +2,16 @@
 // calculator's own runs on the same texts, points that stop are gaps with their
 // messages, a range that does not read is told in the panel, the files read back,
 // and a study changes nothing of the run.
-#include "form1harness.h"
-#include "indicatordiagramwindow.h"
-#include "modalboxguard.h"
-#include "opendiagram.h"
-#include "parsereal.h"
-#include "sweeppanel.h"
-#include "sweepplot.h"
-#include "sweepstudy.h"
-#include "sweepview.h"
-#include "tervoxtestmain.h"
+#include "calc/parsereal.h"
+#include "calc/sweepstudy.h"
+#include "common/form1harness.h"
+#include "common/modalboxguard.h"
+#include "common/opendiagram.h"
+#include "common/tervoxtestmain.h"
+#include "plot/sweepplot.h"
+#include "ui/indicatordiagramwindow.h"
+#include "ui/sweeppanel.h"
+#include "ui/sweepview.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,11 +30,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+namespace calc = tervox::calc;
 using tervox::calc::FieldId;
 using tervox::ui::IndicatorDiagramWindow;
 using tervox::ui::SweepPanel;
-using tervox::ui::SweepPoint;
-using tervox::ui::SweepStudy;
 using tervox::ui::testing::Form1Harness;
 using tervox::ui::testing::ModalBoxGuard;
 
@@ -174,14 +173,14 @@ void TestSweepPanel::pointsAreTheCalculatorsRunsBitForBit() {
     const auto run = *h->form->lastCompletedRun();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"14"_s, u"18"_s, u"1"_s);
     QVERIFY(panel);
-    const SweepStudy study = panel->study();
+    const calc::SweepStudy study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(5));
     QCOMPARE(study.type, run.type);
 
     // Each point against the calculator pressed with that compression ratio.
     for (std::size_t i = 0; i < 5; ++i) {
-        const SweepPoint& p = study.points[i];
+        const calc::SweepPoint& p = study.points[i];
         QCOMPARE(static_cast<double>(p.x), 14.0 + static_cast<double>(i));
         QCOMPARE(QString::fromStdString(p.status), u"ok"_s);
         const Outcome ref = calculatorRun(FieldId::StSzhatia, QString::number(14 + i));
@@ -215,10 +214,10 @@ void TestSweepPanel::theRunsOwnTextsAreKeptToTheLastDigit() {
                       D = r.D.value();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"15"_s, u"17"_s, u"1"_s);
     QVERIFY(panel);
-    const SweepStudy& study = panel->study();
+    const calc::SweepStudy& study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(3));
-    const SweepPoint& at16 = study.points[1];
+    const calc::SweepPoint& at16 = study.points[1];
     QVERIFY(SameBits(at16.y[0], Pe));
     QVERIFY(SameBits(at16.y[1], eta_e));
     QVERIFY(SameBits(at16.y[2], ge));
@@ -246,7 +245,7 @@ void TestSweepPanel::runTextsReadBackAsTheRunsInputs() {
     tervox::calc::EngineInput input;
     input.Izbytokvoz = tervox::calc::Ext(v);
     input.DeltT = tervox::calc::Ext(-27); // the spin field's integer
-    const tervox::calc::FieldTexts texts = tervox::ui::RunFieldTexts(input, sep);
+    const tervox::calc::FieldTexts texts = tervox::calc::RunFieldTexts(input, sep);
     const long double back = tervox::calc::ParseReal(texts.Izbytokvoz, sep);
     QVERIFY2(SameBits(back, v), texts.Izbytokvoz.c_str());
     QCOMPARE(QString::fromStdString(texts.DeltT), u"-27"_s);
@@ -257,21 +256,21 @@ void TestSweepPanel::aRangeThroughOneStopsThatPointAndKeepsTheOthers() {
     h->form->Button1Click();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"1"_s, u"3"_s, u"0,25"_s);
     QVERIFY(panel);
-    const SweepStudy study = panel->study();
+    const calc::SweepStudy study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(9));
 
     // Every point as the calculator would end it: the same message, or the same figures.
-    for (const SweepPoint& p : study.points) {
+    for (const calc::SweepPoint& p : study.points) {
         const Outcome ref = calculatorRun(FieldId::StSzhatia,
-                                          QString::fromStdString(tervox::ui::ExactText(p.x, ",")));
+                                          QString::fromStdString(tervox::calc::ExactText(p.x, ",")));
         QCOMPARE(QString::fromStdString(p.status), ref.status);
         if (p.ok())
             QVERIFY(SameBits(p.y[0], ref.Pe) && SameBits(p.y[2], ref.ge));
     }
     // epsilon = 1 divides by zero (eps - 1 in the residual-gas share); the points
     // from 2 up complete all the same.
-    const SweepPoint& one = study.points[0];
+    const calc::SweepPoint& one = study.points[0];
     QCOMPARE(static_cast<double>(one.x), 1.0);
     QCOMPARE(QString::fromStdString(one.status), u"Floating point division by zero"_s);
     for (std::size_t i = 4; i < 9; ++i)
@@ -289,10 +288,10 @@ void TestSweepPanel::aRangeThroughOneStopsThatPointAndKeepsTheOthers() {
 void TestSweepPanel::aStoppedPointIsAGapInEveryPlot() {
     // A study made by hand, so that completed points stand on both sides of the one
     // that stopped: 1, 2 completed, 3 stopped, 4, 5 completed, each figure rising.
-    SweepStudy study;
+    calc::SweepStudy study;
     study.field = FieldId::lambd;
     for (int i = 1; i <= 5; ++i) {
-        SweepPoint p;
+        calc::SweepPoint p;
         p.x = i;
         p.y = {0.1L * i, 0.3L + 0.01L * i, 250.0L - i, 100.0L + i};
         p.status = i == 3 ? "Floating point overflow" : "ok";
@@ -300,7 +299,7 @@ void TestSweepPanel::aStoppedPointIsAGapInEveryPlot() {
     }
     study.runX = 2;
     study.runY = study.points[1].y;
-    const tervox::ui::SweepPlot plot(study, u","_s);
+    const tervox::plot::SweepPlot plot(study, u","_s);
     QVERIFY(plot.drawable());
     QImage picture(1000, 500, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -397,7 +396,7 @@ void TestSweepPanel::tableReadsBackAsThePoints() {
     h->form->Button1Click();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"0,5"_s, u"2"_s, u"0,25"_s);
     QVERIFY(panel);
-    const SweepStudy study = panel->study();
+    const calc::SweepStudy study = panel->study();
     QTemporaryDir dir;
     const QString path = dir.filePath(u"study.csv"_s);
     QCOMPARE(panel->exportTo(path), QString());
@@ -410,7 +409,7 @@ void TestSweepPanel::tableReadsBackAsThePoints() {
     QCOMPARE(lines.size(), 1 + 7);
     QCOMPARE(lines[0], u"StSzhatia;Pe;eta_e;ge;D;status"_s);
     for (std::size_t i = 0; i < study.points.size(); ++i) {
-        const SweepPoint& p = study.points[i];
+        const calc::SweepPoint& p = study.points[i];
         const QStringList cells = lines[static_cast<qsizetype>(i) + 1].split(u';');
         QCOMPARE(cells.size(), 6);
         QVERIFY(SameBits(tervox::calc::ParseReal(cells[0].toStdString(), ","), p.x));
@@ -508,7 +507,7 @@ void TestSweepPanel::choosingAnInputSuggestsARangeAroundTheRun() {
     emit combo->activated(speed);
     QVERIFY(value("SweepFrom") < 2300 && value("SweepTo") > 2300);
     panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
-    const SweepStudy& study = panel->study();
+    const calc::SweepStudy& study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QVERIFY(study.points.size() >= 8 && study.points.size() <= 40);
     QCOMPARE(study.field, FieldId::Chastota);
@@ -520,7 +519,7 @@ void TestSweepPanel::choosingAnInputSuggestsARangeAroundTheRun() {
     emit combo->activated(heating);
     panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
     QVERIFY2(panel->study().ok(), panel->study().failure.c_str());
-    for (const SweepPoint& p : panel->study().points)
+    for (const calc::SweepPoint& p : panel->study().points)
         QCOMPARE(p.x, std::floor(p.x));
 }
 

@@ -1,10 +1,10 @@
 // The application object: its title, and the default error display that catches what
 // leaves an event handler and lets the program go on.
-#include "applicationtitle.h"
-#include "boxmessagepresenter.h"
-#include "recordingmessages.h"
-#include "tervoxapplication.h"
-#include "tervoxtestmain.h"
+#include "common/recordingmessages.h"
+#include "common/tervoxtestmain.h"
+#include "ui/applicationtitle.h"
+#include "ui/boxmessagepresenter.h"
+#include "ui/tervoxapplication.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

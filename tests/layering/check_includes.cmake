@@ -1,0 +1,33 @@
+# Every library file includes the headers of a library by the layer's name
+# ("calc/ext.h", never "ext.h" or "../calc/ext.h"), so an include always says
+# which layer it leans on and the build's walls between layers hold.
+#   -DSOURCE=<source root>
+set(layers calc report maskdata plot sound platform ui app cli)
+set(bad "")
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      if(header MATCHES "^\\.\\./" OR NOT header MATCHES "/" )
+        if(NOT header MATCHES "\\.moc$")
+          file(RELATIVE_PATH rel ${SOURCE} ${file})
+          string(APPEND bad "  ${rel}: ${line}\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files ${SOURCE}/tests/*.h ${SOURCE}/tests/*.cpp ${SOURCE}/tools/*.cpp
+     ${SOURCE}/bench/*.cpp ${SOURCE}/assets/*.h ${SOURCE}/assets/*.cpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH rel ${SOURCE} ${file})
+    string(APPEND bad "  ${rel}: ${line}\n")
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Includes that do not name their layer:\n${bad}")
+endif()
