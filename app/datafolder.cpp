@@ -1,5 +1,7 @@
 #include "app/datafolder.h"
 
+#include "sound/tracklayout.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,7 +9,7 @@ namespace tervox::app {
 
 namespace {
 bool HoldsSoundTrack(const QString& folder) {
-    return QFileInfo(QDir(folder).filePath(QString::fromLatin1(kSoundTrack))).isFile();
+    return QFileInfo(QDir(folder).filePath(QString::fromLatin1(sound::kTrackFileName))).isFile();
 }
 } // namespace
 

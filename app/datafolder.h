@@ -5,9 +5,6 @@
 
 namespace tervox::app {
 
-// The sound track, named relative to the working directory.
-inline constexpr char kSoundTrack[] = "ovix.dat";
-
 // The folders that may hold the program's data, best first: the executable's own
 // folder (the build tree keeps the sound track next to the program) and the installed
 // data folder (<prefix>/share/tervox beside <prefix>/bin).

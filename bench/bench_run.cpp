@@ -28,25 +28,30 @@ public:
     }
 };
 
+// The engine type of a benchmark's argument: 1 for gasoline, 0 for diesel.
+calc::EngineType TypeOf(const benchmark::State& st) {
+    return st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+}
+
 void BM_RunInMemory(benchmark::State& st) {
-    const bool gasoline = st.range(0) != 0;
+    const calc::EngineType type = TypeOf(st);
     calc::FieldTexts texts;
     calc::CalcState state;
     FormattingSink sink;
     for (auto _ : st)
-        calc::RunCalculation(texts, gasoline, kSettings, sink, state, {2026, 3, 5});
+        calc::RunCalculation(texts, type, kSettings, sink, state, {2026, 3, 5});
 }
 BENCHMARK(BM_RunInMemory)->Arg(0)->Arg(1)->ArgName("gasoline");
 
 void BM_RunToReportFile(benchmark::State& st) {
-    const bool gasoline = st.range(0) != 0;
+    const calc::EngineType type = TypeOf(st);
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tervox_bench_" + std::to_string(::getpid())) / "result.txt";
     calc::FieldTexts texts;
     calc::CalcState state;
     for (auto _ : st) {
         report::ResultReport report(path.string(), kSettings);
-        calc::RunCalculation(texts, gasoline, kSettings, report, state, {2026, 3, 5});
+        calc::RunCalculation(texts, type, kSettings, report, state, {2026, 3, 5});
     }
     std::filesystem::remove_all(path.parent_path());
 }

@@ -14,7 +14,7 @@ calc::SweepGrid MakeGrid() {
         calc::ExpandSweepAxis(calc::FieldId::Chastota, "1500:4000:1", ","),
         calc::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,2:1,8:0,1", ","),
     };
-    return calc::SweepGrid({}, false, axes, {",", "dd.MM.yyyy"});
+    return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
 }
 
 void BM_SweepPointComputed(benchmark::State& st) {

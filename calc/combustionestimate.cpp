@@ -1,9 +1,10 @@
 #include "calc/combustionestimate.h"
 
+#include "calc/allfinite.h"
+#include "calc/textforms.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <initializer_list>
 
 namespace tervox::calc {
 
@@ -34,20 +35,13 @@ constexpr ProductSets kH2O{{24.953L, 0.005359L, 0}, {26.670L, 0.004438L, 0}};
 constexpr long double kTzLow = 1501, kTzHigh = 2800; // deg C, the hot set
 constexpr long double kTcLow = 0, kTcHigh = 1500;    // deg C, the cool set and air
 
-bool AllFinite(std::initializer_list<long double> values) {
-    for (const long double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 CombustionEstimate Failed(CombustionEstimate e, std::string why) {
     e.failure = "No estimate: " + std::move(why);
     return e;
 }
 
 std::string Degrees(long double t) {
-    return FormatFixed(t, 0, ".") + " \u00B0C";
+    return FixedText(t, 0, ".") + " \u00B0C";
 }
 
 } // namespace
@@ -150,7 +144,7 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
         return Failed(e, "the solved temperature is out of range.");
     if (!(e.Tz > 0))
         return Failed(e, "the solved temperature at the end of combustion, " +
-                             FormatFixed(e.Tz, 0, ".") + " K, is not above absolute zero.");
+                             FixedText(e.Tz, 0, ".") + " K, is not above absolute zero.");
     if (!(c0 + e.mcvZ.c1 * e.tz > 0))
         return Failed(e, "the mean heat capacity of the products at the solved temperature "
                          "is not positive.");
@@ -190,29 +184,11 @@ std::vector<std::pair<std::string, std::string>> EstimateFieldTexts(
     std::vector<std::pair<std::string, std::string>> out;
     if (!estimate.ok())
         return out;
-    out.emplace_back("tzet", FormatFixed(estimate.Tz, 1, decimalSeparator));
-    out.emplace_back("Pzet", FormatFixed(estimate.Pz, 4, decimalSeparator));
+    out.emplace_back("tzet", FixedText(estimate.Tz, 1, decimalSeparator));
+    out.emplace_back("Pzet", FixedText(estimate.Pz, 4, decimalSeparator));
     if (estimate.rho)
-        out.emplace_back("roh", FormatFixed(*estimate.rho, 4, decimalSeparator));
+        out.emplace_back("roh", FixedText(*estimate.rho, 4, decimalSeparator));
     return out;
-}
-
-std::string FormatFixed(long double value, int decimals, std::string_view decimalSeparator) {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-    std::array<char, 128> buf{};
-    std::to_chars_result res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                             std::chars_format::fixed, decimals);
-    if (res.ec != std::errc()) // too long for fixed notation: far beyond any engine quantity
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                            std::chars_format::scientific, decimals);
-    std::string text(buf.data(), res.ptr);
-    // No "-0.0": a value that rounds to zero is written as zero.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, decimalSeparator);
-    return text;
 }
 
 } // namespace tervox::calc

@@ -74,7 +74,4 @@ HeatCapacity ProductsHeatCapacity(EngineType type, const CycleResults& results, 
 std::vector<std::pair<std::string, std::string>> EstimateFieldTexts(
     const CombustionEstimate& estimate, std::string_view decimalSeparator);
 
-// value in fixed notation with that many decimals and the separator given; locale-free.
-std::string FormatFixed(long double value, int decimals, std::string_view decimalSeparator);
-
 } // namespace tervox::calc

@@ -2,7 +2,8 @@
 
 namespace tervox::calc {
 
-// Gasoline when the radio button "Бензиновый" is checked, Diesel otherwise.
+// The engine a run is for: it selects the fuel, the combustion products and the
+// expansion. The window chooses it with its radio buttons "Бензиновый" / "Дизельный".
 enum class EngineType { Gasoline, Diesel };
 
 } // namespace tervox::calc

@@ -1,5 +1,7 @@
 #include "calc/indicatordiagram.h"
 
+#include "calc/allfinite.h"
+#include "calc/textforms.h"
 #include "report/numberformat.h"
 
 #include <cmath>
@@ -8,13 +10,6 @@
 namespace tervox::calc {
 
 namespace {
-
-bool AllFinite(std::initializer_list<long double> values) {
-    for (const long double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 // The polytrope p = p0 * (V0 / V)^n from (V0, p0) to (V1, p1), both ends exact: the
 // end pressure is the run's own value, not the polytrope's rounding of it.
@@ -159,7 +154,7 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
 }
 
 std::string DiagramCsv(const IndicatorDiagram& diagram, std::string_view decimalSeparator) {
-    const std::string_view sep = decimalSeparator == "," ? ";" : ",";
+    const std::string_view sep = CsvFieldSeparator(decimalSeparator);
     std::string out;
     const auto line = [&](std::string_view kind, std::string_view name, DiagramSample s) {
         out.append(kind).append(sep).append(name).append(sep);

@@ -82,9 +82,8 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state);
 
 // The curves and points as a table: a header line, then one line per sample
 // ("curve", its name, V, p) and one per characteristic point ("point", its name, V,
-// p). Numbers are written with the decimal separator given; the fields are
-// separated by ";" when that separator is a comma and by "," otherwise. Lines end in
-// "\n".
+// p). Numbers are in the report's form (report::FormatNumber) with the decimal
+// separator given, fields separated by calc::CsvFieldSeparator. Lines end in "\n".
 std::string DiagramCsv(const IndicatorDiagram& diagram, std::string_view decimalSeparator);
 
 } // namespace tervox::calc

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calc/fieldtexts.h"
+#include "calc/enginetype.h"
+#include "calc/inputfields.h"
 #include "calc/reportlayout.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace tervox::calc {
 // number the run wrote (by entry number; NaN where the run wrote none) and its
 // status, "ok" or the message that stopped it.
 struct ResultRow {
-    bool gasoline = false;
+    EngineType type = EngineType::Diesel;
     std::array<std::optional<long double>, kFieldCount> inputs;
     std::array<long double, kReportEntryCount + 1> values;
     std::string status;

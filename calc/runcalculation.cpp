@@ -5,8 +5,6 @@
 #include "calc/reportlayout.h"
 #include "calc/stages.h"
 
-#include "report/resultreport.h"
-
 namespace tervox::calc {
 
 namespace {
@@ -14,8 +12,7 @@ namespace {
 // The run's reading order. `read(field, name)` fills one field or throws; the fuel
 // properties are selected after Toe and delta formed after phii, so which error a
 // run reports, and which fields it leaves updated, follows from this order alone.
-template <typename Read>
-EngineType ReadInputInOrder(Read&& read, bool radioButton1Checked, CalcState& state) {
+template <typename Read> void ReadInputInOrder(Read&& read, EngineType type, CalcState& state) {
     EngineInput& in = state.input;
     read(in.Chislocilind, FieldId::Chislocilind);
     read(in.Chastota, FieldId::Chastota);
@@ -24,7 +21,6 @@ EngineType ReadInputInOrder(Read&& read, bool radioButton1Checked, CalcState& st
     read(in.StSzhatia, FieldId::StSzhatia);
     read(in.Toe, FieldId::Toe);
 
-    const EngineType type = radioButton1Checked ? EngineType::Gasoline : EngineType::Diesel;
     SelectFuelProperties(type, state.fuel);
 
     read(in.Poe, FieldId::Poe);
@@ -50,13 +46,12 @@ EngineType ReadInputInOrder(Read&& read, bool radioButton1Checked, CalcState& st
     read(in.koefb, FieldId::koefb);
     read(in.skpor, FieldId::skpor);
     read(in.k_tk, FieldId::k_tk);
-    return type;
 }
 
 } // namespace
 
-EngineType ReadEngineInput(const FieldTexts& t, bool radioButton1Checked,
-                           const report::RegionalSettings& settings, CalcState& state) {
+void ReadEngineInput(const FieldTexts& t, EngineType type, const report::RegionalSettings& settings,
+                     CalcState& state) {
     const std::string_view sep = settings.decimalSeparator;
     // Each field is stored as soon as it converts: a run that stops at a bad text
     // leaves the fields before it updated and the rest as they were.
@@ -67,18 +62,17 @@ EngineType ReadEngineInput(const FieldTexts& t, bool radioButton1Checked,
         else
             field = Ext(ParseReal(text, sep));
     };
-    return ReadInputInOrder(read, radioButton1Checked, state);
+    ReadInputInOrder(read, type, state);
 }
 
-EngineType ReadParsedInput(const ParsedFieldRefs& fields, bool radioButton1Checked,
-                           CalcState& state) {
+void ReadParsedInput(const ParsedFieldRefs& fields, EngineType type, CalcState& state) {
     const auto read = [&fields](Ext& field, FieldId id) {
         const ParsedField& f = *fields[static_cast<std::size_t>(id)];
         if (!f.value)
             throw ConversionError(f.text);
         field = Ext(*f.value);
     };
-    return ReadInputInOrder(read, radioButton1Checked, state);
+    ReadInputInOrder(read, type, state);
 }
 
 ParsedField ParseField(FieldId id, const std::string& text, std::string_view separator) {
@@ -135,31 +129,12 @@ void ComputeRun(EngineType type, CalcState& state, std::string_view dateText, En
     ComputePerformanceAndSizing(type, state.input, state.fuel, state.results, out);
 }
 
-void RunCalculation(const FieldTexts& texts, bool radioButton1Checked,
+void RunCalculation(const FieldTexts& texts, EngineType type,
                     const report::RegionalSettings& settings, report::ResultSink& report,
                     CalcState& state, const report::CalendarDate& today, long double* values) {
-    const EngineType type = ReadEngineInput(texts, radioButton1Checked, settings, state);
+    ReadEngineInput(texts, type, settings, state);
     EntryWriter out(report, values);
     ComputeRun(type, state, report::FormatDate(today, settings.shortDateFormat), out);
-}
-
-void RunCalculation(const FieldTexts& texts, bool radioButton1Checked,
-                    const report::RegionalSettings& settings, const std::string& reportPath,
-                    CalcState& state) {
-    report::ResultReport report(reportPath, settings);
-    RunCalculation(texts, radioButton1Checked, settings, report, state, report::Today());
-}
-
-std::string SavedResultsMessage(const std::string& reportPath) {
-    return "Your results saved in \"" + reportPath + "\"";
-}
-
-std::string ErrorDisplayText(const std::string& message) {
-    // A message that ends in "." or in anything that sorts below it (a blank, "!",
-    // ")", ",", "-" ...) is shown as it is; any other gets a full stop.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + ".";
-    return message;
 }
 
 } // namespace tervox::calc

@@ -49,8 +49,13 @@ void ComputeCombustionAndExpansion(EngineType type, const EngineInput& in,
     out.number(entry::Pb, r.Pb);
     out.number(entry::Tb, r.Tb);
 
-    // Check of the assumed residual-gas temperature: Tr = Tb / (Pb/Pr)^(1/3).
-    r.Tr_check = r.Tb / PowerExt(r.Pb / r.Pr, Ext(kOneThird));
+    // Check of the assumed residual-gas temperature: Tr = Tb / (Pb/Pr)^(1/3), the
+    // pressure ratio first, then its cube root.
+    {
+        const Ext ratio = r.Pb / r.Pr;
+        const Ext root = PowerExt(ratio, Ext(kOneThird));
+        r.Tr_check = r.Tb / root;
+    }
     out.number(entry::Tr_check, r.Tr_check);
 }
 

@@ -13,8 +13,13 @@ constexpr long double kMPaPerPa = 1e-6L;       // Pa to MPa: multiplied, never d
 void ComputeGasExchange(const EngineInput& in, CycleResults& r, EntryWriter& out) {
     const Ext eps = in.StSzhatia;
 
-    // Density of the fresh charge at ambient conditions, from the gas law.
-    r.ro0 = (in.Poe * kPaPerMPa) / (in.Toe * kAirGasConstant); // kg/m3
+    // Density of the fresh charge at ambient conditions, from the gas law: the
+    // pressure in Pa first, then R T.
+    {
+        const Ext pressure = in.Poe * kPaPerMPa;
+        const Ext gasLaw = in.Toe * kAirGasConstant;
+        r.ro0 = pressure / gasLaw; // kg/m3
+    }
     out.number(entry::ro0, r.ro0);
 
     r.Pr = in.poctkoeff * in.Poe; // residual-gas pressure, MPa
@@ -37,6 +42,8 @@ void ComputeGasExchange(const EngineInput& in, CycleResults& r, EntryWriter& out
     out.number(entry::gamma_r, r.gamma_r);
 
     // Temperature at the end of intake: mixing of the heated charge and residual gas.
+    // Only the first term can fault: adding a whole number of kelvins, or 1, to a
+    // finite value never does (likewise in nv below).
     r.Ta = (in.fii * r.gamma_r * in.totrab + (in.Toe + in.DeltT)) / (r.gamma_r + 1); // K
     out.number(entry::Ta, r.Ta);
 
@@ -50,7 +57,11 @@ void ComputeGasExchange(const EngineInput& in, CycleResults& r, EntryWriter& out
     out.number(entry::nv, r.nv);
 
     // End of compression along the polytrope n1: the power first, then the product.
-    r.Pc = PowerExt(eps, in.nodin) * (in.fi1 * r.Pa); // MPa
+    {
+        const Ext power = PowerExt(eps, in.nodin);
+        const Ext charged = in.fi1 * r.Pa;
+        r.Pc = power * charged; // MPa
+    }
     out.number(entry::Pc, r.Pc);
 
     r.Tc = PowerExt(eps, in.nodin - 1) * r.Ta; // K

@@ -25,26 +25,38 @@ void ComputePerformanceAndSizing(EngineType type, const EngineInput& in,
                                  const FuelProperties& fuel, CycleResults& r, EntryWriter& out) {
     const Ext eps = in.StSzhatia;
 
-    // Theoretical mean indicated pressure of the rounded-off cycle.
+    // Theoretical mean indicated pressure of the rounded-off cycle: the bracket of the
+    // expansion and compression terms first, then its scale Pc / (eps - 1).
     if (type == EngineType::Gasoline) {
         const Ext shareA = PolytropeShare(eps, in.ndva - 1);
         const Ext A = shareA * (in.lambd / (in.ndva - 1));
         const Ext shareB = PolytropeShare(eps, in.nodin - 1);
         const Ext B = shareB * (1 / (in.nodin - 1));
-        r.Pip = (A - B) * (r.Pc / (eps - 1));
+        const Ext bracket = A - B;
+        const Ext scale = r.Pc / (eps - 1);
+        r.Pip = bracket * scale;
     } else {
         const Ext shareA = PolytropeShare(in.delta, in.ndva - 1);
         const Ext A = shareA * ((in.lambd * in.roh) / (in.ndva - 1));
         const Ext shareB = PolytropeShare(eps, in.nodin - 1);
         const Ext B = shareB * (1 / (in.nodin - 1));
-        r.Pip = ((A - B) + (in.roh - 1) * in.lambd) * (r.Pc / (eps - 1));
+        const Ext polytropes = A - B;
+        const Ext preExpansion = (in.roh - 1) * in.lambd; // the constant-pressure part
+        const Ext bracket = polytropes + preExpansion;
+        const Ext scale = r.Pc / (eps - 1);
+        r.Pip = bracket * scale;
     }
     out.number(entry::Pip, r.Pip);
 
     r.Pi = in.phii * r.Pip; // rounded by the fullness of the real diagram, MPa
     out.number(entry::Pi, r.Pi);
 
-    r.eta_i = (r.Pi * in.Izbytokvoz * fuel.l0) / (fuel.Hu * r.ro0 * r.nv);
+    // Indicated efficiency: the indicated work per kg of air first, then the heat.
+    {
+        const Ext work = r.Pi * in.Izbytokvoz * fuel.l0;
+        const Ext heat = fuel.Hu * r.ro0 * r.nv;
+        r.eta_i = work / heat;
+    }
     out.number(entry::eta_i, r.eta_i);
 
     r.gi = kSecondsPerHour / (fuel.Hu * r.eta_i); // g/(kW h)
@@ -74,11 +86,22 @@ void ComputePerformanceAndSizing(EngineType type, const EngineInput& in,
     out.number(entry::ge, r.ge);
     out.number(entry::Gt, r.Gt);
 
-    // Cylinder size from the power it must deliver at the rated speed.
-    r.Vh = (in.Nmosnost * kFourStroke) / (r.Pe * in.Chastota * in.Chislocilind); // litres
+    // Cylinder size from the power it must deliver at the rated speed,
+    // Vh = 120 Ne / (Pe n i): the numerator first, then the denominator.
+    {
+        const Ext power = in.Nmosnost * kFourStroke;
+        const Ext cycles = r.Pe * in.Chastota * in.Chislocilind;
+        r.Vh = power / cycles; // litres
+    }
     out.number(entry::Vh, r.Vh);
 
-    r.D = PowerExt((r.Vh * 4) / (kPi * in.k_tk), Ext(kOneThird)) * kMmPerDm; // mm
+    // Bore from Vh = pi D^2 / 4 * S with S = K D: the volume first, then pi K.
+    {
+        const Ext volume = r.Vh * 4;
+        const Ext piK = kPi * in.k_tk;
+        const Ext cube = volume / piK;                   // dm3
+        r.D = PowerExt(cube, Ext(kOneThird)) * kMmPerDm; // mm
+    }
     out.number(entry::D, r.D);
 
     r.S = r.D * in.k_tk; // mm

@@ -10,8 +10,6 @@
 namespace tervox::calc {
 namespace {
 
-constexpr std::size_t kMaxAxisValues = 100'000'000;
-
 long double NumberOf(std::string_view part, std::string_view separator, std::string_view range,
                      const char* what) {
     if (const auto v = TryParseReal(part, separator))
@@ -54,27 +52,51 @@ SweepAxis ExpandSweepAxis(FieldId field, std::string_view text, std::string_view
     const long double from = NumberOf(text.substr(0, c1), separator, text, "start");
     const long double to = NumberOf(text.substr(c1 + 1, c2 - c1 - 1), separator, text, "end");
     const long double step = NumberOf(text.substr(c2 + 1), separator, text, "step");
-    if (step == 0)
+    const RangeCount n = CountRange(from, to, step);
+    switch (n.fault) {
+    case RangeFault::None:
+        break;
+    case RangeFault::ZeroStep:
         throw SweepSpecError("the step of " + std::string(text) + " is zero");
-    const long double span = (to - from) / step;
-    if (!std::isfinite(span) || span < 0)
+    case RangeFault::WrongDirection:
         throw SweepSpecError("the step of " + std::string(text) + " does not lead from " +
                              "start to end");
-    // A step that lands on TO up to rounding still reaches it.
-    const long double count = std::floor(span * (1 + 64 * std::numeric_limits<long double>::epsilon())) + 1;
-    if (count > kMaxAxisValues)
+    case RangeFault::TooMany:
         throw SweepSpecError(std::string(text) + " has too many values");
+    }
+    return RangeSweepAxis(field, from, step, n.count, separator);
+}
+
+RangeCount CountRange(long double from, long double to, long double step) {
+    if (step == 0)
+        return {RangeFault::ZeroStep};
+    const long double span = (to - from) / step;
+    if (!(span >= 0)) // away from TO, also by an infinite span
+        return {RangeFault::WrongDirection};
+    if (span >= kMaxRangeValues) // also an infinite span: TO - FROM beyond the range
+        return {RangeFault::TooMany};
+    // A step that lands on TO up to rounding still reaches it.
+    const long double count =
+        std::floor(span * (1 + 64 * std::numeric_limits<long double>::epsilon())) + 1;
+    if (count > kMaxRangeValues)
+        return {RangeFault::TooMany};
+    return {RangeFault::None, static_cast<std::size_t>(count)};
+}
+
+SweepAxis RangeSweepAxis(FieldId field, long double from, long double step, std::size_t count,
+                         std::string_view separator) {
+    SweepAxis axis;
+    axis.field = field;
     axis.from = from;
     axis.step = step;
-    axis.rangeSize = static_cast<std::size_t>(count);
+    axis.rangeSize = count;
     axis.separator = separator;
     return axis;
 }
 
-SweepGrid::SweepGrid(const FieldTexts& base, bool gasoline, std::vector<SweepAxis> axes,
+SweepGrid::SweepGrid(const FieldTexts& base, EngineType type, std::vector<SweepAxis> axes,
                      const report::RegionalSettings& settings)
-    : m_gasoline(gasoline), m_base(base), m_axes(std::move(axes)),
-      m_separator(settings.decimalSeparator),
+    : m_type(type), m_base(base), m_axes(std::move(axes)), m_separator(settings.decimalSeparator),
       m_dateText(report::FormatDate(report::Today(), settings.shortDateFormat)) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const auto id = static_cast<FieldId>(i);
@@ -139,7 +161,7 @@ FieldTexts SweepGrid::texts(std::size_t index) const {
 void SweepGrid::compute(std::size_t index, ResultRow& row) const {
     Scratch scratch;
     const ParsedFieldRefs refs = fieldsOf(index, scratch);
-    row.gasoline = m_gasoline;
+    row.type = m_type;
     row.clearValues();
     for (std::size_t i = 0; i < kFieldCount; ++i)
         row.inputs[i] = refs[i]->value;
@@ -148,8 +170,8 @@ void SweepGrid::compute(std::size_t index, ResultRow& row) const {
     CalcState state;
     EntryWriter out(row.values.data());
     try {
-        const EngineType type = ReadParsedInput(refs, m_gasoline, state);
-        ComputeRun(type, state, m_dateText, out);
+        ReadParsedInput(refs, m_type, state);
+        ComputeRun(m_type, state, m_dateText, out);
         row.status = "ok";
     } catch (const std::exception& e) {
         row.status = e.what();

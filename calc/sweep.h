@@ -35,6 +35,24 @@ struct SweepAxis {
 // as they stand). Numbers are read and written with the separator given.
 SweepAxis ExpandSweepAxis(FieldId field, std::string_view text, std::string_view separator);
 
+// Why a range FROM, FROM + STEP, ... up to TO cannot be swept.
+enum class RangeFault { None, ZeroStep, WrongDirection, TooMany };
+
+// A range counted: how many values it has (a step that lands on TO up to rounding
+// still reaches it), or its fault: a zero step, a step that leads away from TO, or
+// more than kMaxRangeValues values. Both the command line's ranges and the window's
+// studies are counted here; each says the fault in its own words.
+struct RangeCount {
+    RangeFault fault = RangeFault::None;
+    std::size_t count = 0; // with no fault: at least 1
+};
+inline constexpr std::size_t kMaxRangeValues = 100'000'000;
+RangeCount CountRange(long double from, long double to, long double step);
+
+// The axis of a range already counted, its values written with the separator given.
+SweepAxis RangeSweepAxis(FieldId field, long double from, long double step, std::size_t count,
+                         std::string_view separator);
+
 // A grid of runs: the base field texts with every combination of the axes' values
 // (the last axis varies fastest). Each point is a run of its own from a fresh
 // state, with the run's reading order, faults and messages; the texts are
@@ -43,7 +61,7 @@ class SweepGrid {
 public:
     static constexpr std::size_t kMaxAxes = 32;
 
-    SweepGrid(const FieldTexts& base, bool gasoline, std::vector<SweepAxis> axes,
+    SweepGrid(const FieldTexts& base, EngineType type, std::vector<SweepAxis> axes,
               const report::RegionalSettings& settings);
 
     // Number of points; throws SweepSpecError when the grid is beyond counting.
@@ -60,7 +78,7 @@ private:
     using Scratch = std::array<ParsedField, kMaxAxes>;
     ParsedFieldRefs fieldsOf(std::size_t index, Scratch& scratch) const;
 
-    bool m_gasoline;
+    EngineType m_type;
     FieldTexts m_base;
     std::vector<SweepAxis> m_axes;
     // Axes up to this many values are converted once; longer ones point by point.

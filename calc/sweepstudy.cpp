@@ -1,10 +1,11 @@
 #include "calc/sweepstudy.h"
 
+#include "calc/inputfields.h"
 #include "calc/parsereal.h"
 #include "calc/resultrow.h"
 #include "calc/sweep.h"
+#include "calc/textforms.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -40,62 +41,7 @@ bool Whole(long double v) {
 } // namespace
 
 long double InputValueOf(const calc::EngineInput& in, calc::FieldId field) {
-    using calc::FieldId;
-    switch (field) {
-    case FieldId::Chislocilind:
-        return in.Chislocilind.value();
-    case FieldId::Chastota:
-        return in.Chastota.value();
-    case FieldId::Izbytokvoz:
-        return in.Izbytokvoz.value();
-    case FieldId::Nmosnost:
-        return in.Nmosnost.value();
-    case FieldId::StSzhatia:
-        return in.StSzhatia.value();
-    case FieldId::Toe:
-        return in.Toe.value();
-    case FieldId::Poe:
-        return in.Poe.value();
-    case FieldId::poctkoeff:
-        return in.poctkoeff.value();
-    case FieldId::totrab:
-        return in.totrab.value();
-    case FieldId::DeltT:
-        return in.DeltT.value();
-    case FieldId::betaplusksi:
-        return in.betaplusksi.value();
-    case FieldId::Dublw:
-        return in.Dublw.value();
-    case FieldId::fii:
-        return in.fii.value();
-    case FieldId::fi1:
-        return in.fi1.value();
-    case FieldId::nodin:
-        return in.nodin.value();
-    case FieldId::ksizet:
-        return in.ksizet.value();
-    case FieldId::ndva:
-        return in.ndva.value();
-    case FieldId::tzet:
-        return in.tzet.value();
-    case FieldId::Pzet:
-        return in.Pzet.value();
-    case FieldId::lambd:
-        return in.lambd.value();
-    case FieldId::roh:
-        return in.roh.value();
-    case FieldId::phii:
-        return in.phii.value();
-    case FieldId::koefa:
-        return in.koefa.value();
-    case FieldId::koefb:
-        return in.koefb.value();
-    case FieldId::skpor:
-        return in.skpor.value();
-    case FieldId::k_tk:
-        return in.k_tk.value();
-    }
-    return 0;
+    return (in.*calc::InputFieldOf(field).value).value();
 }
 
 std::size_t SweepStudy::stoppedCount() const {
@@ -103,15 +49,6 @@ std::size_t SweepStudy::stoppedCount() const {
     for (const SweepPoint& p : points)
         n += !p.ok();
     return n;
-}
-
-std::string ExactText(long double value, std::string_view decimalSeparator) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    std::string text(buf, res.ptr);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, decimalSeparator);
-    return text;
 }
 
 calc::FieldTexts RunFieldTexts(const calc::EngineInput& input, std::string_view decimalSeparator) {
@@ -145,28 +82,25 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
     if (field == calc::FieldId::DeltT && !(Whole(a) && Whole(b) && Whole(s)))
         return Failed("\u0394T (DeltT) is a whole number of kelvins: From, To and Step must be "
                       "whole numbers.");
-    if (s == 0)
+    const calc::RangeCount n = calc::CountRange(a, b, s);
+    const std::string tooMany = " points; a study takes at most " +
+                                std::to_string(kMaxSweepPoints) + ". Take a larger step.";
+    const std::string range = "From " + texts[0] + " to " + texts[1] + " by " + texts[2];
+    switch (n.fault) {
+    case calc::RangeFault::None:
+        break;
+    case calc::RangeFault::ZeroStep:
         return Failed("The step is zero.");
-    const long double span = (b - a) / s;
-    if (std::isfinite(span) && span < 0)
+    case calc::RangeFault::WrongDirection:
         return Failed(
             "A step of " + texts[2] + " does not lead from " + texts[0] + " to " + texts[1] +
             (s > 0 ? "; downwards the step is negative." : "; upwards the step is positive."));
-    const std::string tooMany = " points; a study takes at most " +
-                                std::to_string(kMaxSweepPoints) + ". Take a larger step.";
-    if (!std::isfinite(span) || span >= 1e8L)
-        return Failed("From " + texts[0] + " to " + texts[1] + " by " + texts[2] +
-                      " gives too many" + tooMany);
-
-    calc::SweepAxis axis;
-    try {
-        axis = calc::ExpandSweepAxis(field, texts[0] + ":" + texts[1] + ":" + texts[2], sep);
-    } catch (const calc::SweepSpecError& e) {
-        return Failed(std::string("The range does not work: ") + e.what() + ".");
+    case calc::RangeFault::TooMany:
+        return Failed(range + " gives too many" + tooMany);
     }
-    if (axis.size() > kMaxSweepPoints)
-        return Failed("From " + texts[0] + " to " + texts[1] + " by " + texts[2] + " gives " +
-                      std::to_string(axis.size()) + tooMany);
+    if (n.count > kMaxSweepPoints)
+        return Failed(range + " gives " + std::to_string(n.count) + tooMany);
+    const calc::SweepAxis axis = calc::RangeSweepAxis(field, a, s, n.count, sep);
 
     SweepStudy study;
     study.field = field;
@@ -176,8 +110,7 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
     study.runY = {r.Pe.value(), r.eta_e.value(), r.ge.value(), r.D.value()};
 
     try {
-        const calc::SweepGrid grid(RunFieldTexts(run.state.input, sep),
-                                   run.type == calc::EngineType::Gasoline, {axis}, settings);
+        const calc::SweepGrid grid(RunFieldTexts(run.state.input, sep), run.type, {axis}, settings);
         calc::ResultRow row;
         study.points.reserve(grid.size());
         for (std::size_t i = 0; i < grid.size(); ++i) {
@@ -198,30 +131,21 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
 }
 
 std::string SweepStudyCsv(const SweepStudy& study, std::string_view decimalSeparator) {
-    const std::string_view sep = decimalSeparator == "," ? ";" : ",";
-    const auto quoted = [sep](const std::string& text) {
-        if (text.find_first_of(std::string(sep) + "\"\r\n") == std::string::npos)
-            return text;
-        std::string out = "\"";
-        for (char c : text) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        return out + "\"";
-    };
+    const std::string_view sep = CsvFieldSeparator(decimalSeparator);
     std::string out(calc::kFieldNames[static_cast<std::size_t>(study.field)]);
     for (const SweepQuantity& q : kSweepQuantities)
         out.append(sep).append(q.name);
     out.append(sep).append("status\n");
     for (const SweepPoint& p : study.points) {
-        out += ExactText(p.x, decimalSeparator);
+        AppendExactText(out, p.x, decimalSeparator);
         for (std::size_t q = 0; q < kSweepQuantityCount; ++q) {
             out += sep;
             if (p.ok() && !std::isnan(p.y[q]))
-                out += ExactText(p.y[q], decimalSeparator);
+                AppendExactText(out, p.y[q], decimalSeparator);
         }
-        out.append(sep).append(quoted(p.status)).append("\n");
+        out += sep;
+        AppendCsvField(out, p.status, sep);
+        out += '\n';
     }
     return out;
 }

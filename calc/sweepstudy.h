@@ -2,6 +2,7 @@
 
 #include "calc/engineinput.h"
 #include "calc/fieldtexts.h"
+#include "calc/inputfields.h"
 #include "calc/indicatordiagram.h"
 #include "report/regionalsettings.h"
 
@@ -70,14 +71,9 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
                          const report::RegionalSettings& settings);
 
 // The study as a table: a header line (the input's name, Pe, eta_e, ge, D, status),
-// then a line per point. Numbers carry every digit needed to read back the same
-// extended value, with the decimal separator given; the fields are separated by ";"
-// when that separator is a comma and by "," otherwise; a point that stopped has empty
-// figures and its message, quoted where needed. Lines end in "\n".
+// then a line per point, in the text forms of calc/textforms.h: numbers as ExactText
+// with the decimal separator given, fields separated by CsvFieldSeparator; a point
+// that stopped has empty figures and its message as a CSV field. Lines end in "\n".
 std::string SweepStudyCsv(const SweepStudy& study, std::string_view decimalSeparator);
-
-// value as the fewest digits that read back as the same extended value, with the
-// decimal separator given ("16", "0,0135", "1,5e-05").
-std::string ExactText(long double value, std::string_view decimalSeparator);
 
 } // namespace tervox::calc

@@ -1,6 +1,33 @@
 #include "cli/cliarguments.h"
 
+#include "calc/inputfields.h"
+
 namespace tervox::cli {
+
+namespace {
+
+// "of NAME NAME ...", every field name, wrapped under the options' descriptions.
+std::string FieldNameLines() {
+    constexpr std::size_t kIndent = 27, kWidth = 86;
+    std::string out(kIndent, ' ');
+    std::size_t column = kIndent;
+    out += "of";
+    column += 2;
+    for (const std::string_view name : calc::kFieldNames) {
+        if (column + 1 + name.size() > kWidth) {
+            out += "\n" + std::string(kIndent, ' ');
+            column = kIndent;
+        } else {
+            out += ' ';
+            ++column;
+        }
+        out += name;
+        column += name.size();
+    }
+    return out + "\n";
+}
+
+} // namespace
 
 std::string UsageText() {
     return "Usage: tervox-calc [--gasoline | --diesel] [--report PATH] [--decimal-separator SEP]\n"
@@ -23,10 +50,8 @@ std::string UsageText() {
            "                           values (repeatable); rows go to --csv or --json, and the\n"
            "                           report is written only when --report is given\n"
            "  --csv FILE, --json FILE  machine-readable results ('-' for standard output)\n"
-           "  NAME=TEXT                the text of an input field, exactly as typed; NAME is one\n"
-           "                           of Chislocilind Chastota Izbytokvoz Nmosnost StSzhatia Toe\n"
-           "                           Poe poctkoeff totrab DeltT betaplusksi Dublw fii fi1 nodin\n"
-           "                           ksizet ndva tzet Pzet lambd roh phii koefa koefb skpor k_tk\n"
+           "  NAME=TEXT                the text of an input field, exactly as typed; NAME is one\n" +
+           FieldNameLines() +
            "\n"
            "Exit status: 0 the run completed, 1 the run stopped (the reason on standard error),\n"
            "2 a usage error.\n";
@@ -53,10 +78,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--gasoline" || arg == "--diesel") {
-            const bool gasoline = arg == "--gasoline";
-            if (typeGiven && gasoline != out.gasoline)
+            const calc::EngineType type =
+                arg == "--gasoline" ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+            if (typeGiven && type != out.type)
                 throw UsageError("--gasoline and --diesel exclude each other");
-            out.gasoline = gasoline;
+            out.type = type;
             typeGiven = true;
         } else if (auto v = valueOf("--report")) {
             out.reportPath = *v;
@@ -75,7 +101,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             if (eq == std::string::npos || eq == 0)
                 throw UsageError("malformed sweep " + *v5 + ": expected NAME=FROM:TO:STEP or NAME=v1;v2;...");
             const std::string name = v5->substr(0, eq);
-            if (!calc::FieldTexts{}.field(name))
+            if (!calc::FieldIdOf(name))
                 throw UsageError("malformed sweep " + *v5 + ": unknown field name " + name);
             out.sweeps.push_back({name, v5->substr(eq + 1)});
         } else if (auto v6 = valueOf("--csv")) {

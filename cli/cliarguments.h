@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/enginetype.h"
 #include "calc/fieldtexts.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ namespace tervox::cli {
 // What the command line asked for.
 struct CliArguments {
     bool help = false;
-    bool gasoline = false; // the engine type defaults to Diesel
+    calc::EngineType type = calc::EngineType::Diesel;
     std::optional<std::string> reportPath;
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> dateFormat;

@@ -45,7 +45,7 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
 int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
                         const report::RegionalSettings& settings, std::ostream& out,
                         std::ostream& err) {
-    const calc::EngineType type = a.gasoline ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+    const calc::EngineType type = a.type;
     int status = 0;
 
     if (a.estimate) {

@@ -6,7 +6,9 @@
 #include "cli/diagramoutput.h"
 #include "cli/sweeprunner.h"
 #include "cli/tableoutput.h"
+#include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
+#include "platform/reportrun.h"
 #include "report/reportwriteerror.h"
 #include "report/resultreport.h"
 
@@ -49,7 +51,7 @@ bool Finish(File& f) {
 }
 
 int CannotWrite(const std::string& path) {
-    std::cerr << calc::ErrorDisplayText(report::ReportWriteError(path).what()) << '\n';
+    std::cerr << platform::ErrorDisplayText(report::ReportWriteError(path).what()) << '\n';
     return 1;
 }
 
@@ -95,7 +97,7 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     }
     std::unique_ptr<calc::SweepGrid> grid;
     try {
-        grid = std::make_unique<calc::SweepGrid>(a.fields, a.gasoline, axes, settings);
+        grid = std::make_unique<calc::SweepGrid>(a.fields, a.type, axes, settings);
     } catch (const calc::SweepSpecError& e) {
         std::cerr << "tervox-calc: malformed sweep: " << e.what() << " (see --help)\n";
         return 2;
@@ -124,9 +126,9 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
         calc::CalcState state;
         for (std::size_t i = 0; i < grid->size(); ++i) {
             try {
-                calc::RunCalculation(grid->texts(i), a.gasoline, settings, *a.reportPath, state);
+                platform::RunIntoReportFile(grid->texts(i), a.type, settings, *a.reportPath, state);
             } catch (const report::ReportWriteError& e) {
-                std::cerr << calc::ErrorDisplayText(e.what()) << '\n';
+                std::cerr << platform::ErrorDisplayText(e.what()) << '\n';
                 return 1;
             } catch (const std::exception&) {
                 // The point's own stop is already in its row.
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
 
     calc::CalcState state;
     calc::ResultRow row;
-    row.gasoline = a.gasoline;
+    row.type = a.type;
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
         const auto id = static_cast<calc::FieldId>(i);
         row.inputs[i] = calc::ParseField(id, a.fields.text(id), settings.decimalSeparator).value;
@@ -179,12 +181,12 @@ int main(int argc, char** argv) {
     std::string failure;
     try {
         report::ResultReport report(reportPath, settings);
-        calc::RunCalculation(a.fields, a.gasoline, settings, report, state, report::Today(),
+        calc::RunCalculation(a.fields, a.type, settings, report, state, report::Today(),
                              row.values.data());
         row.status = "ok";
     } catch (const std::exception& e) {
         row.status = e.what();
-        failure = calc::ErrorDisplayText(e.what());
+        failure = platform::ErrorDisplayText(e.what());
     }
 
     // Machine-readable copies of the run, for scripts that must not parse the report.
@@ -214,7 +216,7 @@ int main(int argc, char** argv) {
     // With a table on standard output, the message goes to standard error so that
     // the output stays machine-readable.
     const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-";
-    (stdoutTaken ? std::cerr : std::cout) << calc::SavedResultsMessage(reportPath) << '\n';
+    (stdoutTaken ? std::cerr : std::cout) << platform::SavedResultsMessage(reportPath) << '\n';
     return cli::WriteDiagramOutputs(a, state, settings, stdoutTaken ? std::cerr : std::cout,
                                     std::cerr);
 }

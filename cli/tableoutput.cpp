@@ -1,7 +1,7 @@
 #include "cli/tableoutput.h"
 
-#include <charconv>
-#include <cmath>
+#include "calc/textforms.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tervox::cli {
@@ -17,44 +17,17 @@ std::optional<long double> ColumnValue(const calc::ResultRow& row, const calc::Q
     return std::nullopt;
 }
 
-void AppendCsvText(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+const char* EngineName(const calc::ResultRow& row) {
+    return row.type == calc::EngineType::Gasoline ? "Gasoline" : "Diesel";
 }
 
-const char* EngineName(const calc::ResultRow& row) { return row.gasoline ? "Gasoline" : "Diesel"; }
-
-// Appends the number in its shortest round-trip form. Whole numbers below 10^15
-// (most inputs: 4, 2300, 298 ...) go through the integer conversion, which gives
-// the same digits as the floating-point one at a tenth of its cost.
+// A point under any settings: JSON requires it, and the CSV separates its fields by
+// commas.
 void AppendNumber(std::string& out, long double v) {
-    char buf[64];
-    const long double m = v < 0 ? -v : v;
-    if (m < 1e15L && (m + 0x1p63L) - 0x1p63L == m && !(v == 0 && std::signbit(v))) {
-        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-        out.append(buf, res.ptr);
-        return;
-    }
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+    calc::AppendExactText(out, v, ".");
 }
 
 } // namespace
-
-std::string ExactNumber(long double value) {
-    std::string out;
-    AppendNumber(out, value);
-    return out;
-}
 
 std::string CsvHeader() {
     std::string out = "engine";
@@ -84,7 +57,7 @@ std::string CsvRow(const calc::ResultRow& row) {
     for (const calc::QuantityColumn& c : calc::QuantityColumns())
         number(ColumnValue(row, c));
     out += ',';
-    AppendCsvText(out, row.status);
+    calc::AppendCsvField(out, row.status, ",");
     out += '\n';
     return out;
 }

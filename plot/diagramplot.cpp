@@ -30,11 +30,14 @@ struct Tick {
     bool labelled;
 };
 
-std::vector<Tick> LinearTicks(double low, double high, double step) {
+// The diagram fills the picture: at most 100 ticks per axis.
+constexpr std::size_t kMaxTicks = 100;
+
+// A linear axis labels every tick.
+std::vector<Tick> LabelledTicks(double low, double high, double step) {
     std::vector<Tick> ticks;
-    for (double v = std::ceil(low / step - 1e-9) * step;
-         v <= high + step * 1e-9 && ticks.size() < 100; v += step)
-        ticks.push_back({std::fabs(v) < step * 1e-9 ? 0.0 : v, true});
+    for (const double v : LinearTicks(low, high, step, kMaxTicks))
+        ticks.push_back({v, true});
     return ticks;
 }
 
@@ -72,13 +75,6 @@ DiagramPlot::DiagramPlot(const calc::IndicatorDiagram& diagram, QString decimalS
 double DiagramPlot::scale(const QRectF& area) const {
     // The window's plot is about 450 pixels high; larger pictures scale up from it.
     return std::max(1.0, std::min(area.height() / 450.0, area.width() / 640.0));
-}
-
-QString DiagramPlot::number(double value, int decimals) const {
-    QString text = QString::number(value, 'f', decimals);
-    if (m_separator != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_separator);
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 QString DiagramPlot::general(double value) const {
@@ -180,7 +176,8 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         italic.setItalic(true);
         p.setFont(italic);
         p.setPen(kInk);
-        const QString vh = QStringLiteral("Vh = %1 l").arg(number(static_cast<double>(m_diagram.Vh), 3));
+        const QString vh = QStringLiteral("Vh = %1 l")
+                               .arg(PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator));
         const double w = fm.horizontalAdvance(vh) + 10 * u;
         p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
         p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
@@ -194,10 +191,12 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     // Grid and tick labels.
     const double vStep = NiceStep(vr.high - vr.low, 6);
     const double pStep = NiceStep(pr.high - pr.low, 8);
-    const auto vTicks = m_logarithmic ? LogTicks(vr.low, vr.high) : LinearTicks(vr.low, vr.high, vStep);
-    const auto pTicks = m_logarithmic ? LogTicks(pr.low, pr.high) : LinearTicks(pr.low, pr.high, pStep);
+    const auto vTicks =
+        m_logarithmic ? LogTicks(vr.low, vr.high) : LabelledTicks(vr.low, vr.high, vStep);
+    const auto pTicks =
+        m_logarithmic ? LogTicks(pr.low, pr.high) : LabelledTicks(pr.low, pr.high, pStep);
     const auto label = [&](double v, double step) {
-        return number(v, m_logarithmic ? DecimalsFor(v) : DecimalsFor(step));
+        return PlotNumber(v, m_logarithmic ? DecimalsFor(v) : DecimalsFor(step), m_separator);
     };
     for (const Tick& t : vTicks) {
         const double x = map(area, t.value, pr.low).x();
@@ -369,9 +368,10 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
     QString footer = QStringLiteral("Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa")
-                         .arg(number(loop, 4), number(pip, 4));
+                         .arg(PlotNumber(loop, 4, m_separator), PlotNumber(pip, 4, m_separator));
     if (pip != 0)
-        footer += QStringLiteral("    difference: %1 %").arg(number(100 * (loop / pip - 1), 2));
+        footer += QStringLiteral("    difference: %1 %")
+                      .arg(PlotNumber(100 * (loop / pip - 1), 2, m_separator));
     p.drawText(QRectF(plot.left(), area.bottom() - fm.height() - 6 * u, area.width(), fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, footer);
     p.restore();

@@ -41,7 +41,6 @@ private:
     Range volumeRange() const;
     Range pressureRange() const;
     double scale(const QRectF& area) const;
-    QString number(double value, int decimals) const;
     QString general(double value) const;
 
     const calc::IndicatorDiagram& m_diagram;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "calc/fieldtexts.h"
+#include "calc/fieldid.h"
 
 #include <QString>
 
 namespace tervox::plot {
 
 // How a study names one of the calculator's inputs: the textbook symbol, a few words
-// of meaning and the unit (empty for a ratio or coefficient).
+// of meaning and the unit (empty for a ratio or coefficient), as calc::kInputFields
+// gives them.
 struct SweepInputLabel {
     QString symbol;  // "ε"
     QString meaning; // "compression ratio"

@@ -19,4 +19,19 @@ int DecimalsFor(double step) {
     return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
 }
 
+QString PlotNumber(double value, int decimals, const QString& decimalSeparator) {
+    QString text = QString::number(value, 'f', decimals);
+    if (decimalSeparator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), decimalSeparator);
+    return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+std::vector<double> LinearTicks(double low, double high, double step, std::size_t limit) {
+    std::vector<double> ticks;
+    for (double v = std::ceil(low / step - 1e-9) * step;
+         v <= high + step * 1e-9 && ticks.size() < limit; v += step)
+        ticks.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
+    return ticks;
+}
+
 } // namespace tervox::plot

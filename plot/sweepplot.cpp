@@ -38,13 +38,8 @@ bool Drawable(long double v) {
     return std::isfinite(d) && std::fabs(d) < kDrawableMagnitude;
 }
 
-std::vector<double> Ticks(double low, double high, double step) {
-    std::vector<double> ticks;
-    for (double v = std::ceil(low / step - 1e-9) * step;
-         v <= high + step * 1e-9 && ticks.size() < 50; v += step)
-        ticks.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
-    return ticks;
-}
+// A plot is a quarter of the picture: at most 50 ticks per axis.
+constexpr std::size_t kMaxTicks = 50;
 
 // A range around the values, a little wider than they are, never empty.
 template <typename Range> Range Around(double low, double high, double margin) {
@@ -142,17 +137,10 @@ QPointF SweepPlot::map(const QRectF& area, std::size_t q, long double x, long do
             plot.bottom() - (static_cast<double>(y) - yr.low) / (yr.high - yr.low) * plot.height()};
 }
 
-QString SweepPlot::number(double value, int decimals) const {
-    QString text = QString::number(value, 'f', decimals);
-    if (m_separator != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_separator);
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
-}
-
 QString SweepPlot::tickText(double value, double step, Range range) const {
     const double magnitude = std::max(std::fabs(range.low), std::fabs(range.high));
     if (step >= 1e-4 && magnitude < 1e7)
-        return number(value, DecimalsFor(step));
+        return PlotNumber(value, DecimalsFor(step), m_separator);
     // Very large or very fine scales: a few significant digits with an exponent.
     QString text = QString::number(value, 'g', 6);
     if (m_separator != QLatin1String("."))
@@ -228,7 +216,7 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
 
     // Grid, tick labels and the frame.
     const double xStep = NiceStep(m_x.high - m_x.low, 6);
-    for (double v : Ticks(m_x.low, m_x.high, xStep)) {
+    for (double v : LinearTicks(m_x.low, m_x.high, xStep, kMaxTicks)) {
         const double x = map(area, q, v, 0).x();
         p.setPen(QPen(kGrid, 1 * u));
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
@@ -240,7 +228,7 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
     if (m_hasValues[q]) {
         const Range& yr = m_y[q];
         const double yStep = NiceStep(yr.high - yr.low, 5);
-        for (double v : Ticks(yr.low, yr.high, yStep)) {
+        for (double v : LinearTicks(yr.low, yr.high, yStep, kMaxTicks)) {
             const double y = map(area, q, m_x.low, v).y();
             p.setPen(QPen(kGrid, 1 * u));
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));

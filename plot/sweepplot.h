@@ -40,7 +40,6 @@ private:
     };
     double scale(const QRectF& area) const;
     QRectF cellRect(const QRectF& area, std::size_t q) const;
-    QString number(double value, int decimals) const;
     QString tickText(double value, double step, Range range) const;
     void paintCell(QPainter& painter, const QRectF& area, std::size_t q) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;

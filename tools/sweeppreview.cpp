@@ -2,19 +2,15 @@
 // Sweep page with a study made, for looking at it (screenshots). Arguments:
 // --gasoline for the other engine type; NAME FROM TO STEP for the study (default
 // StSzhatia over the range the panel suggests); --export FILE to save the study too.
-#include "common/fakesoundplayer.h"
-#include "common/recordingmessages.h"
+#include "common/form1harness.h"
+#include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/sweeppanel.h"
 #include "ui/tervoxapplication.h"
-#include "ui/tform1.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -22,17 +18,8 @@ int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QFile track(QStringLiteral("ovix.dat"));
-    track.open(QIODevice::WriteOnly);
-    track.close();
-
-    tervox::calc::CalcState state;
-    tervox::ui::testing::FakeSoundPlayer player;
-    tervox::ui::testing::RecordingMessages messages;
-    tervox::ui::TForm1 form(state, messages, player, dir.filePath(QStringLiteral("result.txt")));
-    form.show();
+    tervox::ui::testing::Form1Harness harness;
+    harness.createShown();
     QString exportPath;
     if (const qsizetype at = args.indexOf(QStringLiteral("--export"));
         at >= 0 && at + 1 < args.size()) {
@@ -40,14 +27,13 @@ int main(int argc, char** argv) {
         args.remove(at, 2);
     }
     if (args.removeAll(QStringLiteral("--gasoline")))
-        form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
+        harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     try {
-        form.Button1Click();
+        harness.form->Button1Click();
     } catch (const std::exception&) {
         // No completed run: the panel says so.
     }
-    tervox::ui::OpenIndicatorDiagram(form);
-    auto* window = form.findChild<tervox::ui::IndicatorDiagramWindow*>();
+    auto* window = tervox::ui::testing::OpenIndicatorDiagram(*harness.form);
     if (!window)
         return 1;
     window->move(10, 10);

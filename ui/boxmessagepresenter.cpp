@@ -1,6 +1,6 @@
 #include "ui/boxmessagepresenter.h"
 
-#include "calc/runcalculation.h"
+#include "platform/displaytexts.h"
 #include "ui/applicationtitle.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ void BoxMessagePresenter::showMessage(const QString& text) {
 
 void BoxMessagePresenter::showError(const QString& message) {
     ShowBox(QMessageBox::Critical,
-            QString::fromStdString(calc::ErrorDisplayText(message.toStdString())));
+            QString::fromStdString(platform::ErrorDisplayText(message.toStdString())));
 }
 
 } // namespace tervox::ui

@@ -5,8 +5,8 @@
 #include "ui/diagramview.h"
 #include "ui/savefiledialog.h"
 #include "ui/sweeppanel.h"
-#include "ui/tform1.h"
 
+#include "calc/textforms.h"
 #include "report/numberformat.h"
 
 #include <QCheckBox>
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -163,9 +162,8 @@ void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run
     refresh();
 }
 
-void IndicatorDiagramWindow::setTargetFields(QLineEdit* tzet, QLineEdit* pzet) {
-    m_tzet = tzet;
-    m_pzet = pzet;
+void IndicatorDiagramWindow::setEstimateReceiver(EstimateReceiver receiver) {
+    m_estimateReceiver = std::move(receiver);
     refresh();
 }
 
@@ -188,7 +186,7 @@ void IndicatorDiagramWindow::refresh() {
     m_view->setDiagram(&m_diagram, sep);
     const bool diesel = m_run && m_run->type == calc::EngineType::Diesel;
     const auto fixed = [this](long double v, int decimals) {
-        return QString::fromStdString(calc::FormatFixed(v, decimals, m_settings.decimalSeparator));
+        return QString::fromStdString(calc::FixedText(v, decimals, m_settings.decimalSeparator));
     };
 
     if (m_diagram.ok()) {
@@ -234,13 +232,13 @@ void IndicatorDiagramWindow::refresh() {
         m_estimateRho->setText(QStringLiteral("\u2013"));
         m_estimateNote->setText(QString::fromStdString(m_estimate.failure));
     }
-    m_copy->setEnabled(m_estimate.ok() && m_tzet && m_pzet);
+    m_copy->setEnabled(m_estimate.ok() && m_estimateReceiver);
     m_savePicture->setEnabled(m_diagram.ok());
     m_saveCurves->setEnabled(m_diagram.ok());
 }
 
 void IndicatorDiagramWindow::copyEstimate() {
-    if (!m_estimate.ok() || !m_tzet || !m_pzet)
+    if (!m_estimate.ok() || !m_estimateReceiver)
         return;
     QString tz, pz;
     for (const auto& [name, value] : calc::EstimateFieldTexts(m_estimate, m_settings.decimalSeparator)) {
@@ -249,8 +247,7 @@ void IndicatorDiagramWindow::copyEstimate() {
         else if (name == "Pzet")
             pz = QString::fromStdString(value);
     }
-    m_tzet->setText(tz);
-    m_pzet->setText(pz);
+    m_estimateReceiver(tz, pz);
     m_status->setText(QStringLiteral("Tz = %1 K and Pz = %2 MPa are in the calculator's fields. "
                                      "Press the calculate button to run with them.")
                           .arg(tz, pz));
@@ -275,21 +272,6 @@ void IndicatorDiagramWindow::chooseCurvesFile() {
         AskTablePath(this, QStringLiteral("Save the curves"), QStringLiteral("diagram.csv"));
     if (!path.isEmpty())
         exportTo(path);
-}
-
-void OpenIndicatorDiagram(TForm1& form) {
-    auto* window = form.findChild<IndicatorDiagramWindow*>(QStringLiteral("IndicatorDiagramWindow"),
-                                                           Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new IndicatorDiagramWindow(&form);
-        window->resize(1100, 640);
-    }
-    window->setTargetFields(form.findChild<QLineEdit*>(QStringLiteral("tzet")),
-                            form.findChild<QLineEdit*>(QStringLiteral("Pzet")));
-    window->setRun(form.lastCompletedRun(), form.regionalSettings());
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace tervox::ui

@@ -4,27 +4,26 @@
 #include "calc/indicatordiagram.h"
 #include "report/regionalsettings.h"
 
-#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tervox::ui {
 
 class DiagramView;
 class SweepPanel;
-class TForm1;
 
 // The indicator diagram of the calculator's last completed run, in a window of its
 // own: the p-V diagram (or log p - log V), the loop's mean pressure beside the run's
 // Pip, and the estimate of the state at the end of combustion beside the entered Tz
-// and Pz, with a button that copies the estimate into the calculator's two fields.
-// Copying starts no run: the user presses the calculate button when ready.
+// and Pz, with a button that hands the estimate to whoever opened the window (the
+// calculator puts it into its two fields). Copying starts no run: the user presses
+// the calculate button when ready.
 // The picture (PNG, SVG) and the curves (CSV) can be saved. A second page studies
 // one input of the same run over a range (SweepPanel).
 class IndicatorDiagramWindow : public QWidget {
@@ -37,8 +36,10 @@ public:
     // completed yet. Numbers are written with the settings' decimal separator.
     void setRun(const std::optional<calc::CompletedRun>& run,
                 const report::RegionalSettings& settings);
-    // The calculator's fields that the copy button fills (either may be null).
-    void setTargetFields(QLineEdit* tzet, QLineEdit* pzet);
+    // What the copy button does with the estimated Tz and Pz, as field texts under
+    // the settings' decimal separator; without a receiver the button stays disabled.
+    using EstimateReceiver = std::function<void(const QString& tz, const QString& pz)>;
+    void setEstimateReceiver(EstimateReceiver receiver);
 
     const calc::IndicatorDiagram& diagram() const { return m_diagram; }
     const calc::CombustionEstimate& estimate() const { return m_estimate; }
@@ -51,7 +52,7 @@ public:
 
 public slots:
     void setLogarithmic(bool on);
-    // Puts the estimated Tz and Pz into the calculator's tzet and Pzet fields.
+    // Hands the estimated Tz and Pz to the receiver.
     void copyEstimate();
 
 private:
@@ -65,7 +66,7 @@ private:
     calc::CombustionEstimate m_estimate;
     std::optional<calc::CompletedRun> m_run;
     report::RegionalSettings m_settings;
-    QPointer<QLineEdit> m_tzet, m_pzet;
+    EstimateReceiver m_estimateReceiver;
 
     DiagramView* m_view = nullptr;
     QCheckBox* m_logAxes = nullptr;
@@ -86,9 +87,5 @@ private:
     QLabel* m_status = nullptr;
     SweepPanel* m_sweep = nullptr;
 };
-
-// Opens the indicator diagram window of the calculator window for its last completed
-// run, or brings the open one forward showing that run.
-void OpenIndicatorDiagram(TForm1& form);
 
 } // namespace tervox::ui

@@ -1,9 +1,12 @@
 #include "ui/tform1.h"
 
+#include "calc/inputfields.h"
 #include "calc/parsereal.h"
-#include "calc/runcalculation.h"
+#include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
+#include "platform/reportrun.h"
 #include "sound/soundplayer.h"
+#include "sound/tracklayout.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
@@ -36,12 +39,6 @@ namespace tervox::ui {
 namespace {
 
 constexpr QSize kClientSize(701, 374);
-
-// The sound track holds both sounds on one time line, in milliseconds: the start-up
-// sound up to 19238, the exit sound from 19260 to the end.
-constexpr qint64 kStartupSoundEndMs = 19238;
-constexpr qint64 kExitSoundStartMs = 19260;
-const char* const kSoundTrack = "ovix.dat";
 
 // The windows' "button face" and the label's "inactive caption" colours.
 QColor ButtonFace(const QPalette& palette) {
@@ -167,7 +164,9 @@ void TForm1::buildControls() {
         }
         field->setObjectName(QString::fromUtf8(layout.field));
         field->setGeometry(layout.fieldGeometry);
-        field->setText(QString::fromUtf8(layout.defaultText));
+        const std::string_view defaultText =
+            calc::InputFieldOf(*calc::FieldIdOf(layout.field)).defaultText;
+        field->setText(QString::fromUtf8(defaultText.data(), qsizetype(defaultText.size())));
         field->setCursorPosition(0);
         // Every hint is kept with its field; only some are shown.
         field->setProperty("hint", QString::fromUtf8(layout.hint));
@@ -290,13 +289,13 @@ void TForm1::Button1Click() {
         *texts.field(name) = field->text().toStdString();
     }
     const std::string path = m_reportPath.toStdString();
-    const bool gasoline = m_radioButton1->isChecked();
-    calc::RunCalculation(texts, gasoline, m_settings, path, m_state);
+    const calc::EngineType type =
+        m_radioButton1->isChecked() ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+    platform::RunIntoReportFile(texts, type, m_settings, path, m_state);
     // Kept for the indicator diagram: the state holds no engine type, and a later run
     // that stops must not change what this one completed.
-    m_lastCompletedRun = calc::CompletedRun{
-        gasoline ? calc::EngineType::Gasoline : calc::EngineType::Diesel, m_state};
-    m_messages.showMessage(QString::fromStdString(calc::SavedResultsMessage(path)));
+    m_lastCompletedRun = calc::CompletedRun{type, m_state};
+    m_messages.showMessage(QString::fromStdString(platform::SavedResultsMessage(path)));
 }
 
 void TForm1::ChislocilindChange() {
@@ -322,15 +321,16 @@ void TForm1::start() {
     if (QFileInfo::exists(m_reportPath))
         QFile::remove(m_reportPath);
 
-    if (!QFileInfo(QString::fromLatin1(kSoundTrack)).isFile()) {
+    if (!QFileInfo(QString::fromLatin1(sound::kTrackFileName)).isFile()) {
+        // The design's message, word for word; it spells the track's name out.
         m_messages.showMessage(QStringLiteral("ovix.dat not found. :( Now exiting..."));
         requestTermination();
         return;
     }
     bool playing = false;
     try {
-        m_player.setEndPosition(kStartupSoundEndMs);
-        if (m_player.open(QString::fromLatin1(kSoundTrack))) {
+        m_player.setEndPosition(sound::kStartupSoundEndMs);
+        if (m_player.open(QString::fromLatin1(sound::kTrackFileName))) {
             m_player.play(); // returns at once; a refused request just plays nothing
             playing = true;
         }
@@ -343,7 +343,7 @@ void TForm1::start() {
 
 void TForm1::exittow() {
     m_player.setWait(true);
-    m_player.setStartPosition(kExitSoundStartMs);
+    m_player.setStartPosition(sound::kExitSoundStartMs);
     try {
         m_player.play(); // blocks until the exit sound has ended
     } catch (const std::exception&) {
@@ -357,7 +357,25 @@ void TForm1::query() {
 }
 
 void TForm1::IndicatorDiagram1Click() {
-    OpenIndicatorDiagram(*this);
+    if (!m_diagramWindow) {
+        m_diagramWindow = new IndicatorDiagramWindow(this);
+        m_diagramWindow->resize(1100, 640);
+        // The estimate goes into the fields only; the pre-expansion ratio stays as
+        // entered, and no run starts until the calculate button is pressed.
+        m_diagramWindow->setEstimateReceiver(
+            [tzet = QPointer(findChild<QLineEdit*>(QStringLiteral("tzet"))),
+             pzet = QPointer(findChild<QLineEdit*>(QStringLiteral("Pzet")))](const QString& tz,
+                                                                             const QString& pz) {
+                if (tzet)
+                    tzet->setText(tz);
+                if (pzet)
+                    pzet->setText(pz);
+            });
+    }
+    m_diagramWindow->setRun(m_lastCompletedRun, m_settings);
+    m_diagramWindow->show();
+    m_diagramWindow->raise();
+    m_diagramWindow->activateWindow();
 }
 
 void TForm1::requestTermination() {

@@ -24,6 +24,7 @@ namespace tervox::ui {
 
 class CoolForm;
 class ImageControl;
+class IndicatorDiagramWindow;
 class MediaPlayerBar;
 class MessagePresenter;
 class SpinEdit;
@@ -85,7 +86,8 @@ public slots:
     void start();
     // The close query: takes the exit path and allows the close.
     void query();
-    // Opens the indicator diagram window for the last completed run.
+    // Opens the indicator diagram window for the last completed run, or brings the
+    // open one forward showing that run.
     void IndicatorDiagram1Click();
 
 signals:
@@ -124,6 +126,7 @@ private:
     QMenu* m_popupMenu = nullptr;
     MediaPlayerBar* m_mediaPlayer = nullptr;
     QPointer<QDialog> m_aboutBox;
+    QPointer<IndicatorDiagramWindow> m_diagramWindow;
     std::optional<calc::CompletedRun> m_lastCompletedRun;
 
     bool m_shownBefore = false;

@@ -112,7 +112,9 @@ void renderStartup(std::vector<double>& out) {
     Room room;
     Ring keyClick, keyClick2, solenoid, solenoidClick, release;
     BandPass pumpBody(kRate, 380, 3.0);
-    const double endSeconds = 19.15;  // fully faded before 19238 ms
+    // Fully faded before the start-up sound ends.
+    constexpr double endSeconds = 19.15;
+    static_assert(endSeconds * 1000 < kStartupSoundEndMs);
     const auto frames = static_cast<std::size_t>(endSeconds * kRate);
     double pumpPhase = 0;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -147,9 +149,9 @@ void renderStartup(std::vector<double>& out) {
     }
 }
 
-// Exit, seconds from 19260 ms: a last rev, the throttle shut, the fuel cut at
-// 1.0 s, the crank coasting through its final compressions, rocking back when
-// it stops, and the exhaust ticking as it cools.
+// Exit, in seconds from the exit sound's start: a last rev, the throttle shut, the
+// fuel cut at 1.0 s, the crank coasting through its final compressions, rocking
+// back when it stops, and the exhaust ticking as it cools.
 void renderExit(std::vector<double>& out, std::size_t first) {
     EngineVoice engine(kRate, 0xe417e4d5ull);
     Room room;
@@ -198,7 +200,7 @@ void renderExit(std::vector<double>& out, std::size_t first) {
 }  // namespace
 
 std::vector<std::int16_t> RenderSoundTrack() {
-    const std::size_t exitFirst = static_cast<std::size_t>(frameAt(kExitStartMs));
+    const std::size_t exitFirst = static_cast<std::size_t>(frameAt(kExitSoundStartMs));
     const std::size_t total = exitFirst + static_cast<std::size_t>(kExitSeconds * kRate);
     std::vector<double> track(total, 0.0);
     renderStartup(track);
@@ -218,7 +220,7 @@ std::vector<std::int16_t> RenderSoundTrack() {
         samples[i] = static_cast<std::int16_t>(std::lrint(v * 32767.0));
     }
     // The gap the program never plays stays exactly silent.
-    for (auto f = frameAt(kStartupEndMs); f < frameAt(kExitStartMs); ++f)
+    for (auto f = frameAt(kStartupSoundEndMs); f < frameAt(kExitSoundStartMs); ++f)
         samples[static_cast<std::size_t>(f)] = 0;
     return samples;
 }

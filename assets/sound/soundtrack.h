@@ -1,16 +1,18 @@
 #pragma once
 
+#include "sound/tracklayout.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace tervox::assets::sound {
 
-// The layout of "ovix.dat": the start-up sound plays from the start of the track
-// up to 19238 ms, the exit sound from 19260 ms to the end; the program never
-// plays the 22 ms between, which are left silent.
+// The track follows the program's layout (sound/tracklayout.h): the start-up sound
+// up to kStartupSoundEndMs, silence, the exit sound from kExitSoundStartMs to the end.
+using tervox::sound::kExitSoundStartMs;
+using tervox::sound::kStartupSoundEndMs;
+
 inline constexpr int kSampleRate = 22050;
-inline constexpr int kStartupEndMs = 19238;
-inline constexpr int kExitStartMs = 19260;
 // Frame of a position: frame = ms x rate / 1000, rounded down, as the player maps it.
 constexpr std::int64_t frameAt(std::int64_t ms) { return ms * kSampleRate / 1000; }
 

@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // First byte: engine type and separator; the rest: the fields' texts split at
     // newlines, in the order of the field table; missing fields keep their defaults.
-    const bool gasoline = data[0] & 1;
+    const calc::EngineType type =
+        (data[0] & 1) ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+    const int entries = type == calc::EngineType::Gasoline ? 75 : 73;
     const report::RegionalSettings settings{(data[0] & 2) ? "." : ",", "dd.MM.yyyy"};
     calc::FieldTexts texts;
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -39,14 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingSink sink;
     calc::CalcState state;
     try {
-        calc::RunCalculation(texts, gasoline, settings, sink, state, {2026, 3, 5});
-        if (sink.count != (gasoline ? 75 : 73))
+        calc::RunCalculation(texts, type, settings, sink, state, {2026, 3, 5});
+        if (sink.count != entries)
             std::abort();
     } catch (const calc::ConversionError&) {
         if (sink.count != 0)
             std::abort();
     } catch (const calc::FloatingPointError&) {
-        if (sink.count >= (gasoline ? 75 : 73))
+        if (sink.count >= entries)
             std::abort();
     }
     return 0;

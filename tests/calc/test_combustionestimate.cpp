@@ -276,26 +276,4 @@ TEST_P(EstimateTexts, ReadBackAsTheRunWouldReadThem) {
 INSTANTIATE_TEST_SUITE_P(Separators, EstimateTexts,
                          ::testing::Values(TextCase{","}, TextCase{"."}));
 
-struct FixedCase {
-    long double value;
-    int decimals;
-    const char* separator;
-    const char* text;
-};
-
-class FixedFormat : public ::testing::TestWithParam<FixedCase> {};
-
-TEST_P(FixedFormat, WritesTheDecimalsAsked) {
-    const FixedCase& c = GetParam();
-    EXPECT_EQ(calc::FormatFixed(c.value, c.decimals, c.separator), c.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, FixedFormat,
-                         ::testing::Values(FixedCase{2103.24L, 1, ",", "2103,2"},
-                                           FixedCase{2103.26L, 1, ".", "2103.3"},
-                                           FixedCase{7.21443L, 4, ",", "7,2144"},
-                                           FixedCase{-0.00001L, 4, ",", "0,0000"},
-                                           FixedCase{-12.4L, 0, ".", "-12"},
-                                           FixedCase{1830.6L, 0, ".", "1831"}));
-
 } // namespace

@@ -42,14 +42,14 @@ TEST(Ext, UnderflowAndInexactResultsPass) {
 }
 
 TEST(Ext, RoundsOnceInExtendedPerOperationLeftToRight) {
-    // 0.1 + 0.2 - 0.3 in extended is not 0, and its value depends on the grouping:
-    // (a + b) - c differs from a + (b - c).
-    const Ext a(0.1L), b(0.2L), c(0.3L);
-    const long double leftToRight = (a + b - c).value();
-    EXPECT_EQ(leftToRight, (0.1L + 0.2L) - 0.3L);
-    EXPECT_NE(leftToRight, 0.1L + (0.2L - 0.3L));
+    // 1 + 2^-64 lies halfway between 1 and the next extended value, 1 + 2^-63, and
+    // rounds to the even one, 1. So 2^-64 added twice from the left leaves 1, where
+    // the other grouping, or one rounding of the exact sum, gives 1 + 2^-63.
+    const Ext one(1), halfUlp(0x1p-64L);
+    EXPECT_EQ((one + halfUlp + halfUlp).value(), 1.0L);
+    EXPECT_EQ((one + (halfUlp + halfUlp)).value(), 0x1.0000000000000002p0L);
     // An extended, not a double, significand: 1 + 2^-60 survives.
-    EXPECT_NE((Ext(1) + Ext(0x1p-60L)).value(), 1.0L);
+    EXPECT_EQ((Ext(1) + Ext(0x1p-60L)).value(), 0x1.000000000000001p0L);
 }
 
 } // namespace

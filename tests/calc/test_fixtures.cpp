@@ -28,7 +28,7 @@ TEST_P(RunFixtureTest, FirstRunWritesTheExpectedReportByteForByte) {
     const report::RegionalSettings settings{",", "dd.MM.yyyy"};
     report::ResultReport report(path.string(), settings);
     calc::CalcState state;
-    calc::RunCalculation(f.fields, f.gasoline, settings, report, state, {2026, 3, 5});
+    calc::RunCalculation(f.fields, f.type, settings, report, state, {2026, 3, 5});
     EXPECT_EQ(test::ReadFileBytes(path), f.expected);
     fs::remove_all(dir);
 }

@@ -20,10 +20,12 @@ namespace entry = tervox::calc::entry;
 constexpr const char* kDivZero = "Floating point division by zero";
 constexpr const char* kInvalid = "Invalid floating point operation";
 constexpr const char* kOverflow = "Floating point overflow";
+constexpr calc::EngineType kGasoline = calc::EngineType::Gasoline;
+constexpr calc::EngineType kDiesel = calc::EngineType::Diesel;
 
 struct FaultCase {
     const char* name;
-    bool gasoline;
+    calc::EngineType type;
     std::vector<std::pair<const char*, const char*>> fields;
     const char* message;
     int lastEntry; // number of the last entry written; 0 for none
@@ -31,46 +33,47 @@ struct FaultCase {
 
 const FaultCase kFaultCases[] = {
     // Reading the inputs: nothing is written.
-    {"TextInPoe", false, {{"Poe", "abc"}}, "'abc' is not a valid floating point value", 0},
-    {"EmptyNodin", false, {{"nodin", ""}}, "'' is not a valid floating point value", 0},
-    {"FirstBadFieldInReadingOrder", false, {{"Poe", "y"}, {"Izbytokvoz", "x"}},
+    {"TextInPoe", kDiesel, {{"Poe", "abc"}}, "'abc' is not a valid floating point value", 0},
+    {"EmptyNodin", kDiesel, {{"nodin", ""}}, "'' is not a valid floating point value", 0},
+    {"FirstBadFieldInReadingOrder", kDiesel, {{"Poe", "y"}, {"Izbytokvoz", "x"}},
      "'x' is not a valid floating point value", 0},
-    {"UnusedKsizetIsStillRead", false, {{"ksizet", "x"}}, "'x' is not a valid floating point value", 0},
-    {"ZeroRoh", false, {{"roh", "0"}}, kDivZero, 0},
-    {"ZeroRohAndEpsilon", false, {{"roh", "0"}, {"StSzhatia", "0"}}, kInvalid, 0},
-    {"DeltaBeforeKoefa", false, {{"roh", "0"}, {"koefa", "abc"}}, kDivZero, 0},
+    {"UnusedKsizetIsStillRead", kDiesel, {{"ksizet", "x"}},
+     "'x' is not a valid floating point value", 0},
+    {"ZeroRoh", kDiesel, {{"roh", "0"}}, kDivZero, 0},
+    {"ZeroRohAndEpsilon", kDiesel, {{"roh", "0"}, {"StSzhatia", "0"}}, kInvalid, 0},
+    {"DeltaBeforeKoefa", kDiesel, {{"roh", "0"}, {"koefa", "abc"}}, kDivZero, 0},
     // Fresh charge and products.
-    {"DieselWithoutAir", false, {{"Izbytokvoz", "0"}}, kDivZero, entry::M2},
+    {"DieselWithoutAir", kDiesel, {{"Izbytokvoz", "0"}}, kDivZero, entry::M2},
     // Gas exchange and compression.
-    {"ZeroAmbientTemperature", false, {{"Toe", "0"}}, kDivZero, entry::mu0},
-    {"ZeroAmbientState", true, {{"Toe", "0"}, {"Poe", "0"}}, kInvalid, entry::mu0},
-    {"ZeroResidualTemperature", false, {{"totrab", "0"}}, kDivZero, entry::Pa},
-    {"ZeroAmbientPressure", false, {{"Poe", "0"}}, kInvalid, entry::Pa},
-    {"CompressionRatioOne", false, {{"StSzhatia", "1"}}, kDivZero, entry::Ta},
-    {"NegativeCompressionRatio", false, {{"StSzhatia", "-16"}}, kInvalid, entry::nv},
-    {"OverflowingIntakeLoss", false, {{"Dublw", "1e3000"}}, kOverflow, entry::Pr},
+    {"ZeroAmbientTemperature", kDiesel, {{"Toe", "0"}}, kDivZero, entry::mu0},
+    {"ZeroAmbientState", kGasoline, {{"Toe", "0"}, {"Poe", "0"}}, kInvalid, entry::mu0},
+    {"ZeroResidualTemperature", kDiesel, {{"totrab", "0"}}, kDivZero, entry::Pa},
+    {"ZeroAmbientPressure", kDiesel, {{"Poe", "0"}}, kInvalid, entry::Pa},
+    {"CompressionRatioOne", kDiesel, {{"StSzhatia", "1"}}, kDivZero, entry::Ta},
+    {"NegativeCompressionRatio", kDiesel, {{"StSzhatia", "-16"}}, kInvalid, entry::nv},
+    {"OverflowingIntakeLoss", kDiesel, {{"Dublw", "1e3000"}}, kOverflow, entry::Pr},
     // Combustion and expansion.
-    {"GasolineZeroCompressionRatio", true, {{"StSzhatia", "0"}}, kDivZero, entry::Pzet},
-    {"ZeroResidualPressure", false, {{"poctkoeff", "0"}}, kDivZero, entry::Tb},
-    {"GasolineZeroResidualPressure", true, {{"poctkoeff", "0"}}, kDivZero, entry::Tb},
-    {"NegativeCombustionPressure", false, {{"Pzet", "-7"}}, kInvalid, entry::Tb},
-    {"ZeroCombustionPressure", false, {{"Pzet", "0"}}, kDivZero, entry::Tb},
-    {"ZeroCombustionState", false, {{"Pzet", "0"}, {"tzet", "0"}}, kInvalid, entry::Tb},
-    {"NegativeRohExpansionBase", false, {{"roh", "-1,47"}}, kInvalid, entry::Pzet},
+    {"GasolineZeroCompressionRatio", kGasoline, {{"StSzhatia", "0"}}, kDivZero, entry::Pzet},
+    {"ZeroResidualPressure", kDiesel, {{"poctkoeff", "0"}}, kDivZero, entry::Tb},
+    {"GasolineZeroResidualPressure", kGasoline, {{"poctkoeff", "0"}}, kDivZero, entry::Tb},
+    {"NegativeCombustionPressure", kDiesel, {{"Pzet", "-7"}}, kInvalid, entry::Tb},
+    {"ZeroCombustionPressure", kDiesel, {{"Pzet", "0"}}, kDivZero, entry::Tb},
+    {"ZeroCombustionState", kDiesel, {{"Pzet", "0"}, {"tzet", "0"}}, kInvalid, entry::Tb},
+    {"NegativeRohExpansionBase", kDiesel, {{"roh", "-1,47"}}, kInvalid, entry::Pzet},
     // Indicated and effective performance, sizing.
-    {"ExpansionExponentOne", false, {{"ndva", "1"}}, kDivZero, entry::Tr_check},
-    {"ExpansionExponentOneWithoutPressureRise", true, {{"ndva", "1"}, {"lambd", "0"}}, kInvalid,
-     entry::Tr_check},
-    {"CompressionExponentOne", false, {{"nodin", "1"}}, kDivZero, entry::Tr_check},
-    {"NoAdditionalCharging", false, {{"fi1", "0"}}, kInvalid, entry::Pi},
-    {"ZeroFullness", false, {{"phii", "0"}}, kDivZero, entry::eta_i},
-    {"GasolineWithoutAir", true, {{"Izbytokvoz", "0"}}, kDivZero, entry::eta_i},
-    {"LossesAboveIndicatedPressure", false, {{"koefb", "1"}}, kInvalid, entry::Vh},
-    {"NoCylinders", false, {{"Chislocilind", "0"}}, kDivZero, entry::Gt},
-    {"NoSpeed", true, {{"Chastota", "0"}}, kDivZero, entry::Gt},
-    {"NoSpeedNoPower", false, {{"Chastota", "0"}, {"Nmosnost", "0"}}, kInvalid, entry::Gt},
-    {"ZeroStrokeRatio", false, {{"k_tk", "0"}}, kDivZero, entry::Vh},
-    {"NegativeStrokeRatio", false, {{"k_tk", "-1,2"}}, kInvalid, entry::Vh},
+    {"ExpansionExponentOne", kDiesel, {{"ndva", "1"}}, kDivZero, entry::Tr_check},
+    {"ExpansionExponentOneWithoutPressureRise", kGasoline, {{"ndva", "1"}, {"lambd", "0"}},
+     kInvalid, entry::Tr_check},
+    {"CompressionExponentOne", kDiesel, {{"nodin", "1"}}, kDivZero, entry::Tr_check},
+    {"NoAdditionalCharging", kDiesel, {{"fi1", "0"}}, kInvalid, entry::Pi},
+    {"ZeroFullness", kDiesel, {{"phii", "0"}}, kDivZero, entry::eta_i},
+    {"GasolineWithoutAir", kGasoline, {{"Izbytokvoz", "0"}}, kDivZero, entry::eta_i},
+    {"LossesAboveIndicatedPressure", kDiesel, {{"koefb", "1"}}, kInvalid, entry::Vh},
+    {"NoCylinders", kDiesel, {{"Chislocilind", "0"}}, kDivZero, entry::Gt},
+    {"NoSpeed", kGasoline, {{"Chastota", "0"}}, kDivZero, entry::Gt},
+    {"NoSpeedNoPower", kDiesel, {{"Chastota", "0"}, {"Nmosnost", "0"}}, kInvalid, entry::Gt},
+    {"ZeroStrokeRatio", kDiesel, {{"k_tk", "0"}}, kDivZero, entry::Vh},
+    {"NegativeStrokeRatio", kDiesel, {{"k_tk", "-1,2"}}, kInvalid, entry::Vh},
 };
 
 class RunFaultTable : public ::testing::TestWithParam<FaultCase> {};
@@ -83,7 +86,7 @@ TEST_P(RunFaultTable, StopsAtTheFirstFaultWithEverythingBeforeItWritten) {
     test::RecordingSink sink;
     calc::CalcState state;
     try {
-        calc::RunCalculation(texts, c.gasoline, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
+        calc::RunCalculation(texts, c.type, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
         FAIL() << "the run completed";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()), c.message);
@@ -104,7 +107,7 @@ TEST(RunFaults, PointSeparatorStopsAtTheFirstCommaText) {
     test::RecordingSink sink;
     calc::CalcState state;
     try {
-        calc::RunCalculation({}, false, {".", "M/d/yy"}, sink, state, {2026, 3, 5});
+        calc::RunCalculation({}, kDiesel, {".", "M/d/yy"}, sink, state, {2026, 3, 5});
         FAIL() << "the run completed";
     } catch (const calc::ConversionError& e) {
         EXPECT_EQ(std::string(e.what()), "'1,5' is not a valid floating point value");
@@ -119,7 +122,7 @@ TEST(RunFaults, LossesEqualToIndicatedPressureStopAtFuelConsumption) {
     // Pe = 0, eta_m = 0 and eta_e = 0 are written, then ge divides by zero.
     calc::CalcState state;
     test::RecordingSink first;
-    calc::RunCalculation({}, false, {",", "dd.MM.yyyy"}, first, state, {2026, 3, 5});
+    calc::RunCalculation({}, kDiesel, {",", "dd.MM.yyyy"}, first, state, {2026, 3, 5});
     char text[64];
     std::snprintf(text, sizeof text, "%.21Le", state.results.Pi.value()); // round-trips extended
     std::string pi = text;
@@ -132,14 +135,19 @@ TEST(RunFaults, LossesEqualToIndicatedPressureStopAtFuelConsumption) {
     texts.koefb = "0";
     test::RecordingSink sink;
     try {
-        calc::RunCalculation(texts, false, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
+        calc::RunCalculation(texts, kDiesel, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
         FAIL() << "the run completed";
     } catch (const calc::FloatingPointError& e) {
         EXPECT_EQ(std::string(e.what()), kDivZero);
     }
+    ASSERT_FALSE(sink.entries.empty());
     EXPECT_EQ(sink.entries.back().key, calc::kReportEntries[calc::entry::eta_e - 1].key);
-    EXPECT_EQ(sink.find("Эффективное давление Pe")->text, "0");
-    EXPECT_EQ(sink.find("Механический КПД eta m")->text, "0");
+    const test::RecordingSink::Entry* pe = sink.find("Эффективное давление Pe");
+    const test::RecordingSink::Entry* etaM = sink.find("Механический КПД eta m");
+    ASSERT_NE(pe, nullptr);
+    ASSERT_NE(etaM, nullptr);
+    EXPECT_EQ(pe->text, "0");
+    EXPECT_EQ(etaM->text, "0");
 }
 
 TEST(RunFaults, ZeroPowerCompletesWithZeroCylinderSize) {
@@ -147,26 +155,14 @@ TEST(RunFaults, ZeroPowerCompletesWithZeroCylinderSize) {
     texts.Nmosnost = "0";
     test::RecordingSink sink;
     calc::CalcState state;
-    calc::RunCalculation(texts, true, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
+    calc::RunCalculation(texts, kGasoline, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
     EXPECT_EQ(sink.entries.size(), 75u);
     for (const char* key : {"Часовой расход топлива Gt", "Рабочий объем 1 цилиндра", "Диаметр D",
-                            "Ход поршня S", "Действит. скорость поршня"})
-        EXPECT_EQ(sink.find(key)->text, "0") << key;
-}
-
-TEST(RunFaults, ErrorDisplayAddsAFullStopOnlyWhereNeeded) {
-    EXPECT_EQ(calc::ErrorDisplayText("Floating point overflow"), "Floating point overflow.");
-    EXPECT_EQ(calc::ErrorDisplayText("'' is not a valid floating point value"),
-              "'' is not a valid floating point value.");
-    EXPECT_EQ(calc::ErrorDisplayText("Unable to write to /tmp/r.txt"),
-              "Unable to write to /tmp/r.txt.");
-    EXPECT_EQ(calc::ErrorDisplayText("Done."), "Done.");
-    EXPECT_EQ(calc::ErrorDisplayText("Stop!"), "Stop!");
-    EXPECT_EQ(calc::ErrorDisplayText("a -"), "a -");
-    EXPECT_EQ(calc::ErrorDisplayText("(x)"), "(x)");
-    EXPECT_EQ(calc::ErrorDisplayText("x/"), "x/."); // "/" sorts above "."
-    EXPECT_EQ(calc::ErrorDisplayText("Путь Ж"), "Путь Ж.");
-    EXPECT_EQ(calc::ErrorDisplayText(""), "");
+                            "Ход поршня S", "Действит. скорость поршня"}) {
+        const test::RecordingSink::Entry* e = sink.find(key);
+        ASSERT_NE(e, nullptr) << key;
+        EXPECT_EQ(e->text, "0") << key;
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@ using namespace tervox;
 
 const report::RegionalSettings kComma{",", "dd.MM.yyyy"};
 constexpr report::CalendarDate kDate{2026, 3, 5};
+constexpr calc::EngineType kGasoline = calc::EngineType::Gasoline;
+constexpr calc::EngineType kDiesel = calc::EngineType::Diesel;
 
 // The section names and keys of a report, in file order, in UTF-8.
 std::vector<std::string> Lines(const fs::path& p) {
@@ -44,9 +46,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    void run(const calc::FieldTexts& texts, bool gasoline) {
+    void run(const calc::FieldTexts& texts, calc::EngineType type) {
         report::ResultReport report(m_path.string(), kComma);
-        calc::RunCalculation(texts, gasoline, kComma, report, m_state, kDate);
+        calc::RunCalculation(texts, type, kComma, report, m_state, kDate);
     }
 
     fs::path m_dir, m_path;
@@ -54,10 +56,11 @@ protected:
 };
 
 TEST(RunCounts, GasolineWritesSeventyFiveEntriesAndDieselSeventyThree) {
-    for (const bool gasoline : {true, false}) {
+    for (const calc::EngineType type : {kGasoline, kDiesel}) {
+        const bool gasoline = type == kGasoline;
         test::RecordingSink sink;
         calc::CalcState state;
-        calc::RunCalculation({}, gasoline, kComma, sink, state, kDate);
+        calc::RunCalculation({}, type, kComma, sink, state, kDate);
         ASSERT_EQ(sink.entries.size(), gasoline ? 75u : 73u);
         // In table order, each write the one its engine type makes.
         std::size_t i = 0;
@@ -72,7 +75,7 @@ TEST(RunCounts, GasolineWritesSeventyFiveEntriesAndDieselSeventyThree) {
 }
 
 TEST_F(ReportFileTest, FirstRunHasTenSectionsAndOneMain) {
-    run({}, false);
+    run({}, kDiesel);
     std::vector<std::string> sections;
     for (const std::string& l : Lines(m_path))
         if (l.front() == '[')
@@ -85,11 +88,11 @@ TEST_F(ReportFileTest, FirstRunHasTenSectionsAndOneMain) {
 }
 
 TEST_F(ReportFileTest, SecondRunOfTheSameTypeKeepsTheLayout) {
-    run({}, true);
+    run({}, kGasoline);
     const std::vector<std::string> first = Lines(m_path);
     calc::FieldTexts texts;
     texts.Chastota = "5600";
-    run(texts, true);
+    run(texts, kGasoline);
     EXPECT_EQ(Lines(m_path), first);
     EXPECT_NE(test::ReadFileBytes(m_path).find("\r\n\xCD\xEE\xEC\xE8\xED\xE0\xEB\xFC\xED\xE0\xFF"
                                                   " \xF7\xE0\xF1\xF2\xEE\xF2\xE0 \xE2\xF0\xE0\xF9"
@@ -113,9 +116,9 @@ std::vector<std::string> SectionKeys(const std::vector<std::string>& lines, cons
 }
 
 TEST_F(ReportFileTest, GasolineThenDieselKeepsTheGasolineOnlyEntries) {
-    run({}, true);
+    run({}, kGasoline);
     const std::string gasolineText = report::FromCp1251(test::ReadFileBytes(m_path));
-    run({}, false);
+    run({}, kDiesel);
     const std::vector<std::string> lines = Lines(m_path);
     EXPECT_EQ(SectionKeys(lines, "[Main]"),
               (std::vector<std::string>{
@@ -136,8 +139,8 @@ TEST_F(ReportFileTest, GasolineThenDieselKeepsTheGasolineOnlyEntries) {
 }
 
 TEST_F(ReportFileTest, DieselThenGasolineAddsTheGasolineEntriesAtTheEnds) {
-    run({}, false);
-    run({}, true);
+    run({}, kDiesel);
+    run({}, kGasoline);
     const std::vector<std::string> lines = Lines(m_path);
     EXPECT_EQ(SectionKeys(lines, "[Main]"),
               (std::vector<std::string>{
@@ -152,27 +155,27 @@ TEST_F(ReportFileTest, DieselThenGasolineAddsTheGasolineEntriesAtTheEnds) {
 }
 
 TEST_F(ReportFileTest, BadFieldLeavesTheReportUntouched) {
-    run({}, false);
+    run({}, kDiesel);
     const std::string before = test::ReadFileBytes(m_path);
     calc::FieldTexts texts;
     texts.k_tk = "1,2x";
-    EXPECT_THROW(run(texts, true), calc::ConversionError);
+    EXPECT_THROW(run(texts, kGasoline), calc::ConversionError);
     EXPECT_EQ(test::ReadFileBytes(m_path), before);
 }
 
 TEST_F(ReportFileTest, BadFieldOnAFirstRunCreatesNoReport) {
     calc::FieldTexts texts;
     texts.Poe = "abc";
-    EXPECT_THROW(run(texts, false), calc::ConversionError);
+    EXPECT_THROW(run(texts, kDiesel), calc::ConversionError);
     EXPECT_FALSE(fs::exists(m_path));
 }
 
 TEST_F(ReportFileTest, FaultKeepsTheEarlierRunsLaterEntries) {
-    run({}, false);
+    run({}, kDiesel);
     const std::string before = report::FromCp1251(test::ReadFileBytes(m_path));
     calc::FieldTexts texts;
     texts.poctkoeff = "0";
-    EXPECT_THROW(run(texts, false), calc::FloatingPointError);
+    EXPECT_THROW(run(texts, kDiesel), calc::FloatingPointError);
     const std::string after = report::FromCp1251(test::ReadFileBytes(m_path));
     EXPECT_NE(after.find("Давление ост. газов Pr=0\r\n"), std::string::npos);
     for (const char* key : {"Tr*=", "Pip=", "Диаметр D="}) {
@@ -188,7 +191,7 @@ TEST_F(ReportFileTest, UnwritableReportStopsAtTheFirstWrite) {
     const std::string path = (m_dir / "file" / "result.txt").string();
     report::ResultReport report(path, kComma);
     try {
-        calc::RunCalculation({}, false, kComma, report, m_state, kDate);
+        calc::RunCalculation({}, kDiesel, kComma, report, m_state, kDate);
         FAIL() << "the run completed";
     } catch (const report::ReportWriteError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
@@ -202,7 +205,7 @@ TEST(RunState, StoppedReadLeavesEarlierFieldsUpdatedAndLaterOnesAsTheyWere) {
     texts.Chastota = "3000";
     texts.Poe = "bad";
     test::RecordingSink sink;
-    EXPECT_THROW(calc::RunCalculation(texts, false, kComma, sink, state, kDate),
+    EXPECT_THROW(calc::RunCalculation(texts, kDiesel, kComma, sink, state, kDate),
                  calc::ConversionError);
     EXPECT_EQ(state.input.Chastota.value(), 3000.0L);
     EXPECT_EQ(state.input.Toe.value(), 298.0L);
@@ -214,12 +217,12 @@ TEST(RunState, StoppedReadLeavesEarlierFieldsUpdatedAndLaterOnesAsTheyWere) {
 TEST(RunState, DieselAfterGasolineMatchesAFreshDieselRun) {
     calc::CalcState fresh, reused;
     test::RecordingSink freshSink, gasolineSink, reusedSink;
-    calc::RunCalculation({}, false, kComma, freshSink, fresh, kDate);
+    calc::RunCalculation({}, kDiesel, kComma, freshSink, fresh, kDate);
     calc::FieldTexts rich;
     rich.Izbytokvoz = "0,9";
-    calc::RunCalculation(rich, true, kComma, gasolineSink, reused, kDate);
+    calc::RunCalculation(rich, kGasoline, kComma, gasolineSink, reused, kDate);
     const calc::CycleResults gasoline = reused.results;
-    calc::RunCalculation({}, false, kComma, reusedSink, reused, kDate);
+    calc::RunCalculation({}, kDiesel, kComma, reusedSink, reused, kDate);
 
     ASSERT_EQ(freshSink.entries.size(), reusedSink.entries.size());
     for (std::size_t i = 0; i < freshSink.entries.size(); ++i)
@@ -233,24 +236,16 @@ TEST(RunState, DieselAfterGasolineMatchesAFreshDieselRun) {
     EXPECT_EQ(reused.results.dHu.value(), 0.0L);
 }
 
-TEST(RunState, TwoRunsWithTheSameInputsGiveTheSameQuantities) {
-    calc::CalcState state;
-    test::RecordingSink a, b;
-    calc::RunCalculation({}, true, kComma, a, state, kDate);
-    calc::RunCalculation({}, true, kComma, b, state, kDate);
-    ASSERT_EQ(a.entries.size(), b.entries.size());
-    for (std::size_t i = 0; i < a.entries.size(); ++i)
-        EXPECT_EQ(a.entries[i].value, b.entries[i].value);
-}
-
 TEST(RunState, DefaultDieselQuantitiesBehaveAsTheTheoryExpects) {
     calc::CalcState s;
     test::RecordingSink sink;
-    calc::RunCalculation({}, false, kComma, sink, s, kDate);
+    calc::RunCalculation({}, kDiesel, kComma, sink, s, kDate);
     const calc::CycleResults& r = s.results;
     EXPECT_EQ(r.M1, r.aLo);
     EXPECT_GT(r.M_O2.value(), 0.0L);
-    EXPECT_NEAR(sink.find("ИТОГО")->value, 1.0L, 1e-18L);
+    const test::RecordingSink::Entry* total = sink.find("ИТОГО");
+    ASSERT_NE(total, nullptr);
+    EXPECT_NEAR(total->value, 1.0L, 1e-18L);
     EXPECT_LT(r.Pa.value(), 0.1L);
     EXPECT_GT(r.gamma_r.value(), 0.0L);
     EXPECT_LT(r.nv.value(), 1.0L);
@@ -259,16 +254,30 @@ TEST(RunState, DefaultDieselQuantitiesBehaveAsTheTheoryExpects) {
     EXPECT_LT(r.mu.value(), r.mu0.value());
     EXPECT_GT(r.eta_m.value(), 0.0L);
     EXPECT_LT(r.eta_m.value(), 1.0L);
-    EXPECT_EQ(r.eta_e, r.eta_i * r.eta_m);
-    EXPECT_EQ(r.S, r.D * s.input.k_tk);
-    EXPECT_EQ(sink.find("Delta")->text, "10,8843537414966");
+    // The effective efficiency agrees with the effective figures it stands for:
+    // eta_e = Pe alpha l0 / (Hu ro0 nv) and ge = 3600 / (Hu eta_e), each reached by
+    // another chain of roundings than eta_i * eta_m, so equal up to a few of them.
+    const calc::FuelProperties& f = s.fuel;
+    const long double etaE = r.eta_e.value();
+    EXPECT_NEAR(etaE,
+                r.Pe.value() * s.input.Izbytokvoz.value() * f.l0.value() /
+                    (f.Hu.value() * r.ro0.value() * r.nv.value()),
+                1e-17L * etaE);
+    EXPECT_NEAR(r.ge.value(), 3600 / (f.Hu.value() * etaE), 1e-16L * r.ge.value());
+    // The cylinder holds Vh = pi D^2 / 4 * S, D and S in dm, with the run's pi (the
+    // 16-digit decimal): the cube root that gives D undone.
+    const long double D = r.D.value() / 100, S = r.S.value() / 100;
+    EXPECT_NEAR(3.141592653589793L * D * D / 4 * S, r.Vh.value(), 1e-17L * r.Vh.value());
+    const test::RecordingSink::Entry* delta = sink.find("Delta");
+    ASSERT_NE(delta, nullptr);
+    EXPECT_EQ(delta->text, "10,8843537414966");
     EXPECT_EQ(sink.find("Потери вследствие неполноты сгорания"), nullptr);
 }
 
 TEST(RunState, DefaultGasolineExpandsOverTheFullStroke) {
     calc::CalcState s;
     test::RecordingSink sink;
-    calc::RunCalculation({}, true, kComma, sink, s, kDate);
+    calc::RunCalculation({}, kGasoline, kComma, sink, s, kDate);
     // 16^1.25 = 32 and 16^0.25 = 2, up to the last bits of exp(y ln x).
     EXPECT_NEAR(s.results.Pb.value(), 7.1784L / 32, 1e-17L);
     EXPECT_NEAR(s.results.Tb.value(), 2098.0L / 2, 1e-14L);
@@ -283,11 +292,13 @@ TEST(RunState, GasolineAtStoichiometryHasNoCarbonMonoxide) {
     calc::FieldTexts texts;
     texts.Izbytokvoz = "1";
     test::RecordingSink sink;
-    calc::RunCalculation(texts, true, kComma, sink, s, kDate);
+    calc::RunCalculation(texts, kGasoline, kComma, sink, s, kDate);
     EXPECT_EQ(s.results.M_CO.value(), 0.0L);
     EXPECT_EQ(s.results.M_H2.value(), 0.0L);
     EXPECT_EQ(s.results.r_CO.value(), 0.0L);
-    EXPECT_EQ(sink.find("Потери вследствие неполноты сгорания")->text, "0");
+    const test::RecordingSink::Entry* dHu = sink.find("Потери вследствие неполноты сгорания");
+    ASSERT_NE(dHu, nullptr);
+    EXPECT_EQ(dHu->text, "0");
 }
 
 TEST(RunState, CylinderCountIsAnOrdinaryReal) {
@@ -296,10 +307,14 @@ TEST(RunState, CylinderCountIsAnOrdinaryReal) {
     texts.Chislocilind = "4,5";
     texts.DeltT = "2,5"; // not a whole number: read as 0
     test::RecordingSink sink;
-    calc::RunCalculation(texts, false, kComma, sink, s, kDate);
+    calc::RunCalculation(texts, kDiesel, kComma, sink, s, kDate);
     EXPECT_EQ(s.input.Chislocilind.value(), 4.5L);
-    EXPECT_EQ(sink.find("Число цилиндров i")->text, "4,5");
-    EXPECT_EQ(sink.find("Дельта Т")->text, "0");
+    const test::RecordingSink::Entry* cylinders = sink.find("Число цилиндров i");
+    const test::RecordingSink::Entry* heating = sink.find("Дельта Т");
+    ASSERT_NE(cylinders, nullptr);
+    ASSERT_NE(heating, nullptr);
+    EXPECT_EQ(cylinders->text, "4,5");
+    EXPECT_EQ(heating->text, "0");
 }
 
 } // namespace

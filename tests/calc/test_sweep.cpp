@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -14,15 +15,16 @@ using namespace tervox;
 using calc::FieldId;
 
 const report::RegionalSettings kComma{",", "dd.MM.yyyy"};
+constexpr calc::EngineType kGasoline = calc::EngineType::Gasoline;
+constexpr calc::EngineType kDiesel = calc::EngineType::Diesel;
 
 // The row a run in the window gives for these texts.
-calc::ResultRow RunRow(const calc::FieldTexts& texts, bool gasoline) {
+calc::ResultRow RunRow(const calc::FieldTexts& texts, calc::EngineType type) {
     calc::ResultRow row;
     test::RecordingSink sink;
     calc::CalcState state;
     try {
-        calc::RunCalculation(texts, gasoline, kComma, sink, state, report::Today(),
-                             row.values.data());
+        calc::RunCalculation(texts, type, kComma, sink, state, report::Today(), row.values.data());
         row.status = "ok";
     } catch (const std::exception& e) {
         row.status = e.what();
@@ -43,12 +45,13 @@ void ExpectSameValues(const calc::ResultRow& a, const calc::ResultRow& b) {
 }
 
 TEST(Sweep, OnePointIsExactlyTheRun) {
-    for (const bool gasoline : {false, true}) {
-        const calc::SweepGrid grid({}, gasoline, {}, kComma);
+    for (const calc::EngineType type : {kDiesel, kGasoline}) {
+        const calc::SweepGrid grid({}, type, {}, kComma);
         ASSERT_EQ(grid.size(), 1u);
         calc::ResultRow row;
         grid.compute(0, row);
-        ExpectSameValues(row, RunRow({}, gasoline));
+        ExpectSameValues(row, RunRow({}, type));
+        EXPECT_EQ(row.type, type);
         EXPECT_EQ(row.status, "ok");
         EXPECT_EQ(*row.inputs[static_cast<std::size_t>(FieldId::Izbytokvoz)], 1.5L);
     }
@@ -59,13 +62,13 @@ TEST(Sweep, FailingMiddlePointsKeepTheirMessagesAndTheOthersGoOn) {
         calc::ExpandSweepAxis(FieldId::StSzhatia, "18;1;16", ","),
         calc::ExpandSweepAxis(FieldId::Izbytokvoz, "1,3:1,7:0,2", ","),
     };
-    const calc::SweepGrid grid({}, false, axes, kComma);
+    const calc::SweepGrid grid({}, kDiesel, axes, kComma);
     ASSERT_EQ(grid.size(), 9u);
     for (std::size_t i = 0; i < grid.size(); ++i) {
         calc::ResultRow row;
         grid.compute(i, row);
         const calc::FieldTexts texts = grid.texts(i);
-        ExpectSameValues(row, RunRow(texts, false));
+        ExpectSameValues(row, RunRow(texts, kDiesel));
         if (texts.StSzhatia == "1")
             EXPECT_EQ(row.status, "Floating point division by zero") << i;
         else
@@ -83,11 +86,11 @@ TEST(Sweep, StopsWhereTheRunWouldAndNamesTheSameField) {
         calc::ExpandSweepAxis(FieldId::Izbytokvoz, "x;1,5", ","),
         calc::ExpandSweepAxis(FieldId::koefa, "y;0,089", ","),
     };
-    const calc::SweepGrid grid({}, true, axes, kComma);
+    const calc::SweepGrid grid({}, kGasoline, axes, kComma);
     for (std::size_t i = 0; i < grid.size(); ++i) {
         calc::ResultRow row;
         grid.compute(i, row);
-        ExpectSameValues(row, RunRow(grid.texts(i), true));
+        ExpectSameValues(row, RunRow(grid.texts(i), kGasoline));
     }
     calc::ResultRow row;
     grid.compute(2, row); // roh 0, Izbytokvoz 1,5, koefa y
@@ -142,13 +145,13 @@ TEST(Sweep, MalformedRangesAreRejectedWithAReason) {
 
 TEST(Sweep, LongRangesAreConvertedPointByPointWithTheSameResults) {
     // 5001 values: beyond what the grid converts up front.
-    const calc::SweepGrid grid({}, false, {calc::ExpandSweepAxis(FieldId::Chastota, "1000:6000:1", ",")},
-                               kComma);
+    const calc::SweepGrid grid(
+        {}, kDiesel, {calc::ExpandSweepAxis(FieldId::Chastota, "1000:6000:1", ",")}, kComma);
     ASSERT_EQ(grid.size(), 5001u);
     for (const std::size_t i : {0u, 1300u, 5000u}) {
         calc::ResultRow row;
         grid.compute(i, row);
-        ExpectSameValues(row, RunRow(grid.texts(i), false));
+        ExpectSameValues(row, RunRow(grid.texts(i), kDiesel));
         EXPECT_EQ(*row.inputs[static_cast<std::size_t>(FieldId::Chastota)], 1000.0L + i);
     }
 }
@@ -156,8 +159,49 @@ TEST(Sweep, LongRangesAreConvertedPointByPointWithTheSameResults) {
 TEST(Sweep, GridSizeIsTheProductOfTheAxes) {
     std::vector<calc::SweepAxis> axes{calc::ExpandSweepAxis(FieldId::Chastota, "1000:5000:100", ","),
                                       calc::ExpandSweepAxis(FieldId::StSzhatia, "14:22:1", ",")};
-    const calc::SweepGrid grid({}, false, axes, kComma);
+    const calc::SweepGrid grid({}, kDiesel, axes, kComma);
     EXPECT_EQ(grid.size(), 41u * 9u);
 }
+
+struct RangeCase {
+    long double from, to, step;
+    calc::RangeFault fault;
+    std::size_t count;
+};
+
+// The ranges of both the command line and the window's studies.
+const RangeCase kRangeCases[] = {
+    {14, 18, 1, calc::RangeFault::None, 5},
+    {18, 14, -1, calc::RangeFault::None, 5},
+    {5, 5, 1, calc::RangeFault::None, 1},
+    {0.1L, 0.3L, 0.1L, calc::RangeFault::None, 3}, // lands on TO only up to rounding
+    {1, 2, 0.3L, calc::RangeFault::None, 4},       // stops short of TO
+    {0, 99'999'999, 1, calc::RangeFault::None, 100'000'000},
+    {14, 18, 0, calc::RangeFault::ZeroStep, 0},
+    {18, 14, 1, calc::RangeFault::WrongDirection, 0},
+    {14, 18, -1, calc::RangeFault::WrongDirection, 0},
+    {0, 100'000'000, 1, calc::RangeFault::TooMany, 0},
+    // TO - FROM beyond the extended range: an infinite span, too many one way and the
+    // wrong direction the other.
+    {-1e4932L, 1e4932L, 1, calc::RangeFault::TooMany, 0},
+    {-1e4932L, 1e4932L, -1, calc::RangeFault::WrongDirection, 0},
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.from << ":" << c.to << ":" << c.step;
+}
+
+class RangeTable : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTable, CountsTheValuesOrSaysWhyNone) {
+    const RangeCase& c = GetParam();
+    const calc::RangeCount n = calc::CountRange(c.from, c.to, c.step);
+    EXPECT_EQ(n.fault, c.fault);
+    if (c.fault == calc::RangeFault::None) {
+        EXPECT_EQ(n.count, c.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeTable, ::testing::ValuesIn(kRangeCases));
 
 } // namespace

@@ -1,12 +1,15 @@
 // tervox-calc as a script meets it: arguments, exit status, the two output streams
 // and the report file.
+#include "calc/inputfields.h"
 #include "common/fixture.h"
 #include "common/runprogram.h"
 
 #include "report/dateformat.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,13 +24,38 @@ Result RunCalc(const std::vector<std::string>& args, const std::vector<std::stri
     return tervox::test::RunProgram(TERVOX_CALC_EXE, args, env);
 }
 
-// The report of a run made today, with the fixture's date put in its place.
-std::string WithFixtureDate(std::string report, const std::string& pattern) {
-    const std::string today = tervox::report::FormatDate(tervox::report::Today(), pattern);
+// A run with the days it started and ended on. Its report is dated one of them; they
+// differ only when the run goes across midnight.
+struct DatedResult {
+    Result result;
+    std::array<tervox::report::CalendarDate, 2> days;
+};
+
+DatedResult RunCalcDated(const std::vector<std::string>& args,
+                         const std::vector<std::string>& env = {}) {
+    const tervox::report::CalendarDate started = tervox::report::Today();
+    Result result = RunCalc(args, env);
+    return {std::move(result), {started, tervox::report::Today()}};
+}
+
+// Where the report's date line holds one of the run's days in the pattern (the
+// position of the date and its text), or npos.
+std::pair<std::size_t, std::string> FindRunDate(const std::string& report, const DatedResult& run,
+                                                const std::string& pattern) {
     const std::string key = "Calculation date=";
-    const std::size_t at = report.find(key + today + "\r\n");
-    if (at != std::string::npos)
-        report.replace(at + key.size(), today.size(), "05.03.2026");
+    for (const tervox::report::CalendarDate& day : run.days) {
+        const std::string date = tervox::report::FormatDate(day, pattern);
+        if (const std::size_t at = report.find(key + date + "\r\n"); at != std::string::npos)
+            return {at + key.size(), date};
+    }
+    return {std::string::npos, {}};
+}
+
+// The report of the run with the fixture's date put in place of the run's.
+std::string WithFixtureDate(std::string report, const DatedResult& run,
+                            const std::string& pattern) {
+    if (const auto [at, date] = FindRunDate(report, run, pattern); at != std::string::npos)
+        report.replace(at, date.size(), "05.03.2026");
     return report;
 }
 
@@ -49,22 +77,25 @@ protected:
 TEST_F(CliTest, EveryFixtureGivesItsExpectedReport) {
     for (const auto& f : tervox::test::LoadRunFixtures(TERVOX_TEST_DATA)) {
         fs::remove(m_report);
-        std::vector<std::string> args{f.gasoline ? "--gasoline" : "--diesel", "--report", m_report,
+        const char* type = f.type == tervox::calc::EngineType::Gasoline ? "--gasoline" : "--diesel";
+        std::vector<std::string> args{type, "--report", m_report,
                                       "--decimal-separator", ",", "--date-format", "dd.MM.yyyy"};
         for (std::string_view name : tervox::calc::kFieldNames)
             args.push_back(std::string(name) + "=" + *f.fields.field(name));
-        const Result r = RunCalc(args);
+        const DatedResult run = RunCalcDated(args);
+        const Result& r = run.result;
         EXPECT_EQ(r.status, 0) << f.name << ": " << r.err;
         EXPECT_EQ(r.out, "Your results saved in \"" + m_report + "\"\n");
-        EXPECT_EQ(WithFixtureDate(ReadFileBytes(m_report), "dd.MM.yyyy"), f.expected) << f.name;
+        EXPECT_EQ(WithFixtureDate(ReadFileBytes(m_report), run, "dd.MM.yyyy"), f.expected)
+            << f.name;
     }
 }
 
 TEST_F(CliTest, DefaultsAreTheWindowsTextsAndDiesel) {
-    const Result r = RunCalc({"--report", m_report, "--decimal-separator", ",", "--date-format",
-                          "dd.MM.yyyy"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(WithFixtureDate(ReadFileBytes(m_report), "dd.MM.yyyy"),
+    const DatedResult run = RunCalcDated(
+        {"--report", m_report, "--decimal-separator", ",", "--date-format", "dd.MM.yyyy"});
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    EXPECT_EQ(WithFixtureDate(ReadFileBytes(m_report), run, "dd.MM.yyyy"),
               ReadFileBytes(fs::path(TERVOX_TEST_DATA) / "default-diesel" / "expected.ini"));
 }
 
@@ -153,19 +184,17 @@ TEST_F(CliTest, RegionalSettingsComeFromTheLocale) {
     EXPECT_EQ(us.err, "'1,5' is not a valid floating point value.\n");
     EXPECT_FALSE(fs::exists(m_report));
 
-    const Result usPoint = RunCalc({"--report", m_report, "Izbytokvoz=1.5", "Poe=0.1", "poctkoeff=1.15",
-                                "betaplusksi=3.2", "fii=1.01", "fi1=1.02", "nodin=1.37",
-                                "ksizet=0.75", "ndva=1.25", "Pzet=7.1784", "lambd=1.8",
-                                "roh=1.47", "phii=0.93", "koefa=0.089", "koefb=0.0135",
-                                "skpor=9.2", "k_tk=1.2"},
-                               {"LC_ALL=en_US.UTF-8"});
-    ASSERT_EQ(usPoint.status, 0) << usPoint.err;
+    const DatedResult usRun =
+        RunCalcDated({"--report", m_report, "Izbytokvoz=1.5", "Poe=0.1", "poctkoeff=1.15",
+                      "betaplusksi=3.2", "fii=1.01", "fi1=1.02", "nodin=1.37", "ksizet=0.75",
+                      "ndva=1.25", "Pzet=7.1784", "lambd=1.8", "roh=1.47", "phii=0.93",
+                      "koefa=0.089", "koefb=0.0135", "skpor=9.2", "k_tk=1.2"},
+                     {"LC_ALL=en_US.UTF-8"});
+    ASSERT_EQ(usRun.result.status, 0) << usRun.result.err;
     const std::string usText = ReadFileBytes(m_report);
     EXPECT_NE(usText.find("=1.5\r\n"), std::string::npos);
     // US short date: M/d/yy.
-    EXPECT_NE(usText.find("Calculation date=" + tervox::report::FormatDate(
-                                                    tervox::report::Today(), "M/d/yy") + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(FindRunDate(usText, usRun, "M/d/yy").first, std::string::npos) << usText;
 }
 
 TEST_F(CliTest, DefaultReportGoesToTheDocumentsFolder) {

@@ -21,8 +21,7 @@ inline calc::CompletedRun Run(calc::EngineType type,
     calc::CompletedRun run;
     run.type = type;
     RecordingSink sink;
-    calc::RunCalculation(texts, type == calc::EngineType::Gasoline,
-                         report::RegionalSettings{",", "dd.MM.yyyy"}, sink, run.state,
+    calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"}, sink, run.state,
                          report::CalendarDate{2026, 3, 5});
     return run;
 }

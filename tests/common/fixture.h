@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/enginetype.h"
 #include "calc/fieldtexts.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace tervox::test {
 // first run dated 05.03.2026 with a comma as separator.
 struct RunFixture {
     std::string name;
-    bool gasoline = false;
+    calc::EngineType type = calc::EngineType::Diesel;
     calc::FieldTexts fields;
     std::string expected;
 };
@@ -35,7 +36,7 @@ inline std::vector<RunFixture> LoadRunFixtures(const std::filesystem::path& root
         std::ifstream args(dir.path() / "args.txt");
         for (std::string line; std::getline(args, line);) {
             if (line == "--gasoline")
-                f.gasoline = true;
+                f.type = calc::EngineType::Gasoline;
             else if (const auto eq = line.find('='); eq != std::string::npos)
                 *f.fields.field(line.substr(0, eq)) = line.substr(eq + 1);
         }

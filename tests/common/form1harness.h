@@ -17,7 +17,7 @@ namespace tervox::ui::testing {
 
 // One calculator window in a working folder of its own: the sound track file in it
 // (unless asked otherwise), the report inside the folder, a recording presenter and
-// a fake player.
+// a fake player. The window tests and the preview tools set it up this one way.
 class Form1Harness {
 public:
     enum class Track { Present, Missing };
@@ -36,13 +36,16 @@ public:
     Form1Harness(const Form1Harness&) = delete;
     Form1Harness& operator=(const Form1Harness&) = delete;
 
-    TForm1& create() {
-        form = std::make_unique<TForm1>(state, messages, player, reportPath);
+    // The window's messages go to the recording presenter unless another is given
+    // (a preview shows them in the real boxes).
+    TForm1& create(MessagePresenter* presenter = nullptr) {
+        form =
+            std::make_unique<TForm1>(state, presenter ? *presenter : messages, player, reportPath);
         return *form;
     }
     // Creates, shows and activates the window, as the splash button does.
-    bool createShown() {
-        create();
+    bool createShown(MessagePresenter* presenter = nullptr) {
+        create(presenter);
         form->show();
         form->activateWindow();
         return QTest::qWaitForWindowActive(form.get());

@@ -1,6 +1,6 @@
 #include "common/recordingmessages.h"
 
-#include "calc/runcalculation.h"
+#include "platform/displaytexts.h"
 
 namespace tervox::ui::testing {
 
@@ -9,7 +9,7 @@ void RecordingMessages::showMessage(const QString& text) {
 }
 
 void RecordingMessages::showError(const QString& message) {
-    m_errors.append(QString::fromStdString(calc::ErrorDisplayText(message.toStdString())));
+    m_errors.append(QString::fromStdString(platform::ErrorDisplayText(message.toStdString())));
 }
 
 void RecordingMessages::clear() {

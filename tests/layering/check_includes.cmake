@@ -31,3 +31,18 @@ endforeach()
 if(bad)
   message(FATAL_ERROR "Includes that do not name their layer:\n${bad}")
 endif()
+
+# Inside ui the calculator window is at the top: it opens the other windows and
+# hands them what they need, so none of them leans back on it.
+file(GLOB_RECURSE files ${SOURCE}/ui/*.h ${SOURCE}/ui/*.cpp)
+list(FILTER files EXCLUDE REGEX "/ui/tform1\\.(h|cpp)$")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/tform1\\.h\"")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH rel ${SOURCE} ${file})
+    string(APPEND bad "  ${rel}: ${line}\n")
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Windows of ui that include the calculator window:\n${bad}")
+endif()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tervox::calc {
+
+inline constexpr std::size_t kFieldCount = 26;
+
+// The calculator window's input fields, by their position in kInputFields
+// (calc/inputfields.h, which holds everything else about each field and checks
+// this order at compile time).
+// clang-format off
+enum class FieldId {
+    Chislocilind, Chastota, Izbytokvoz, Nmosnost, StSzhatia, Toe, Poe, poctkoeff, totrab,
+    DeltT, betaplusksi, Dublw, fii, fi1, nodin, ksizet, ndva, tzet, Pzet, lambd, roh, phii,
+    koefa, koefb, skpor, k_tk
+};
+// clang-format on
+
+} // namespace tervox::calc

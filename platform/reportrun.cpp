@@ -1,0 +1,17 @@
+#include "platform/reportrun.h"
+
+#include "calc/runcalculation.h"
+
+#include "report/dateformat.h"
+#include "report/resultreport.h"
+
+namespace tervox::platform {
+
+void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
+                       const report::RegionalSettings& settings, const std::string& reportPath,
+                       calc::CalcState& state) {
+    report::ResultReport report(reportPath, settings);
+    calc::RunCalculation(texts, type, settings, report, state, report::Today());
+}
+
+} // namespace tervox::platform

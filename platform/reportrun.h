@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calcstate.h"
+#include "calc/enginetype.h"
+#include "calc/fieldtexts.h"
+
+#include "report/regionalsettings.h"
+
+#include <string>
+
+namespace tervox::platform {
+
+// The calculation run of the window and of tervox-calc: calc::RunCalculation
+// written into the report file at reportPath, dated today. Throws what the run
+// throws, the report's write error included, with the entries written so far left
+// in the file.
+void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
+                       const report::RegionalSettings& settings, const std::string& reportPath,
+                       calc::CalcState& state);
+
+} // namespace tervox::platform
