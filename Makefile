@@ -34,12 +34,15 @@ test-sanitize: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 
-# Coverage-guided fuzzing of the parser, a whole run and the mask reader.
+# Coverage-guided fuzzing of the parser, a whole run, the mask reader and the
+# command-line outputs, with the libraries instrumented (ASan, UBSan). Corpora grow
+# in $(BUILD_FUZZ); FUZZ_MERGE=1 merges what reaches new code into tests/fuzz/corpus.
 FUZZ_SECONDS ?= 60
+FUZZ_MERGE ?= 0
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVOX_WITH_QT=OFF -DTERVOX_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	./scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_parsereal fuzz_run fuzz_maskdata fuzz_clioutput
+	FUZZ_MERGE=$(FUZZ_MERGE) ./scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 bench: build
 	./scripts/bench.sh $(BUILD)

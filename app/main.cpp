@@ -6,11 +6,14 @@
 #include "platform/platformsettings.h"
 #include "sound/wavesoundplayer.h"
 #include "ui/tervoxapplication.h"
+#include "ui/translations.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
+    // Before the first window: the windows take their texts when they are built.
+    tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
     tervox_assets_init();
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tervox.png")));
     // The program ends when its main window (the splash window) is closed or when the

@@ -16,6 +16,26 @@ std::optional<FieldId> FieldIdOf(std::string_view name) {
     return std::nullopt;
 }
 
+std::string DefaultText(FieldId id, std::string_view decimalSeparator) {
+    const std::string_view stored = InputFieldOf(id).defaultText;
+    std::string out;
+    out.reserve(stored.size() + decimalSeparator.size());
+    for (const char c : stored) {
+        if (c == ',')
+            out += decimalSeparator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+FieldTexts DefaultFieldTexts(std::string_view decimalSeparator) {
+    FieldTexts texts;
+    for (const InputField& f : kInputFields)
+        texts.*f.text = DefaultText(f.id, decimalSeparator);
+    return texts;
+}
+
 std::string& FieldTexts::text(FieldId id) {
     return this->*InputFieldOf(id).text;
 }

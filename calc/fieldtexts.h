@@ -9,7 +9,8 @@
 namespace tervox::calc {
 
 // The texts of the calculator window's twenty-six fields, as typed. A new one holds
-// the window's default texts (written with a comma), taken from kInputFields.
+// the window's default texts as kInputFields spells them (with a comma);
+// DefaultFieldTexts writes them with another separator.
 struct FieldTexts {
     FieldTexts();
 
@@ -28,5 +29,13 @@ struct FieldTexts {
 
 // The field of that exact (case-sensitive) name.
 std::optional<FieldId> FieldIdOf(std::string_view name);
+
+// The window's default text of a field, written with the given decimal separator:
+// the defaults must read back under the regional settings in force, whichever
+// separator they use.
+std::string DefaultText(FieldId id, std::string_view decimalSeparator);
+
+// The twenty-six default texts, written with the given decimal separator.
+FieldTexts DefaultFieldTexts(std::string_view decimalSeparator);
 
 } // namespace tervox::calc

@@ -85,6 +85,8 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             out.type = type;
             typeGiven = true;
         } else if (auto v = valueOf("--report")) {
+            if (v->empty())
+                throw UsageError("the report path must not be empty");
             out.reportPath = *v;
         } else if (auto v2 = valueOf("--decimal-separator")) {
             if (v2->empty())
@@ -105,8 +107,12 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
                 throw UsageError("malformed sweep " + *v5 + ": unknown field name " + name);
             out.sweeps.push_back({name, v5->substr(eq + 1)});
         } else if (auto v6 = valueOf("--csv")) {
+            if (v6->empty())
+                throw UsageError("the --csv file name must not be empty");
             out.csvPath = *v6;
         } else if (auto v7 = valueOf("--json")) {
+            if (v7->empty())
+                throw UsageError("the --json file name must not be empty");
             out.jsonPath = *v7;
         } else if (arg.rfind("--", 0) == 0) {
             throw UsageError("unknown option " + arg);
@@ -115,13 +121,25 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             if (eq == std::string::npos)
                 throw UsageError("expected NAME=TEXT, got " + arg);
             const std::string name = arg.substr(0, eq);
-            std::string* field = out.fields.field(name);
-            if (!field)
+            const auto id = calc::FieldIdOf(name);
+            if (!id)
                 throw UsageError("unknown field name " + name);
-            *field = arg.substr(eq + 1);
+            // Silently taking the last of two values would hide a typing slip.
+            if (out.given[static_cast<std::size_t>(*id)])
+                throw UsageError("field " + name + " given twice");
+            out.fields.text(*id) = arg.substr(eq + 1);
+            out.given[static_cast<std::size_t>(*id)] = true;
         }
     }
     return out;
+}
+
+void WriteDefaultsWith(CliArguments& arguments, std::string_view decimalSeparator) {
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
+        const auto id = static_cast<calc::FieldId>(i);
+        if (!arguments.given[i])
+            arguments.fields.text(id) = calc::DefaultText(id, decimalSeparator);
+    }
 }
 
 } // namespace tervox::cli

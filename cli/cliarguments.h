@@ -3,9 +3,11 @@
 #include "calc/enginetype.h"
 #include "calc/fieldtexts.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tervox::cli {
@@ -18,6 +20,9 @@ struct CliArguments {
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> dateFormat;
     calc::FieldTexts fields; // the window's default texts, overridden by NAME=TEXT
+    // Which fields NAME=TEXT gave; the others hold defaults, which
+    // WriteDefaultsWith rewrites once the decimal separator is known.
+    std::array<bool, calc::kFieldCount> given{};
 
     // Indicator diagram and combustion-state estimate of the run.
     std::optional<std::string> diagramPath; // .svg, .png or .csv
@@ -40,6 +45,10 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Writes the fields not given on the command line as the window's defaults with
+// that decimal separator, so that they read back under it.
+void WriteDefaultsWith(CliArguments& arguments, std::string_view decimalSeparator);
 
 // The usage text printed by --help.
 std::string UsageText();

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -29,7 +30,12 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // The application takes the whole locale from the environment, and with it the
+    // language of the system's error texts that Qt quotes; every other message of
+    // this program is English, so these are too.
+    std::setlocale(LC_MESSAGES, "C");
+    return app;
 }
 
 } // namespace

@@ -4,15 +4,20 @@
 #include "calc/sweep.h"
 #include "cli/cliarguments.h"
 #include "cli/diagramoutput.h"
+#include "cli/outputfile.h"
 #include "cli/sweeprunner.h"
 #include "cli/tableoutput.h"
+#include "cli/utf8text.h"
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
+#include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/resultreport.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -24,35 +29,79 @@ namespace {
 
 using namespace tervox;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f && f != stdout)
-            std::fclose(f);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens an output named on the command line; "-" is standard output.
-File OpenOutput(const std::optional<std::string>& path) {
-    if (!path)
-        return nullptr;
-    if (*path == "-")
-        return File(stdout);
-    return File(std::fopen(path->c_str(), "wb"));
+// A message on standard error. Field texts and paths arrive as raw bytes and are
+// quoted in messages; each sequence that is not UTF-8 shows as U+FFFD.
+void Say(const std::string& message) {
+    std::cerr << cli::ValidUtf8(message) << '\n';
 }
 
-bool Finish(File& f) {
-    if (!f)
-        return true;
-    const bool ok = std::fflush(f.get()) == 0 && !std::ferror(f.get());
-    if (f.get() != stdout)
-        return (std::fclose(f.release()) == 0) && ok;
-    return ok;
-}
+using Output = std::unique_ptr<cli::OutputFile>;
 
 int CannotWrite(const std::string& path) {
-    std::cerr << platform::ErrorDisplayText(report::ReportWriteError(path).what()) << '\n';
+    const std::string where = path == "-" ? "standard output" : path;
+    Say(platform::ErrorDisplayText(report::ReportWriteError(where).what()));
     return 1;
+}
+
+// Standard output that could not take its text (a closed pipe, a full disk) is a
+// failure like any other output's: the NAME=VALUE line of --estimate, say, is lost.
+int FinishStandardOutput(int status) {
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout)
+        return std::max(status, CannotWrite("standard output"));
+    return status;
+}
+
+// The signal that asked a study to stop, or 0.
+std::atomic<int> g_stopSignal{0};
+
+extern "C" void AskToStop(int signal) {
+    g_stopSignal.store(signal);
+}
+
+// SIGINT and SIGTERM end a study cleanly: the points done are written and the
+// document closed. A second signal ends the program at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+std::string DurationText(double seconds) {
+    const auto text = [](double v, const char* unit) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3g %s", v, unit);
+        return std::string(buf);
+    };
+    if (seconds < 3600)
+        return text(seconds / 60, "minutes");
+    if (seconds < 2 * 86400)
+        return text(seconds / 3600, "hours");
+    if (seconds < 2 * 365.25 * 86400)
+        return text(seconds / 86400, "days");
+    return text(seconds / (365.25 * 86400), "years");
+}
+
+// Times a few points spread over the grid and, when the whole study looks like
+// more than about ten minutes, says so before the first row.
+void WarnOfLongStudy(const calc::SweepGrid& grid, unsigned threads) {
+    constexpr std::size_t kSample = 16;
+    const std::size_t total = grid.size();
+    if (total <= 10000) // well under a minute whatever the machine
+        return;
+    calc::ResultRow row;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t k = 0; k < kSample; ++k)
+        grid.compute(k * (total / kSample), row);
+    const double perPoint =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSample;
+    const double estimate = perPoint * static_cast<double>(total) / threads;
+    if (estimate > 600)
+        Say("tervox-calc: " + std::to_string(total) + " points, estimated time about " +
+            DurationText(estimate) + " on " + std::to_string(threads) + " threads");
 }
 
 // A bar on standard error for grids that take longer than a second, when a person
@@ -92,50 +141,69 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
             axes.push_back(calc::ExpandSweepAxis(*calc::FieldIdOf(s.name), s.text,
                                                  settings.decimalSeparator));
     } catch (const calc::SweepSpecError& e) {
-        std::cerr << "tervox-calc: malformed sweep: " << e.what() << " (see --help)\n";
+        Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
     std::unique_ptr<calc::SweepGrid> grid;
     try {
         grid = std::make_unique<calc::SweepGrid>(a.fields, a.type, axes, settings);
     } catch (const calc::SweepSpecError& e) {
-        std::cerr << "tervox-calc: malformed sweep: " << e.what() << " (see --help)\n";
+        Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
 
     const std::optional<std::string> csvPath =
         (a.csvPath || a.jsonPath) ? a.csvPath : std::optional<std::string>("-");
-    File csv = OpenOutput(csvPath);
+    Output csv = csvPath ? cli::OutputFile::Open(*csvPath) : nullptr;
     if (csvPath && !csv)
         return CannotWrite(*csvPath);
-    File json = OpenOutput(a.jsonPath);
+    Output json = a.jsonPath ? cli::OutputFile::Open(*a.jsonPath) : nullptr;
     if (a.jsonPath && !json)
         return CannotWrite(*a.jsonPath);
 
-    ProgressBar bar;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const bool written = cli::RunSweep(*grid, {csv.get(), json.get()}, threads, std::ref(bar));
-    if (!Finish(csv) || !written)
-        return CannotWrite(csvPath ? *csvPath : *a.jsonPath);
-    if (!Finish(json))
-        return CannotWrite(*a.jsonPath);
+    CatchStopSignals();
+    WarnOfLongStudy(*grid, threads);
+    ProgressBar bar;
+    const cli::SweepResult result =
+        cli::RunSweep(*grid, {csv ? csv->stream() : nullptr, json ? json->stream() : nullptr},
+                      threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
+    if (!result.written) // the stream that failed; its temporary file goes
+        return CannotWrite(csv && std::ferror(csv->stream()) ? csv->path() : json->path());
+    if (csv && !csv->Commit())
+        return CannotWrite(csv->path());
+    if (json && !json->Commit())
+        return CannotWrite(json->path());
+    if (result.stopped) {
+        const int signal = g_stopSignal.load();
+        Say("tervox-calc: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
+            ": " + std::to_string(result.points) + " of " + std::to_string(grid->size()) +
+            " points written");
+        return FinishStandardOutput(128 + signal);
+    }
 
     // The report only on request: the points' runs in grid order, as consecutive
     // runs in the window would leave it.
     if (a.reportPath) {
         calc::CalcState state;
         for (std::size_t i = 0; i < grid->size(); ++i) {
+            if (const int signal = g_stopSignal.load()) {
+                Say("tervox-calc: stopped by " +
+                    std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + ": the report holds " +
+                    std::to_string(i) + " of " + std::to_string(grid->size()) + " points");
+                return FinishStandardOutput(128 + signal);
+            }
             try {
                 platform::RunIntoReportFile(grid->texts(i), a.type, settings, *a.reportPath, state);
             } catch (const report::ReportWriteError& e) {
-                std::cerr << platform::ErrorDisplayText(e.what()) << '\n';
+                Say(platform::ErrorDisplayText(e.what()));
                 return 1;
             } catch (const std::exception&) {
                 // The point's own stop is already in its row.
             }
         }
     }
-    return 0;
+    return FinishStandardOutput(0);
 }
 
 } // namespace
@@ -147,15 +215,15 @@ int main(int argc, char** argv) {
     try {
         a = cli::ParseCliArguments(args);
     } catch (const cli::UsageError& e) {
-        std::cerr << "tervox-calc: " << e.what() << " (see --help)\n";
+        Say(std::string("tervox-calc: ") + e.what() + " (see --help)");
         return 2;
     }
     if (a.help) {
         std::cout << cli::UsageText();
-        return 0;
+        return FinishStandardOutput(0);
     }
     if (const auto problem = cli::DiagramUsageProblem(a)) {
-        std::cerr << "tervox-calc: " << *problem << " (see --help)\n";
+        Say("tervox-calc: " + *problem + " (see --help)");
         return 2;
     }
 
@@ -164,6 +232,7 @@ int main(int argc, char** argv) {
         settings.decimalSeparator = *a.decimalSeparator;
     if (a.dateFormat)
         settings.shortDateFormat = *a.dateFormat;
+    cli::WriteDefaultsWith(a, settings.decimalSeparator);
 
     if (!a.sweeps.empty())
         return RunSweepCommand(a, settings);
@@ -180,6 +249,8 @@ int main(int argc, char** argv) {
     }
     std::string failure;
     try {
+        // The whole run under the report's lock, as the window's runs take it.
+        const report::ReportLock lock(report::ResolveReportPath(reportPath));
         report::ResultReport report(reportPath, settings);
         calc::RunCalculation(a.fields, a.type, settings, report, state, report::Today(),
                              row.values.data());
@@ -190,33 +261,29 @@ int main(int argc, char** argv) {
     }
 
     // Machine-readable copies of the run, for scripts that must not parse the report.
-    File csv = OpenOutput(a.csvPath);
-    if (a.csvPath && !csv)
-        return CannotWrite(*a.csvPath);
-    if (csv) {
-        const std::string text = cli::CsvHeader() + cli::CsvRow(row);
-        std::fwrite(text.data(), 1, text.size(), csv.get());
-        if (!Finish(csv))
-            return CannotWrite(*a.csvPath);
-    }
-    File json = OpenOutput(a.jsonPath);
-    if (a.jsonPath && !json)
-        return CannotWrite(*a.jsonPath);
-    if (json) {
-        const std::string text = cli::JsonObject(row) + "\n";
-        std::fwrite(text.data(), 1, text.size(), json.get());
-        if (!Finish(json))
-            return CannotWrite(*a.jsonPath);
-    }
+    const auto writeCopy = [](const std::optional<std::string>& path, const std::string& text) {
+        if (!path)
+            return 0;
+        const Output out = cli::OutputFile::Open(*path);
+        if (!out)
+            return CannotWrite(*path);
+        std::fwrite(text.data(), 1, text.size(), out->stream());
+        return out->Commit() ? 0 : CannotWrite(*path);
+    };
+    if (const int status = writeCopy(a.csvPath, cli::CsvHeader() + cli::CsvRow(row)))
+        return status;
+    if (const int status = writeCopy(a.jsonPath, cli::JsonObject(row) + "\n"))
+        return status;
 
     if (!failure.empty()) {
-        std::cerr << failure << '\n';
-        return 1;
+        Say(failure);
+        return FinishStandardOutput(1);
     }
     // With a table on standard output, the message goes to standard error so that
     // the output stays machine-readable.
     const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-";
-    (stdoutTaken ? std::cerr : std::cout) << platform::SavedResultsMessage(reportPath) << '\n';
-    return cli::WriteDiagramOutputs(a, state, settings, stdoutTaken ? std::cerr : std::cout,
-                                    std::cerr);
+    (stdoutTaken ? std::cerr : std::cout)
+        << cli::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
+    return FinishStandardOutput(cli::WriteDiagramOutputs(
+        a, state, settings, stdoutTaken ? std::cerr : std::cout, std::cerr));
 }

@@ -17,6 +17,7 @@ constexpr std::size_t kChunksPerThread = 4; // chunks per thread in one batch
 struct Chunk {
     std::size_t first = 0, last = 0;
     std::string csv, json;
+    bool done = false;
 };
 
 void ComputeChunk(const calc::SweepGrid& grid, const SweepOutput& out, Chunk& chunk) {
@@ -41,27 +42,34 @@ bool Write(std::FILE* f, const std::string& text) {
 
 } // namespace
 
-bool RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsigned threads,
-              const std::function<void(std::size_t, std::size_t)>& progress) {
+SweepResult RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsigned threads,
+                     const std::function<void(std::size_t, std::size_t)>& progress,
+                     const std::function<bool()>& stop) {
     threads = std::max(1u, threads);
     const std::size_t total = grid.size();
-    bool ok = Write(out.csv, CsvHeader()) && Write(out.json, "[\n");
+    const auto stopAsked = [&] { return stop && stop(); };
+    SweepResult result;
+    bool& ok = result.written;
+    ok = Write(out.csv, CsvHeader()) && Write(out.json, "[\n");
 
     std::vector<Chunk> batch(threads * kChunksPerThread);
-    for (std::size_t done = 0; ok && done < total;) {
+    for (std::size_t done = 0; ok && !result.stopped && done < total;) {
         std::size_t chunks = 0;
         for (Chunk& c : batch) {
             if (done >= total)
                 break;
             c.first = done;
             c.last = std::min(total, done + kChunkPoints);
+            c.done = false;
             done = c.last;
             ++chunks;
         }
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
-            for (std::size_t k; (k = next.fetch_add(1)) < chunks;)
+            for (std::size_t k; !stopAsked() && (k = next.fetch_add(1)) < chunks;) {
                 ComputeChunk(grid, out, batch[k]);
+                batch[k].done = true;
+            }
         };
         {
             std::vector<std::jthread> workers;
@@ -70,14 +78,23 @@ bool RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsigned thre
                 workers.emplace_back(work);
             work();
         }
-        for (std::size_t k = 0; ok && k < chunks; ++k)
+        // Rows in grid order: up to the first chunk a stop left undone.
+        for (std::size_t k = 0; ok && k < chunks; ++k) {
+            if (!batch[k].done) {
+                result.stopped = true;
+                break;
+            }
             ok = Write(out.csv, batch[k].csv) && Write(out.json, batch[k].json);
+            result.points = batch[k].last;
+        }
         if (progress)
-            progress(done, total);
+            progress(result.points, total);
+        if (done < total && stopAsked())
+            result.stopped = true;
     }
     if (ok)
         ok = Write(out.json, "\n]\n");
-    return ok;
+    return result;
 }
 
 } // namespace tervox::cli

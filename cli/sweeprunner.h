@@ -16,9 +16,19 @@ struct SweepOutput {
 // Computes every point of the grid on `threads` threads and streams the rows to
 // the output in grid order. Memory stays bounded whatever the grid's size: the
 // points are done in batches of chunks, each batch written before the next starts.
-// `progress(done, total)` is called between batches. Returns false when a write
-// to the output failed.
-bool RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsigned threads,
-              const std::function<void(std::size_t, std::size_t)>& progress = {});
+// How a sweep ended.
+struct SweepResult {
+    bool written = true;    // false: a write to the output failed
+    bool stopped = false;   // `stop` asked to end before the last point
+    std::size_t points = 0; // rows written, the grid's first points in order
+};
+
+// `progress(done, total)` is called between batches. When `stop()` turns true, no
+// new chunk of points is started; the rows of the points before the first chunk
+// not done are written and the document is closed (a whole CSV row last, valid
+// JSON), so an interrupted study still leaves a sound file.
+SweepResult RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsigned threads,
+                     const std::function<void(std::size_t, std::size_t)>& progress = {},
+                     const std::function<bool()>& stop = {});
 
 } // namespace tervox::cli

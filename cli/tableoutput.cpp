@@ -1,14 +1,20 @@
 #include "cli/tableoutput.h"
 
 #include "calc/textforms.h"
+#include "cli/utf8text.h"
 
 #include <nlohmann/json.hpp>
 
 namespace tervox::cli {
 namespace {
 
-// A JSON string with the library's escaping.
-std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+// A JSON string with the library's escaping. Texts that are not UTF-8 (a field
+// typed as raw bytes, quoted back in a status) get U+FFFD for each bad sequence:
+// the library would throw on them.
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(ValidUtf8(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::optional<long double> ColumnValue(const calc::ResultRow& row, const calc::QuantityColumn& c) {
     for (const int no : c.entries)
@@ -57,7 +63,7 @@ std::string CsvRow(const calc::ResultRow& row) {
     for (const calc::QuantityColumn& c : calc::QuantityColumns())
         number(ColumnValue(row, c));
     out += ',';
-    calc::AppendCsvField(out, row.status, ",");
+    calc::AppendCsvField(out, ValidUtf8(row.status), ",");
     out += '\n';
     return out;
 }

@@ -26,12 +26,18 @@ struct Mask {
 // Header size and region type of a rectangle list, as the region data stores them.
 inline constexpr std::uint32_t kHeaderSize = 32;
 inline constexpr std::uint32_t kTypeRectangles = 1;
-// Largest region data accepted (4 million rectangles): far beyond any window
-// outline, and it keeps a corrupt length from asking for gigabytes.
-inline constexpr std::uint32_t kMaxRegionBytes = kHeaderSize + 16u * 4'000'000u;
+// Most rectangles an outline may have. A window outline needs a few per row of
+// pixels; the X server refuses a shape request of some 2 million rectangles (and
+// the program dies with the connection), and from 32,767 up Qt and X hand the
+// window an empty shape, leaving it invisible. Far below both.
+inline constexpr std::uint32_t kMaxRectangles = 16'384;
+// Largest region data accepted; a longer file is refused like a malformed one,
+// which also keeps a corrupt length from asking for gigabytes.
+inline constexpr std::uint32_t kMaxRegionBytes = kHeaderSize + 16u * kMaxRectangles;
 
 // The mask stored in `data`, or nullopt for "no mask": N = 0, fewer than N bytes
-// after the length, N other than 32 + 16 x C, a header size other than 32, a type
+// after the length, N other than 32 + 16 x C, more than kMaxRectangles
+// rectangles, a header size other than 32, a type
 // other than 1, an empty rectangle list, rectangle bytes other than 16 x C, an
 // empty or inverted rectangle, or bounds that do not contain every rectangle.
 // Bytes after the N bytes of region data are ignored, as the window system does

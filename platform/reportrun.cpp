@@ -3,6 +3,7 @@
 #include "calc/runcalculation.h"
 
 #include "report/dateformat.h"
+#include "report/reportlock.h"
 #include "report/resultreport.h"
 
 namespace tervox::platform {
@@ -10,6 +11,9 @@ namespace tervox::platform {
 void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
                        const report::RegionalSettings& settings, const std::string& reportPath,
                        calc::CalcState& state) {
+    // The whole run under the report's lock: another instance's run then comes
+    // wholly before or after this one, never between its entries.
+    const report::ReportLock lock(report::ResolveReportPath(reportPath));
     report::ResultReport report(reportPath, settings);
     calc::RunCalculation(texts, type, settings, report, state, report::Today());
 }

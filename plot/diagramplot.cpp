@@ -145,8 +145,8 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
             drawable = drawable && static_cast<double>(s.V) > 1e-290 && static_cast<double>(s.V) < 1e290 &&
                        static_cast<double>(s.p) > 1e-290 && static_cast<double>(s.p) < 1e290;
     if (!drawable) {
-        const QString why = m_diagram.ok() ? QStringLiteral("The diagram's volumes and pressures "
-                                                             "are beyond what can be drawn.")
+        const QString why = m_diagram.ok() ? tr("The diagram's volumes and pressures "
+                                                "are beyond what can be drawn.")
                                            : QString::fromStdString(m_diagram.failure);
         p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
                    Qt::AlignCenter | Qt::TextWordWrap, why);
@@ -176,8 +176,8 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         italic.setItalic(true);
         p.setFont(italic);
         p.setPen(kInk);
-        const QString vh = QStringLiteral("Vh = %1 l")
-                               .arg(PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator));
+        const QString vh =
+            tr("Vh = %1 l").arg(PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator));
         const double w = fm.horizontalAdvance(vh) + 10 * u;
         p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
         p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
@@ -235,9 +235,8 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     Arrowhead(p, pTip, QPointF(0, -1), 9 * u);
     Arrowhead(p, vTip, QPointF(1, 0), 9 * u);
     p.drawText(QPointF(pTip.x() + 8 * u, pTip.y() + fm.ascent() / 2),
-               m_logarithmic ? QStringLiteral("p, MPa (log)") : QStringLiteral("p, MPa"));
-    p.drawText(QPointF(vTip.x() + 4 * u, vTip.y() + fm.ascent() / 2 - 1 * u),
-               QStringLiteral("V, l"));
+               m_logarithmic ? tr("p, MPa (log)") : tr("p, MPa"));
+    p.drawText(QPointF(vTip.x() + 4 * u, vTip.y() + fm.ascent() / 2 - 1 * u), tr("V, l"));
 
     // Ambient pressure, for reference.
     if (m_diagram.P0 > 0 && m_diagram.P0 > pr.low && m_diagram.P0 < pr.high) {
@@ -323,12 +322,11 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     titleFont.setPixelSize(static_cast<int>(std::lround(14 * u)));
     p.setFont(titleFont);
     p.setPen(kInk);
-    const QString type = m_diagram.type == calc::EngineType::Diesel ? QStringLiteral("Diesel")
-                                                                     : QStringLiteral("Gasoline");
-    p.drawText(QRectF(plot.left() + 40 * u, area.top() + 8 * u, plot.width() - 40 * u, 20 * u),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Indicator diagram, %1, \u03B5 = %2")
-                   .arg(type, general(static_cast<double>(m_diagram.eps))));
+    const QString type = m_diagram.type == calc::EngineType::Diesel ? tr("Diesel") : tr("Gasoline");
+    p.drawText(
+        QRectF(plot.left() + 40 * u, area.top() + 8 * u, plot.width() - 40 * u, 20 * u),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        tr("Indicator diagram, %1, ε = %2").arg(type, general(static_cast<double>(m_diagram.eps))));
     p.setFont(font);
 
     struct LegendRow {
@@ -338,12 +336,12 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     };
     const LegendRow rows[] = {
         {kCompression, Qt::SolidLine,
-         QStringLiteral("compression, n1 = %1").arg(general(static_cast<double>(m_diagram.n1)))},
-        {kCombustion, Qt::SolidLine, QStringLiteral("combustion")},
+         tr("compression, n1 = %1").arg(general(static_cast<double>(m_diagram.n1)))},
+        {kCombustion, Qt::SolidLine, tr("combustion")},
         {kExpansion, Qt::SolidLine,
-         QStringLiteral("expansion, n2 = %1").arg(general(static_cast<double>(m_diagram.n2)))},
-        {kGasExchange, Qt::SolidLine, QStringLiteral("release, exhaust, intake")},
-        {kAmbient, Qt::DashLine, QStringLiteral("ambient pressure p0")},
+         tr("expansion, n2 = %1").arg(general(static_cast<double>(m_diagram.n2)))},
+        {kGasExchange, Qt::SolidLine, tr("release, exhaust, intake")},
+        {kAmbient, Qt::DashLine, tr("ambient pressure p0")},
     };
     double legendWidth = 0;
     for (const LegendRow& row : rows)
@@ -367,11 +365,11 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     // The loop's own mean pressure beside the run's.
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
-    QString footer = QStringLiteral("Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa")
+    QString footer = tr("Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa")
                          .arg(PlotNumber(loop, 4, m_separator), PlotNumber(pip, 4, m_separator));
     if (pip != 0)
-        footer += QStringLiteral("    difference: %1 %")
-                      .arg(PlotNumber(100 * (loop / pip - 1), 2, m_separator));
+        footer +=
+            tr("    difference: %1 %").arg(PlotNumber(100 * (loop / pip - 1), 2, m_separator));
     p.drawText(QRectF(plot.left(), area.bottom() - fm.height() - 6 * u, area.width(), fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, footer);
     p.restore();

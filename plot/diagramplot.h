@@ -2,6 +2,7 @@
 
 #include "calc/indicatordiagram.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -16,6 +17,8 @@ namespace tervox::plot {
 // volume axis, and beneath it the loop's mean pressure beside the run's Pip.
 // The same painting serves the window, the PNG and the SVG pictures.
 class DiagramPlot {
+    Q_DECLARE_TR_FUNCTIONS(DiagramPlot)
+
 public:
     // The diagram must outlive the plot. Numbers on the axes are written with the
     // decimal separator given.

@@ -54,13 +54,13 @@ template <typename Range> Range Around(double low, double high, double margin) {
 QString Title(std::size_t q) {
     switch (q) {
     case 0:
-        return QStringLiteral("Pe, MPa \u2013 mean effective pressure");
+        return SweepPlot::tr("Pe, MPa – mean effective pressure");
     case 1:
-        return QStringLiteral("\u03B7e (eta_e) \u2013 effective efficiency");
+        return SweepPlot::tr("ηe (eta_e) – effective efficiency");
     case 2:
-        return QStringLiteral("ge, g/(kW\u00B7h) \u2013 specific fuel consumption");
+        return SweepPlot::tr("ge, g/(kW·h) – specific fuel consumption");
     default:
-        return QStringLiteral("D, mm \u2013 cylinder bore");
+        return SweepPlot::tr("D, mm – cylinder bore");
     }
 }
 
@@ -165,9 +165,9 @@ void SweepPlot::paint(QPainter& p, const QRectF& area) const {
         if (!m_study.ok())
             why = QString::fromStdString(m_study.failure);
         else if (m_study.points.empty())
-            why = QStringLiteral("The study has no points.");
+            why = tr("The study has no points.");
         else
-            why = QStringLiteral("The values of the input are beyond what can be drawn.");
+            why = tr("The values of the input are beyond what can be drawn.");
         p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
                    Qt::AlignCenter | Qt::TextWordWrap, why);
         p.restore();
@@ -178,17 +178,19 @@ void SweepPlot::paint(QPainter& p, const QRectF& area) const {
     titleFont.setBold(true);
     titleFont.setPixelSize(static_cast<int>(std::lround(14 * u)));
     p.setFont(titleFont);
-    const QString type = m_study.type == calc::EngineType::Diesel ? QStringLiteral("Diesel")
-                                                                  : QStringLiteral("Gasoline");
+    const QString type = m_study.type == calc::EngineType::Diesel ? tr("Diesel") : tr("Gasoline");
     const std::size_t n = m_study.points.size();
     const std::size_t stopped = m_study.stoppedCount();
-    QString title = QStringLiteral("%1: Pe, \u03B7e, ge and D against %2 (%3) \u2013 %4 point%5")
-                        .arg(type, InputLabel(m_study.field).symbol,
-                             QString::fromLatin1(
-                                 calc::kFieldNames[static_cast<std::size_t>(m_study.field)].data()),
-                             QString::number(n), n == 1 ? QString() : QStringLiteral("s"));
+    // English is the source here: the singular has its own text, the plural %n.
+    QString title =
+        (n == 1
+             ? tr("%1: Pe, ηe, ge and D against %2 (%3) – 1 point")
+             : tr("%1: Pe, ηe, ge and D against %2 (%3) – %n points", nullptr, static_cast<int>(n)))
+            .arg(type, InputLabel(m_study.field).symbol,
+                 QString::fromLatin1(
+                     calc::kFieldNames[static_cast<std::size_t>(m_study.field)].data()));
     if (stopped)
-        title += QStringLiteral(", %1 stopped").arg(stopped);
+        title += tr(", %1 stopped").arg(stopped);
     p.drawText(QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
                Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setFont(font);
@@ -263,7 +265,7 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
 
     if (!m_hasValues[q]) {
         p.setPen(kInk);
-        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("No point completed."));
+        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No point completed."));
     }
 
     // Completed points joined in order; a stopped point breaks the line.
@@ -327,9 +329,9 @@ void SweepPlot::paintLegend(QPainter& p, const QRectF& area) const {
     x += 16 * u;
     p.setPen(kInk);
     const QString runText =
-        m_runInRange ? QStringLiteral("the completed run, %1 = %2").arg(symbol, runValue)
-                     : QStringLiteral("the completed run, %1 = %2, lies outside the range")
-                           .arg(symbol, runValue);
+        m_runInRange
+            ? tr("the completed run, %1 = %2").arg(symbol, runValue)
+            : tr("the completed run, %1 = %2, lies outside the range").arg(symbol, runValue);
     p.drawText(QPointF(x, y + fm.ascent() / 2 - 1 * u), runText);
     x += fm.horizontalAdvance(runText) + 28 * u;
 
@@ -362,9 +364,8 @@ void SweepPlot::paintLegend(QPainter& p, const QRectF& area) const {
                       .arg(symbol, where, QString::fromStdString(points[i].status));
         i = j + 1;
     }
-    QString text = QStringLiteral("%1 point%2 stopped: ")
-                       .arg(stopped)
-                       .arg(stopped == 1 ? QString() : QStringLiteral("s")) +
+    QString text = (stopped == 1 ? tr("1 point stopped: ")
+                                 : tr("%n points stopped: ", nullptr, static_cast<int>(stopped))) +
                    groups.join(QStringLiteral("; "));
     p.setPen(kInk);
     p.drawText(QPointF(x, y + fm.ascent() / 2 - 1 * u),

@@ -2,6 +2,7 @@
 
 #include "calc/sweepstudy.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,8 @@ namespace tervox::plot {
 // The completed run's own point is marked on each plot, with a dotted line through
 // its value of the input. The same painting serves the window, the PNG and the SVG.
 class SweepPlot {
+    Q_DECLARE_TR_FUNCTIONS(SweepPlot)
+
 public:
     // The study must outlive the plot. Numbers are written with the decimal
     // separator given.

@@ -76,10 +76,24 @@ std::string Header(std::string_view section) {
     return s;
 }
 
+// The text with every control character but the tab (line breaks above all) and
+// DEL replaced by a space: a value that broke its line would add lines, even
+// sections, to the file.
+std::string OnOneLine(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            c = ' ';
+    return s;
+}
+
 } // namespace
 
-std::string UpdateIniText(std::string_view content, std::string_view section, std::string_view key,
-                          std::string_view value) {
+std::string UpdateIniText(std::string_view content, std::string_view sectionText,
+                          std::string_view keyText, std::string_view valueText) {
+    const std::string section = OnOneLine(sectionText);
+    const std::string key = OnOneLine(keyText);
+    const std::string value = OnOneLine(valueText);
     const std::vector<std::string_view> lines = SplitLines(content);
     std::vector<std::string> out;
     out.reserve(lines.size() + 2);

@@ -3,7 +3,9 @@
 #include "report/codepage.h"
 #include "report/inifile.h"
 #include "report/numberformat.h"
+#include "report/reportlock.h"
 #include "report/reportwriteerror.h"
+#include "report/temporaryfiles.h"
 
 #include <atomic>
 #include <cstdio>
@@ -103,8 +105,8 @@ void ReplaceFile(const std::string& path, const std::string& text, const Existin
         if (ec)
             throw ReportWriteError(path);
     }
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "." +
-                             std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+    const std::string temp =
+        TemporaryNameFor(path, counter.fetch_add(1, std::memory_order_relaxed));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throw ReportWriteError(path);
@@ -127,10 +129,26 @@ ResultReport::ResultReport(std::string path, RegionalSettings settings)
 
 void ResultReport::WriteEntry(std::string_view section, std::string_view key,
                               std::string_view text) {
-    const ExistingFile old = ReadExisting(m_path);
-    const std::string updated =
-        UpdateIniText(old.content, ToCp1251(section), ToCp1251(key), ToCp1251(text));
-    ReplaceFile(m_path, updated, old);
+    try {
+        // A link as report path: the file it names is updated, the link stays.
+        // Resolved once: a report object lives for one run.
+        if (m_file.empty())
+            m_file = ResolveReportPath(m_path);
+        const std::string& file = m_file;
+        // One entry's read-modify-replace at a time, whichever process runs it.
+        const ReportLock lock(file);
+        // Under the lock no live instance is mid-update, so leftovers are dead ones'.
+        if (!m_temporariesSwept) {
+            RemoveStaleTemporaries(file);
+            m_temporariesSwept = true;
+        }
+        const ExistingFile old = ReadExisting(file);
+        const std::string updated =
+            UpdateIniText(old.content, ToCp1251(section), ToCp1251(key), ToCp1251(text));
+        ReplaceFile(file, updated, old);
+    } catch (const ReportWriteError&) {
+        throw ReportWriteError(m_path); // the path as the user gave it
+    }
 }
 
 void ResultReport::WriteNumber(std::string_view section, std::string_view key, long double value) {

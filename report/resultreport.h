@@ -11,6 +11,8 @@ namespace tervox::report {
 // Holds nothing but the path and the number format's separator; making one touches
 // no file. Every entry is on disk when its write returns, and the file is replaced
 // atomically (temporary file + rename), so no reader ever sees it half-written.
+// Each update holds the report's ReportLock, so concurrent instances of the program
+// never lose each other's entries; a symbolic link as path updates its target.
 class ResultReport final : public ResultSink {
 public:
     ResultReport(std::string path, RegionalSettings settings);
@@ -24,6 +26,8 @@ public:
 private:
     std::string m_path;
     RegionalSettings m_settings;
+    std::string m_file;              // m_path with links followed, once written
+    bool m_temporariesSwept = false; // dead writers' leftovers removed once per report
 };
 
 } // namespace tervox::report

@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer program of a fuzz build for the given number of seconds,
-# starting from and adding to its corpus under tests/fuzz/corpus/NAME.
+# Runs every libFuzzer program of a fuzz build for the given number of seconds.
+# Each grows its own working corpus in the build folder (BUILD/fuzz-corpus/NAME),
+# seeded from the checked-in tests/fuzz/corpus/NAME, which it only reads. With
+# FUZZ_MERGE=1 the inputs that reach new code are then merged into the checked-in
+# corpus. Prints the edges each fuzzer covered and the inputs it ran.
 set -euo pipefail
 build=$1
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
-for fuzzer in $(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x); do
+summary=()
+for fuzzer in $(find "$build" -maxdepth 4 -type f -name 'fuzz_*' -perm -u+x ! -name '*_replay' | sort); do
   name=$(basename "$fuzzer")
-  corpus="$root/tests/fuzz/corpus/$name"
-  mkdir -p "$corpus" "$build/fuzz-artifacts/$name"
-  echo "== $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -artifact_prefix="$build/fuzz-artifacts/$name/" "$corpus"
+  seeds="$root/tests/fuzz/corpus/$name"
+  work="$build/fuzz-corpus/$name"
+  artifacts="$build/fuzz-artifacts/$name"
+  log="$build/fuzz-logs/$name.log"
+  mkdir -p "$seeds" "$work" "$artifacts" "$(dirname "$log")"
+  echo "== $name for ${seconds}s (corpus $work)"
+  # New inputs go to the first folder only; the seeds stay as they are.
+  status=0
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" \
+    "$work" "$seeds" > "$log" 2>&1 || status=$?
+  grep -E '^#[0-9]+.*(INITED|DONE)|ERROR|SUMMARY' "$log" || true
+  edges=$(grep -Eo 'cov: [0-9]+' "$log" | tail -1 | grep -Eo '[0-9]+' || echo '?')
+  runs=$(grep -Eo '^stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo '?')
+  summary+=("$name: $edges edges, $runs inputs run, exit $status")
+  if [ "${FUZZ_MERGE:-0}" = 1 ]; then
+    "$fuzzer" -merge=1 "$seeds" "$work" > "$build/fuzz-logs/$name.merge.log" 2>&1
+    echo "   merged into $seeds"
+  fi
+  [ "$status" = 0 ] || { printf '%s\n' "${summary[@]}"; echo "$name found a fault: see $artifacts"; exit "$status"; }
 done
+printf '%s\n' "${summary[@]}"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-tools-dev-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-qpa-plugins qml6-module-qtmultimedia
   libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,6 +16,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   locales
   python3 python3-mpmath
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
@@ -32,10 +34,12 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The core is tested under a Russian C locale as well (comma as decimal mark).
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
+# The program is tested under comma locales (ru_RU, de_DE) and point locales (en_US, C).
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$' ||
+   ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$' ||
+   ! locale -a 2>/dev/null | grep -qi '^en_US\.utf8$'; then
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  "${sudo_cmd[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/; s/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi

@@ -35,9 +35,10 @@ public:
     virtual void stop() = 0;
     // Frames of the latest segment that have been played so far.
     virtual qint64 framesPlayed() const = 0;
-    // Blocks the caller until the latest segment has been played to its last frame
-    // (or stopped). The device goes on playing on a thread of its own meanwhile.
-    virtual void waitUntilFinished() = 0;
+    // Blocks the caller until the latest segment has been heard to its last frame (or
+    // stopped), but no longer than limitMs. The device goes on playing on a thread of
+    // its own meanwhile. False when the limit ran out first.
+    virtual bool waitUntilFinished(qint64 limitMs) = 0;
 
     void setFinishedHandler(FinishedHandler handler) { m_finished = std::move(handler); }
 

@@ -7,6 +7,8 @@
 #include <QMediaDevices>
 #include <QMetaObject>
 
+#include <chrono>
+
 namespace tervox::sound {
 
 AudioSinkOutput::~AudioSinkOutput() {
@@ -36,7 +38,13 @@ bool AudioSinkOutput::open(int sampleRate, int channels) {
         progress(id, frames, ended);
     });
     m_worker->moveToThread(&m_thread);
-    return true;
+    // The stream opens with the track, not with its first sound: the sound server then
+    // has time to shrink its buffer to the stream's before anything plays.
+    bool opened = false;
+    onAudioThread([worker = m_worker, &opened] { opened = worker->openStream(); });
+    if (!opened)
+        close();
+    return opened;
 }
 
 void AudioSinkOutput::close() {
@@ -92,11 +100,12 @@ qint64 AudioSinkOutput::framesPlayed() const {
     return m_framesPlayed;
 }
 
-void AudioSinkOutput::waitUntilFinished() {
+bool AudioSinkOutput::waitUntilFinished(qint64 limitMs) {
     // The worker ends every segment by itself (played out, or the device given up
-    // on), so this wait is bounded by the segment's length plus the stall limit.
+    // on); the limit keeps a long track from holding the caller for its whole length.
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_latestEnded; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(limitMs),
+                              [this] { return m_latestEnded; });
 }
 
 void AudioSinkOutput::progress(quint64 segmentId, qint64 framesPlayed, bool ended) {

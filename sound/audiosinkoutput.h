@@ -26,7 +26,7 @@ public:
     void resume() override;
     void stop() override;
     qint64 framesPlayed() const override;
-    void waitUntilFinished() override;
+    bool waitUntilFinished(qint64 limitMs) override;
 
 private:
     // Runs the call on the audio thread and returns when it is done there.

@@ -4,7 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QBuffer>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -13,11 +13,13 @@
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 
 namespace tervox::sound {
 
 // Lives on the audio thread and owns the QAudioSink there: feeds it one segment of
-// the track at a time and watches how much of the segment the device has played.
+// the track at a time, a short buffer ahead of the device, and watches how much of
+// the segment the device has played.
 class AudioSinkWorker : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +27,12 @@ public:
     // whether the segment has ended (played out, or given up on a dead device).
     using ProgressHandler = std::function<void(quint64 segmentId, qint64 framesPlayed, bool ended)>;
 
-    AudioSinkWorker(const QAudioDevice& device, const QAudioFormat& format, ProgressHandler progress);
+    AudioSinkWorker(const QAudioDevice& device, const QAudioFormat& format,
+                    ProgressHandler progress);
     ~AudioSinkWorker() override;
 
+    // Opens the stream to the device; false when the device refuses it.
+    bool openStream();
     void startSegment(std::shared_ptr<const AudioTrack> track, qint64 firstFrame, qint64 endFrame,
                       quint64 segmentId);
     void pause();
@@ -36,6 +41,8 @@ public:
 
 private:
     void poll();
+    // Writes as much of the segment as the device's buffer takes now.
+    void feed();
     qint64 framesPlayedNow() const;
     // How long the segment has been playing, pauses not counted.
     qint64 playingMs() const;
@@ -46,13 +53,22 @@ private:
     ProgressHandler m_progress;
 
     std::unique_ptr<QAudioSink> m_sink;
+    // The sink's input, open as long as the sink; owned by the sink.
+    QIODevice* m_feed = nullptr;
+    bool m_suspended = false;
+    // Frames written to the stream since it opened, and where the segment begins among them.
+    qint64 m_framesWritten = 0;
+    qint64 m_segmentBase = 0;
     std::shared_ptr<const AudioTrack> m_track;
-    // Children of the worker, so that they move to the audio thread with it.
-    QBuffer m_source{this};
     quint64 m_segmentId = 0;
+    qint64 m_nextFrame = 0;
+    qint64 m_endFrame = 0;
     qint64 m_segmentFrames = 0;
+    QByteArray m_silence;
+    qint64 m_padBytes = 0;
     bool m_active = false;
 
+    // A child of the worker, so that it moves to the audio thread with it.
     QTimer m_pollTimer{this};
     QElapsedTimer m_playClock;
     qint64 m_playedBeforePauseMs = 0;

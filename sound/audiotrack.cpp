@@ -25,6 +25,9 @@ std::shared_ptr<const AudioTrack> AudioTrack::decode(const QString& fileName) {
 
     if (info.samplerate <= 0 || info.channels <= 0 || info.frames < 0)
         return nullptr;
+    const qint64 maxSamples = kMaxDecodedBytes / qint64(sizeof(qint16));
+    if (info.frames > maxSamples / info.channels)
+        return nullptr;
     // A wave file can claim any length; read what is really there, chunk by chunk,
     // instead of trusting the header with one large allocation.
     constexpr sf_count_t kChunkFrames = 16384;
@@ -35,6 +38,8 @@ std::shared_ptr<const AudioTrack> AudioTrack::decode(const QString& fileName) {
         if (got <= 0)
             break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        if (qint64(samples.size()) > maxSamples) // more than the header said
+            return nullptr;
     }
     if (sf_error(file) != SF_ERR_NO_ERROR)
         return nullptr;

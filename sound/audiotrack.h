@@ -13,10 +13,16 @@ namespace tervox::sound {
 // so holding it decoded costs a few megabytes and makes every seek exact.
 class AudioTrack {
 public:
+    // The most a decoded track may take: about six minutes of CD-quality stereo, many
+    // times the program's own track. A larger file is refused rather than read into
+    // memory for seconds.
+    static constexpr qint64 kMaxDecodedBytes = qint64(64) << 20;
+
     AudioTrack(int sampleRate, int channels, std::vector<qint16> samples);
 
     // Decodes a file that libsndfile understands (WAV and friends); nullptr when the
-    // file is missing, is not audio, or declares no sample rate or no channels.
+    // file is missing, is not audio, declares no sample rate or no channels, or would
+    // take more than kMaxDecodedBytes.
     static std::shared_ptr<const AudioTrack> decode(const QString& fileName);
 
     int sampleRate() const { return m_sampleRate; }

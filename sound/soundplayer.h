@@ -38,7 +38,8 @@ public:
     // Plays from the start position (else the current one) to the end position
     // (else the end of the track). Returns 0, or an error code for a request that
     // plays nothing (a position beyond the track). Throws PlayerNotOpenError when
-    // the player is not open. With wait set, returns when the last sample is out.
+    // the player is not open. With wait set, returns when the last sample has been
+    // heard, or when a bounded wait has run out (the sound then plays on).
     virtual int play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;

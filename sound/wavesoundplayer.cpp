@@ -91,6 +91,16 @@ int WaveSoundPlayer::play() {
     if (!from || !to || *from > *to)
         return kPositionOutOfRange;
 
+    if (m_mode == Mode::Paused && !startMs && *to == m_segmentEndFrame) {
+        // Resuming the paused sound where it is: the device still holds its next
+        // samples, and a new segment would play them twice.
+        m_output->resume();
+        setMode(Mode::Playing);
+        if (wait && m_output->waitUntilFinished(m_waitLimitMs))
+            segmentFinished(m_segmentId);
+        return 0;
+    }
+
     // The new request replaces whatever plays now.
     m_output->stop();
     ++m_segmentId;
@@ -102,10 +112,8 @@ int WaveSoundPlayer::play() {
     }
     m_output->start(m_track, *from, *to, m_segmentId);
     setMode(Mode::Playing);
-    if (wait) {
-        m_output->waitUntilFinished();
+    if (wait && m_output->waitUntilFinished(m_waitLimitMs))
         segmentFinished(m_segmentId);
-    }
     return 0;
 }
 

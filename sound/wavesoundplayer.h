@@ -17,6 +17,9 @@ class WaveSoundPlayer : public SoundPlayer {
 public:
     // The code play() returns for a position outside the track (or a start after the end).
     static constexpr int kPositionOutOfRange = 1;
+    // A waiting play returns after this long at the latest, the sound playing on: the
+    // exit sound lasts seconds, and a track with a long tail must not freeze the caller.
+    static constexpr qint64 kDefaultWaitLimitMs = 10000;
 
     // Plays through the default output device.
     explicit WaveSoundPlayer(QObject* parent = nullptr);
@@ -33,6 +36,7 @@ public:
     void setStartPosition(qint64 ms) override { m_startMs = ms; }
     void setEndPosition(qint64 ms) override { m_endMs = ms; }
     void setWait(bool wait) override { m_wait = wait; }
+    void setWaitLimitMs(qint64 ms) { m_waitLimitMs = ms; }
 
     int play() override;
     void pause() override;
@@ -64,6 +68,7 @@ private:
     std::optional<qint64> m_startMs;
     std::optional<qint64> m_endMs;
     bool m_wait = false;
+    qint64 m_waitLimitMs = kDefaultWaitLimitMs;
 };
 
 } // namespace tervox::sound

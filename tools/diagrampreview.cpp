@@ -5,11 +5,13 @@
 #include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/tervoxapplication.h"
+#include "ui/translations.h"
 
 #include <QRadioButton>
 
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
+    tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
     const QStringList args = app.arguments();
     // The run's message goes to the recording presenter: the diagram is what is
     // looked at.

@@ -7,6 +7,7 @@
 #include "ui/indicatordiagramwindow.h"
 #include "ui/sweeppanel.h"
 #include "ui/tervoxapplication.h"
+#include "ui/translations.h"
 
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
+    tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
     QStringList args = app.arguments();
     args.removeFirst();
     tervox::ui::testing::Form1Harness harness;

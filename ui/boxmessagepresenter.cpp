@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tervox::ui {
 
@@ -12,12 +13,17 @@ namespace {
 
 // A modal box over the active window (or the desktop when there is none).
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     // Messages carry what the user typed: never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The window manager may leave the activation anywhere once the box is gone; ask
+    // for it back, so typing goes on in the control that had the focus (Qt gives the
+    // window's focus widget the focus again when the window becomes active).
+    if (owner && owner->isVisible() && !owner->isActiveWindow())
+        owner->activateWindow();
 }
 
 } // namespace

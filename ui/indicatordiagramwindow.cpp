@@ -30,62 +30,66 @@ QLabel* Value(QWidget* parent, const char* name) {
     return label;
 }
 
-QString Caption() {
-    return QStringLiteral("Indicator diagram - %1").arg(QLatin1String(kApplicationTitle));
-}
-
 } // namespace
 
 IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("IndicatorDiagramWindow"));
-    setWindowTitle(Caption());
+    setWindowTitle(tr("Indicator diagram - %1").arg(QLatin1String(kApplicationTitle)));
     buildControls();
     setRun(std::nullopt, m_settings);
 }
 
 IndicatorDiagramWindow::~IndicatorDiagramWindow() = default;
 
+QString IndicatorDiagramWindow::menuText() {
+    return tr("Indicator diagram");
+}
+
 void IndicatorDiagramWindow::buildControls() {
     m_view = new DiagramView(this);
+    // Small enough that the window, figures beside the diagram, fits an 800 x 600
+    // screen; the diagram grows with the window.
+    m_view->setMinimumSize(360, 260);
 
     auto* side = new QWidget(this);
+    m_side = side;
     side->setFixedWidth(300);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
 
-    m_logAxes = new QCheckBox(QStringLiteral("Logarithmic axes (log p \u2013 log V)"), side);
+    m_logAxes = new QCheckBox(tr("Logarithmic axes (log p – log V)"), side);
     m_logAxes->setObjectName(QStringLiteral("LogAxes"));
     connect(m_logAxes, &QCheckBox::toggled, this, &IndicatorDiagramWindow::setLogarithmic);
     column->addWidget(m_logAxes);
 
-    auto* mean = new QGroupBox(QStringLiteral("Mean indicated pressure"), side);
+    auto* mean = new QGroupBox(tr("Mean indicated pressure"), side);
     auto* meanGrid = new QGridLayout(mean);
     m_loopPressure = Value(mean, "LoopPressure");
     m_runPip = Value(mean, "RunPip");
     m_difference = Value(mean, "PressureDifference");
-    meanGrid->addWidget(new QLabel(QStringLiteral("Loop of the diagram, MPa"), mean), 0, 0);
+    meanGrid->addWidget(new QLabel(tr("Loop of the diagram, MPa"), mean), 0, 0);
     meanGrid->addWidget(m_loopPressure, 0, 1);
-    meanGrid->addWidget(new QLabel(QStringLiteral("Pip of the run, MPa"), mean), 1, 0);
+    meanGrid->addWidget(new QLabel(tr("Pip of the run, MPa"), mean), 1, 0);
     meanGrid->addWidget(m_runPip, 1, 1);
-    meanGrid->addWidget(new QLabel(QStringLiteral("Difference, %"), mean), 2, 0);
+    meanGrid->addWidget(new QLabel(tr("Difference, %"), mean), 2, 0);
     meanGrid->addWidget(m_difference, 2, 1);
     column->addWidget(mean);
 
-    auto* combustion = new QGroupBox(QStringLiteral("End of combustion"), side);
+    auto* combustion = new QGroupBox(tr("End of combustion"), side);
     auto* grid = new QGridLayout(combustion);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Entered</b>"), combustion), 0, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Estimated</b>"), combustion), 0, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("<b>Entered</b>"), combustion), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("<b>Estimated</b>"), combustion), 0, 2, Qt::AlignRight);
     m_enteredTz = Value(combustion, "EnteredTz");
     m_enteredPz = Value(combustion, "EnteredPz");
     m_enteredRho = Value(combustion, "EnteredRho");
     m_estimateTz = Value(combustion, "EstimateTz");
     m_estimatePz = Value(combustion, "EstimatePz");
     m_estimateRho = Value(combustion, "EstimateRho");
-    m_rhoCaption = new QLabel(QStringLiteral("\u03C1 (ro)"), combustion);
-    grid->addWidget(new QLabel(QStringLiteral("Tz, K"), combustion), 1, 0);
+    m_rhoCaption = new QLabel(tr("ρ (ro)"), combustion);
+    grid->addWidget(new QLabel(tr("Tz, K"), combustion), 1, 0);
     grid->addWidget(m_enteredTz, 1, 1);
     grid->addWidget(m_estimateTz, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pz, MPa"), combustion), 2, 0);
+    grid->addWidget(new QLabel(tr("Pz, MPa"), combustion), 2, 0);
     grid->addWidget(m_enteredPz, 2, 1);
     grid->addWidget(m_estimatePz, 2, 2);
     grid->addWidget(m_rhoCaption, 3, 0);
@@ -95,20 +99,20 @@ void IndicatorDiagramWindow::buildControls() {
     m_estimateNote->setObjectName(QStringLiteral("EstimateNote"));
     m_estimateNote->setWordWrap(true);
     grid->addWidget(m_estimateNote, 4, 0, 1, 3);
-    m_copy = new QPushButton(QStringLiteral("Copy estimate to Tz and Pz"), combustion);
+    m_copy = new QPushButton(tr("Copy estimate to Tz and Pz"), combustion);
     m_copy->setObjectName(QStringLiteral("CopyEstimate"));
-    m_copy->setToolTip(QStringLiteral(
+    m_copy->setToolTip(tr(
         "Fills the calculator's Tz and Pz fields; press the calculate button to run with them."));
     connect(m_copy, &QPushButton::clicked, this, &IndicatorDiagramWindow::copyEstimate);
     grid->addWidget(m_copy, 5, 0, 1, 3);
     column->addWidget(combustion);
 
-    auto* save = new QGroupBox(QStringLiteral("Save"), side);
+    auto* save = new QGroupBox(tr("Save"), side);
     auto* saveColumn = new QVBoxLayout(save);
-    m_savePicture = new QPushButton(QStringLiteral("Picture (PNG, SVG)..."), save);
+    m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), save);
     m_savePicture->setObjectName(QStringLiteral("ExportPicture"));
     connect(m_savePicture, &QPushButton::clicked, this, &IndicatorDiagramWindow::choosePictureFile);
-    m_saveCurves = new QPushButton(QStringLiteral("Curves and points (CSV)..."), save);
+    m_saveCurves = new QPushButton(tr("Curves and points (CSV)..."), save);
     m_saveCurves->setObjectName(QStringLiteral("ExportCurves"));
     connect(m_saveCurves, &QPushButton::clicked, this, &IndicatorDiagramWindow::chooseCurvesFile);
     saveColumn->addWidget(m_savePicture);
@@ -122,7 +126,7 @@ void IndicatorDiagramWindow::buildControls() {
     column->addWidget(m_status);
     column->addStretch(1);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), side);
+    auto* close = new QPushButton(tr("Close"), side);
     close->setObjectName(QStringLiteral("CloseDiagram"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     column->addWidget(close, 0, Qt::AlignRight);
@@ -136,8 +140,8 @@ void IndicatorDiagramWindow::buildControls() {
     m_sweep = new SweepPanel(this);
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("DiagramPages"));
-    pages->addTab(diagramPage, QStringLiteral("p\u2013V diagram"));
-    pages->addTab(m_sweep, QStringLiteral("Sweep"));
+    pages->addTab(diagramPage, tr("p–V diagram"));
+    pages->addTab(m_sweep, tr("Sweep"));
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(4, 4, 4, 4);
     whole->addWidget(pages);
@@ -152,10 +156,11 @@ void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run
         m_estimate = calc::EstimateCombustionState(m_run->type, m_run->state);
     } else {
         m_diagram = {};
-        m_diagram.failure = "No run has completed yet. Press the calculate button, then open "
-                            "the indicator diagram again.";
+        m_diagram.failure = tr("No run has completed yet. Press the calculate button, then "
+                               "open the indicator diagram again.")
+                                .toStdString();
         m_estimate = {};
-        m_estimate.failure = "No run has completed yet.";
+        m_estimate.failure = tr("No run has completed yet.").toStdString();
     }
     m_status->clear();
     m_sweep->setRun(m_run, m_settings);
@@ -218,13 +223,13 @@ void IndicatorDiagramWindow::refresh() {
         m_estimateTz->setText(fixed(m_estimate.Tz, 1));
         m_estimatePz->setText(fixed(m_estimate.Pz, 4));
         m_estimateRho->setText(m_estimate.rho ? fixed(*m_estimate.rho, 4) : QString());
-        QString note = QStringLiteral("tz = %1 \u00B0C from the combustion equation with mean "
-                                      "molar heat capacities.")
+        QString note = tr("tz = %1 °C from the combustion equation with mean "
+                          "molar heat capacities.")
                            .arg(fixed(m_estimate.tz, 0));
         if (const std::string range = m_estimate.rangeNote(); !range.empty())
             note += QLatin1Char(' ') + QString::fromStdString(range);
         if (diesel)
-            note += QStringLiteral(" The copy leaves \u03C1 (ro) as entered.");
+            note += tr(" The copy leaves ρ (ro) as entered.");
         m_estimateNote->setText(note);
     } else {
         m_estimateTz->setText(QStringLiteral("\u2013"));
@@ -235,6 +240,10 @@ void IndicatorDiagramWindow::refresh() {
     m_copy->setEnabled(m_estimate.ok() && m_estimateReceiver);
     m_savePicture->setEnabled(m_diagram.ok());
     m_saveCurves->setEnabled(m_diagram.ok());
+    // The wrapped note's height depends on its text; a window shrunk to its minimum
+    // must not squeeze the buttons below it.
+    // (The column's width is fixed; the note gets it less the group box's margins.)
+    m_estimateNote->setMinimumHeight(m_estimateNote->heightForWidth(m_side->width() - 32));
 }
 
 void IndicatorDiagramWindow::copyEstimate() {
@@ -248,28 +257,27 @@ void IndicatorDiagramWindow::copyEstimate() {
             pz = QString::fromStdString(value);
     }
     m_estimateReceiver(tz, pz);
-    m_status->setText(QStringLiteral("Tz = %1 K and Pz = %2 MPa are in the calculator's fields. "
-                                     "Press the calculate button to run with them.")
+    m_status->setText(tr("Tz = %1 K and Pz = %2 MPa are in the calculator's fields. "
+                         "Press the calculate button to run with them.")
                           .arg(tz, pz));
 }
 
 QString IndicatorDiagramWindow::exportTo(const QString& path) {
     const QString failure = plot::WriteDiagramFile(m_diagram, logarithmic(),
                                              QString::fromStdString(m_settings.decimalSeparator), path);
-    m_status->setText(failure.isEmpty() ? QStringLiteral("Saved %1").arg(path) : failure);
+    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
     return failure;
 }
 
 void IndicatorDiagramWindow::choosePictureFile() {
-    const QString path = AskPicturePath(this, QStringLiteral("Save the indicator diagram"),
-                                        QStringLiteral("diagram.png"));
+    const QString path =
+        AskPicturePath(this, tr("Save the indicator diagram"), QStringLiteral("diagram.png"));
     if (!path.isEmpty())
         exportTo(path);
 }
 
 void IndicatorDiagramWindow::chooseCurvesFile() {
-    const QString path =
-        AskTablePath(this, QStringLiteral("Save the curves"), QStringLiteral("diagram.csv"));
+    const QString path = AskTablePath(this, tr("Save the curves"), QStringLiteral("diagram.csv"));
     if (!path.isEmpty())
         exportTo(path);
 }

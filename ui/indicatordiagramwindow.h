@@ -29,6 +29,8 @@ class SweepPanel;
 class IndicatorDiagramWindow : public QWidget {
     Q_OBJECT
 public:
+    // The calculator menu's entry that opens this window.
+    static QString menuText();
     explicit IndicatorDiagramWindow(QWidget* parent = nullptr);
     ~IndicatorDiagramWindow() override;
 
@@ -69,6 +71,7 @@ private:
     EstimateReceiver m_estimateReceiver;
 
     DiagramView* m_view = nullptr;
+    QWidget* m_side = nullptr;
     QCheckBox* m_logAxes = nullptr;
     QLabel* m_loopPressure = nullptr;
     QLabel* m_runPip = nullptr;

@@ -2,6 +2,7 @@
 
 #include "plot/diagramexport.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -20,7 +21,9 @@ QString AskPicturePath(QWidget* parent, const QString& caption, const QString& f
     QString selected;
     QString path = QFileDialog::getSaveFileName(
         parent, caption, InDocuments(fileName),
-        QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg)"), &selected);
+        QCoreApplication::translate("tervox::ui::SaveFileDialog",
+                                    "PNG picture (*.png);;SVG drawing (*.svg)"),
+        &selected);
     if (path.isEmpty())
         return path;
     // A name without a known extension takes the one of the chosen filter.
@@ -32,8 +35,9 @@ QString AskPicturePath(QWidget* parent, const QString& caption, const QString& f
 }
 
 QString AskTablePath(QWidget* parent, const QString& caption, const QString& fileName) {
-    QString path = QFileDialog::getSaveFileName(parent, caption, InDocuments(fileName),
-                                                QStringLiteral("Table (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(
+        parent, caption, InDocuments(fileName),
+        QCoreApplication::translate("tervox::ui::SaveFileDialog", "Table (*.csv)"));
     if (path.isEmpty())
         return path;
     if (plot::DiagramFileFormatOf(path) != plot::DiagramFileFormat::Csv)

@@ -37,11 +37,17 @@ double RoundStep(double span, int count) {
     return (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * magnitude;
 }
 
-const QString kNoRun = QStringLiteral(
-    "No run has completed yet. Press the calculate button, then open the indicator diagram again.");
-const QString kReady = QStringLiteral(
-    "Choose an input and a range, then press Sweep. Every other input stays as the completed "
-    "run read it; the run, its report and the calculator's fields do not change.");
+// Functions, not constants: the texts follow the translator in force.
+QString NoRunText() {
+    return SweepPanel::tr(
+        "No run has completed yet. Press the calculate button, then open the indicator diagram "
+        "again.");
+}
+QString ReadyText() {
+    return SweepPanel::tr(
+        "Choose an input and a range, then press Sweep. Every other input stays as the "
+        "completed run read it; the run, its report and the calculator's fields do not change.");
+}
 
 } // namespace
 
@@ -60,34 +66,40 @@ void SweepPanel::buildControls() {
         m_input->addItem(plot::InputChoiceText(static_cast<calc::FieldId>(i)), static_cast<int>(i));
     m_input->setCurrentIndex(static_cast<int>(calc::FieldId::StSzhatia));
     m_input->setMaxVisibleItems(26);
+    // The longest input's name would set the row's width beyond a small screen; the
+    // list that drops down still shows the names whole.
+    m_input->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_input->setMinimumContentsLength(18);
     connect(m_input, &QComboBox::activated, this, &SweepPanel::inputChosen);
 
     m_from = RangeField(this, "SweepFrom");
     m_to = RangeField(this, "SweepTo");
     m_step = RangeField(this, "SweepStep");
-    m_sweep = new QPushButton(QStringLiteral("Sweep"), this);
+    m_sweep = new QPushButton(tr("Sweep"), this);
     m_sweep->setObjectName(QStringLiteral("RunSweep"));
     m_sweep->setDefault(true);
-    m_sweep->setToolTip(QStringLiteral("Runs the calculation once for every value of the range, "
-                                       "every other input as the completed run read it."));
+    m_sweep->setToolTip(tr("Runs the calculation once for every value of the range, "
+                           "every other input as the completed run read it."));
     connect(m_sweep, &QPushButton::clicked, this, &SweepPanel::sweep);
     for (QLineEdit* field : {m_from, m_to, m_step})
         connect(field, &QLineEdit::returnPressed, this, &SweepPanel::sweep);
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Input"), this));
+    controls->addWidget(new QLabel(tr("Input"), this));
     controls->addWidget(m_input, 1);
     controls->addSpacing(8);
-    controls->addWidget(new QLabel(QStringLiteral("From"), this));
+    controls->addWidget(new QLabel(tr("From"), this));
     controls->addWidget(m_from);
-    controls->addWidget(new QLabel(QStringLiteral("To"), this));
+    controls->addWidget(new QLabel(tr("To"), this));
     controls->addWidget(m_to);
-    controls->addWidget(new QLabel(QStringLiteral("Step"), this));
+    controls->addWidget(new QLabel(tr("Step"), this));
     controls->addWidget(m_step);
     controls->addSpacing(8);
     controls->addWidget(m_sweep);
 
     m_view = new SweepView(this);
+    // The plot yields to the controls on a small screen and grows with the window.
+    m_view->setMinimumSize(360, 200);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("SweepStatus"));
@@ -100,10 +112,10 @@ void SweepPanel::buildControls() {
     m_stopped->setFixedHeight(m_stopped->fontMetrics().lineSpacing() * 4 + 12);
     m_stopped->setVisible(false);
 
-    m_savePicture = new QPushButton(QStringLiteral("Picture (PNG, SVG)..."), this);
+    m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), this);
     m_savePicture->setObjectName(QStringLiteral("ExportSweepPicture"));
     connect(m_savePicture, &QPushButton::clicked, this, &SweepPanel::choosePictureFile);
-    m_saveTable = new QPushButton(QStringLiteral("Table (CSV)..."), this);
+    m_saveTable = new QPushButton(tr("Table (CSV)..."), this);
     m_saveTable->setObjectName(QStringLiteral("ExportSweepTable"));
     connect(m_saveTable, &QPushButton::clicked, this, &SweepPanel::chooseTableFile);
 
@@ -149,8 +161,8 @@ void SweepPanel::setRun(const std::optional<calc::CompletedRun>& run,
     if (ready && (separatorChanged || m_from->text().isEmpty() || m_to->text().isEmpty() ||
                   m_step->text().isEmpty()))
         suggestRange();
-    m_view->setHint(ready ? kReady : kNoRun);
-    m_status->setText(ready ? QString() : kNoRun);
+    m_view->setHint(ready ? ReadyText() : NoRunText());
+    m_status->setText(ready ? QString() : NoRunText());
     showStudy();
 }
 
@@ -222,14 +234,15 @@ void SweepPanel::showStudy() {
     };
     const std::size_t n = m_study.points.size();
     const std::size_t stopped = m_study.stoppedCount();
-    QString status = QStringLiteral("%1 point%2 of %3 from %4 to %5")
-                         .arg(n)
-                         .arg(n == 1 ? QString() : QStringLiteral("s"), symbol,
-                              text(m_study.points.front().x), text(m_study.points.back().x));
+    // English is the source here: the singular has its own text, the plural %n.
+    QString status =
+        (n == 1 ? tr("1 point of %1 from %2 to %3")
+                : tr("%n points of %1 from %2 to %3", nullptr, static_cast<int>(n)))
+            .arg(symbol, text(m_study.points.front().x), text(m_study.points.back().x));
     if (stopped == 0) {
-        status += QStringLiteral(", every one completed.");
+        status += tr(", every one completed.");
     } else {
-        status += QStringLiteral("; %1 stopped (gaps in the plots):").arg(stopped);
+        status += tr("; %1 stopped (gaps in the plots):").arg(stopped);
         QStringList lines;
         for (const calc::SweepPoint& p : m_study.points)
             if (!p.ok())
@@ -243,20 +256,20 @@ void SweepPanel::showStudy() {
 
 QString SweepPanel::exportTo(const QString& path) {
     const QString failure = plot::WriteSweepFile(m_study, separator(), path);
-    m_status->setText(failure.isEmpty() ? QStringLiteral("Saved %1").arg(path) : failure);
+    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
     return failure;
 }
 
 void SweepPanel::choosePictureFile() {
-    const QString path = AskPicturePath(this, QStringLiteral("Save the study's picture"),
-                                        QStringLiteral("sweep.png"));
+    const QString path =
+        AskPicturePath(this, tr("Save the study's picture"), QStringLiteral("sweep.png"));
     if (!path.isEmpty())
         exportTo(path);
 }
 
 void SweepPanel::chooseTableFile() {
     const QString path =
-        AskTablePath(this, QStringLiteral("Save the study's table"), QStringLiteral("sweep.csv"));
+        AskTablePath(this, tr("Save the study's table"), QStringLiteral("sweep.csv"));
     if (!path.isEmpty())
         exportTo(path);
 }

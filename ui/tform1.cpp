@@ -10,6 +10,7 @@
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
+#include "ui/screenfit.h"
 #include "ui/skin/bevel.h"
 #include "ui/skin/bitmapbutton.h"
 #include "ui/skin/coolform.h"
@@ -19,6 +20,7 @@
 #include "ui/skin/spinedit.h"
 #include "ui/skin/storedartwork.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -39,6 +41,8 @@ namespace tervox::ui {
 namespace {
 
 constexpr QSize kClientSize(701, 374);
+// The indicator diagram window's size where the screen has room for it.
+constexpr QSize kDiagramWindowSize(1100, 640);
 
 // The windows' "button face" and the label's "inactive caption" colours.
 QColor ButtonFace(const QPalette& palette) {
@@ -55,10 +59,20 @@ void FillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
 }
 
 QString BetaNote() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "tervox::ui::TForm1",
         "Это - бета-версия. Параметры процесса сгорания рассчитываются вручную и "
         "подставляются в раздел \"Расширение\". Окончательное кругление размеров поршня и "
         "вычисление момента, объема и т.д. также производится вручную.");
+}
+
+// A caption or hint of kForm1Fields in the language in force ("" stays "").
+QString Form1Text(const char* source) {
+    return *source ? QCoreApplication::translate("tervox::ui::TForm1", source) : QString();
+}
+
+QString FieldDefault(const char* field, const std::string& decimalSeparator) {
+    return QString::fromStdString(calc::DefaultText(*calc::FieldIdOf(field), decimalSeparator));
 }
 
 } // namespace
@@ -114,7 +128,7 @@ void TForm1::buildControls() {
     connect(m_image1, &ImageControl::contextMenuRequested, this,
             [this](const QPoint& globalPos) { m_popupMenu->popup(globalPos); });
 
-    auto* label5 = new QLabel(QStringLiteral("Расширение"), this);
+    auto* label5 = new QLabel(tr("Расширение"), this);
     label5->setObjectName(QStringLiteral("Label5"));
     label5->setGeometry(437, 256, 73, 13);
     label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,7 +146,7 @@ void TForm1::buildControls() {
     button1->setVisible(false); // never shown: neither clicked nor focused
     connect(button1, &QPushButton::clicked, this, [this] { reportErrors([this] { Button1Click(); }); });
 
-    auto* radioGroup1 = new QGroupBox(QStringLiteral("Тип"), this);
+    auto* radioGroup1 = new QGroupBox(tr("Тип"), this);
     radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     radioGroup1->setGeometry(73, 123, 93, 49);
     FillWith(radioGroup1, QPalette::Window, ButtonFace(palette()));
@@ -141,14 +155,14 @@ void TForm1::buildControls() {
         if (layout.tabOrder > 9 && !m_radioButton1) {
             // The engine type sits between the pressure and the temperature fields in
             // the tab order; its buttons are children of the window, over the group.
-            m_radioButton1 = new QRadioButton(QStringLiteral("Бензиновый"), this);
+            m_radioButton1 = new QRadioButton(tr("Бензиновый"), this);
             m_radioButton1->setObjectName(QStringLiteral("RadioButton1"));
             m_radioButton1->setGeometry(76, 135, 85, 17);
-            m_radioButton2 = new QRadioButton(QStringLiteral("Дизельный"), this);
+            m_radioButton2 = new QRadioButton(tr("Дизельный"), this);
             m_radioButton2->setObjectName(QStringLiteral("RadioButton2"));
             m_radioButton2->setGeometry(76, 151, 81, 17);
         }
-        auto* box = new QGroupBox(QString::fromUtf8(layout.caption), this);
+        auto* box = new QGroupBox(Form1Text(layout.caption), this);
         box->setObjectName(QString::fromUtf8(layout.groupBox));
         box->setGeometry(layout.boxGeometry);
         FillWith(box, QPalette::Window, ButtonFace(palette()));
@@ -164,16 +178,15 @@ void TForm1::buildControls() {
         }
         field->setObjectName(QString::fromUtf8(layout.field));
         field->setGeometry(layout.fieldGeometry);
-        const std::string_view defaultText =
-            calc::InputFieldOf(*calc::FieldIdOf(layout.field)).defaultText;
-        field->setText(QString::fromUtf8(defaultText.data(), qsizetype(defaultText.size())));
+        // Written with the separator in force, so that the defaults read back.
+        field->setText(FieldDefault(layout.field, m_settings.decimalSeparator));
         field->setCursorPosition(0);
         // Every hint is kept with its field; only some are shown.
-        field->setProperty("hint", QString::fromUtf8(layout.hint));
+        field->setProperty("hint", Form1Text(layout.hint));
         if (layout.hintShown)
-            field->setToolTip(QString::fromUtf8(layout.hint));
+            field->setToolTip(Form1Text(layout.hint));
         if (QLatin1String(layout.field) == QLatin1String("Chastota"))
-            box->setToolTip(QString::fromUtf8(layout.hint));
+            box->setToolTip(Form1Text(layout.hint));
         if (QLatin1String(layout.field) == QLatin1String("Dublw"))
             FillWith(field, QPalette::Base, ButtonFace(palette()));
         if (QLatin1String(layout.field) == QLatin1String("Chislocilind"))
@@ -218,6 +231,12 @@ void TForm1::buildControls() {
     connect(m_chislocilind, &QLineEdit::textChanged, this,
             [this] { reportErrors([this] { ChislocilindChange(); }); });
     m_chislocilind->installEventFilter(this);
+    // The window system may give the activation back to another control (a click
+    // elsewhere while a box was open): the field's return is then a change of focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != m_chislocilind && now->window() == this)
+            m_chislocilindFocusParked = false;
+    });
 }
 
 void TForm1::buildPopupMenu() {
@@ -233,7 +252,7 @@ void TForm1::buildPopupMenu() {
     connect(exitToWindows, &QAction::triggered, this, &TForm1::exittow);
     connect(exitToRealWorld, &QAction::triggered, this, &TForm1::exittow);
     m_popupMenu->addSeparator();
-    QAction* indicatorDiagram = m_popupMenu->addAction(QStringLiteral("Indicator diagram"));
+    QAction* indicatorDiagram = m_popupMenu->addAction(IndicatorDiagramWindow::menuText());
     indicatorDiagram->setObjectName(QStringLiteral("IndicatorDiagram1"));
     connect(indicatorDiagram, &QAction::triggered, this, &TForm1::IndicatorDiagram1Click);
 }
@@ -267,9 +286,22 @@ void TForm1::setRegionalSettingsSource(SettingsSource source) {
 }
 
 void TForm1::readRegionalSettings() {
+    const std::string before = m_settings.decimalSeparator;
     m_settings = m_settingsSource();
     if (m_deltT)
         m_deltT->setDecimalSeparator(QString::fromStdString(m_settings.decimalSeparator));
+    if (m_chislocilind && before != m_settings.decimalSeparator)
+        rewriteDefaults(before);
+}
+
+void TForm1::rewriteDefaults(const std::string& oldSeparator) {
+    // A field still holding its default as written follows the new separator; any
+    // other text is the user's and stays as typed.
+    for (const FieldLayout& layout : kForm1Fields) {
+        auto* field = findChild<QLineEdit*>(QString::fromUtf8(layout.field));
+        if (field && field->text() == FieldDefault(layout.field, oldSeparator))
+            field->setText(FieldDefault(layout.field, m_settings.decimalSeparator));
+    }
 }
 
 template <typename Handler> void TForm1::reportErrors(Handler&& handler) {
@@ -312,8 +344,11 @@ void TForm1::mens() {
 }
 
 void TForm1::proeto() {
-    if (m_aboutBox)
+    if (m_aboutBox) {
         m_aboutBox->exec();
+        // Typing goes on where it was, as after a message box.
+        activateWindow();
+    }
 }
 
 void TForm1::start() {
@@ -345,7 +380,7 @@ void TForm1::exittow() {
     m_player.setWait(true);
     m_player.setStartPosition(sound::kExitSoundStartMs);
     try {
-        m_player.play(); // blocks until the exit sound has ended
+        m_player.play(); // blocks until the exit sound has been heard, 10 s at most
     } catch (const std::exception&) {
         // No track was opened at start-up: leave in silence.
     }
@@ -357,9 +392,9 @@ void TForm1::query() {
 }
 
 void TForm1::IndicatorDiagram1Click() {
+    const bool first = !m_diagramWindow;
     if (!m_diagramWindow) {
         m_diagramWindow = new IndicatorDiagramWindow(this);
-        m_diagramWindow->resize(1100, 640);
         // The estimate goes into the fields only; the pre-expansion ratio stays as
         // entered, and no run starts until the calculate button is pressed.
         m_diagramWindow->setEstimateReceiver(
@@ -373,6 +408,10 @@ void TForm1::IndicatorDiagram1Click() {
             });
     }
     m_diagramWindow->setRun(m_lastCompletedRun, m_settings);
+    // Opens centred on the calculator's screen and no larger than its free area; once
+    // the user has placed it, it stays put while it is on that screen.
+    if (first || ScreenOf(m_diagramWindow) != ScreenOf(this))
+        PlaceOnScreenOf(m_diagramWindow, kDiagramWindowSize, this);
     m_diagramWindow->show();
     m_diagramWindow->raise();
     m_diagramWindow->activateWindow();
@@ -417,14 +456,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
             break;
         }
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             // Coming back from a message box or another window is no change of focus
             // inside this window; without this, an error box would bring itself back.
-            if (m_chislocilindFocusParked)
-                m_chislocilindFocusParked = false;
-            else
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool returning =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            const bool parked = m_chislocilindFocusParked;
+            m_chislocilindFocusParked = false;
+            if (!(parked && returning))
                 reportErrors([this] { ChislocilindChange(); });
             break;
+        }
         case QEvent::MouseButtonDblClick:
             reportErrors([this] { ChislocilindChange(); });
             break;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <optional>
 
 class QLineEdit;
@@ -106,6 +107,8 @@ private:
     void buildPopupMenu();
     void setTabOrder();
     void readRegionalSettings();
+    // Rewrites the fields that still hold their default in the old separator.
+    void rewriteDefaults(const std::string& oldSeparator);
     void requestTermination();
     // Runs a handler that can fail and shows its error through the error display.
     template <typename Handler> void reportErrors(Handler&& handler);
@@ -131,7 +134,9 @@ private:
 
     bool m_shownBefore = false;
     // The cylinder-count field lost the focus to another window (a message box, the
-    // pop-up menu); getting it back is no focus change inside this window.
+    // pop-up menu); getting it back is no focus change inside this window. Cleared as
+    // soon as any other control of the window takes the focus, so a later return to
+    // the field is a real focus change even when the field never got the focus back.
     bool m_chislocilindFocusParked = false;
 };
 

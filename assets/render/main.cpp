@@ -38,7 +38,7 @@ QSize parseSize(const QString& text) {
 int usage() {
     std::fprintf(stderr,
                  "usage: tervox-artrender --svg FILE --canvas WxH [--crop WxH]\n"
-                 "         --format rgb24|indexed8|png [--colours N] --out FILE\n"
+                 "         --format rgb24|indexed8|png|rgb24png [--colours N] --out FILE\n"
                  "         [--mask FILE] [--matte #rrggbb] [--key #rrggbb] [--underlay FILE]\n"
                  "  --canvas  size the drawing is rendered at (the window's outline)\n"
                  "  --crop    size of the picture taken from its top-left corner\n"
@@ -47,7 +47,9 @@ int usage() {
                  "  --key     colour of transparent pixels; no opaque pixel keeps it\n"
                  "  --underlay a drawing painted beneath the picture: it gives colour to\n"
                  "            what the window's outline leaves out (a see-through hole)\n"
-                 "            but takes no part in the outline\n");
+                 "            but takes no part in the outline\n"
+                 "  rgb24png  the colours of rgb24 (matte and key applied) in a PNG file,\n"
+                 "            for the high-density renderings of the pictures\n");
     return 2;
 }
 
@@ -76,7 +78,8 @@ std::optional<Options> parse(const QStringList& args) {
         o.crop.width() > o.canvas.width() || o.crop.height() > o.canvas.height() ||
         !o.matte.isValid() || (o.key && !o.key->isValid()) || o.colours < 2 || o.colours > 256)
         return std::nullopt;
-    if (o.format != "rgb24" && o.format != "indexed8" && o.format != "png")
+    if (o.format != "rgb24" && o.format != "indexed8" && o.format != "png" &&
+        o.format != "rgb24png")
         return std::nullopt;
     return o;
 }
@@ -151,6 +154,17 @@ int main(int argc, char** argv) {
         ok = coloured.copy(QRect(QPoint(0, 0), o.crop))
                  .convertToFormat(QImage::Format_ARGB32)
                  .save(o.out, "PNG");
+    } else if (o.format == "rgb24png") {
+        const std::vector<Rgb> pixels = flatten(coloured, o);
+        QImage flat(o.crop, QImage::Format_RGB32);
+        for (int y = 0; y < o.crop.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(flat.scanLine(y));
+            for (int x = 0; x < o.crop.width(); ++x) {
+                const Rgb& c = pixels[static_cast<std::size_t>(y) * o.crop.width() + x];
+                line[x] = qRgb(c.r, c.g, c.b);
+            }
+        }
+        ok = flat.convertToFormat(QImage::Format_RGB888).save(o.out, "PNG");
     } else {
         const std::vector<Rgb> pixels = flatten(coloured, o);
         if (o.format == "rgb24")

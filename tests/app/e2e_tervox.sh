@@ -2,12 +2,15 @@
 # The program end to end, as a user meets it: a real X server (Xvfb) and a real
 # PulseAudio server playing into a null sink, both started here and stopped on exit.
 #
-#   e2e_tervox.sh TERVOX PROBE OVIX_DAT
+#   e2e_tervox.sh TERVOX PROBE OVIX_DAT SOUND_PROBE
 #
 # 1. With its sound track and a stale report: the report is gone, the splash window
 #    is mapped at (221, 170) with its hole, the start-up sound reaches the sink, the
 #    splash button (Return) brings up the calculator window centred, Calculate writes
-#    the report, and "Exit to windows" ends the program after the exit sound.
+#    the report, and "Exit to windows" ends the program after the exit sound. Timed
+#    on the recording of the sink, as the user hears it: the silence between the cut
+#    start-up sound and the exit sound (at most 0.3 s), and the end of the program
+#    after the exit sound's last sample (at most 0.5 s).
 # 2. From a folder without a sound track: the program finds its own data folder.
 # 3. Without any sound track: the message, and the program ends once it is confirmed.
 # Exit status 77 (skipped) when Xvfb, xdotool or PulseAudio is not installed.
@@ -16,6 +19,7 @@ set -uo pipefail
 tervox=$(realpath "$1")
 probe=$(realpath "$2")
 ovix=$(realpath "$3")
+sound_probe=$(realpath "$4")
 
 for tool in Xvfb xdotool xwininfo pulseaudio pactl parec; do
   if ! command -v "$tool" >/dev/null; then
@@ -69,12 +73,17 @@ export HOME=$root/home
 export XDG_CONFIG_HOME=$HOME/.config
 export XDG_RUNTIME_DIR=$root/run
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-# Russian regional settings: the fields' default texts are written with a comma.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
-  echo "SKIP: the locale ru_RU.UTF-8 is missing (scripts/install-deps.sh generates it)"
+# The regional settings and the language of the run: Russian with a comma unless
+# TERVOX_E2E_LOCALE / TERVOX_E2E_LANGUAGE say otherwise (the English run takes en_US,
+# a point). The fields' defaults follow the separator either way.
+e2e_locale=${TERVOX_E2E_LOCALE:-ru_RU.UTF-8}
+if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/' <<<"$e2e_locale")"; then
+  echo "SKIP: the locale $e2e_locale is missing (scripts/install-deps.sh generates it)"
   exit 77
 fi
-export LC_ALL=ru_RU.UTF-8
+export LC_ALL=$e2e_locale
+export LANGUAGE=${TERVOX_E2E_LANGUAGE:-}
+echo "locale $LC_ALL, interface language ${LANGUAGE:-from the locale}"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 report=$HOME/Documents/Tervox/result.txt
@@ -103,8 +112,11 @@ export PULSE_SERVER=unix:$pulse_socket
 wait_for 10 pactl info >/dev/null 2>&1 || die "PulseAudio did not start: $(tail -5 "$root/pulse.log")"
 pactl set-default-sink tervox_null
 
-# Everything the sink plays is recorded from its monitor.
-parec -d tervox_null.monitor --format=s16le --channels=1 --rate=22050 >"$root/sink.raw" 2>/dev/null &
+# Everything the sink plays is recorded from its monitor. The recorder asks for no
+# latency of its own: the sink's buffer is then what the program's stream makes it,
+# as on a desktop where nothing else plays.
+rate=22050
+parec -d tervox_null.monitor --format=s16le --channels=1 --rate=$rate >"$root/sink.raw" 2>/dev/null &
 parec_pid=$!
 pids+=($parec_pid)
 
@@ -118,6 +130,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 window_shown() { [[ -n $(visible_window "$1") ]]; }
 sink_has_streams() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
+ms_of() { echo $(($1 * 1000 / rate)); } # samples as ms
 window_at() { # the window that receives the pointer at a screen point
   xdotool mousemove "$1" "$2"
   sleep 0.2
@@ -178,6 +191,9 @@ cy=$(((screen_h - 374) / 2))
 # Calculate: BitBtn1's middle.
 xdotool mousemove --window "$form1" 597 336 click 1
 wait_for 10 test -s "$report" && pass "Calculate wrote the report" || fail "no report after Calculate"
+sep=$(locale decimal_point)
+grep -qF "=1${sep}5"$'\r' "$report" && pass "the defaults were read with the separator '$sep'" \
+  || fail "the report has no excess-air coefficient 1${sep}5"
 # The saved-results message: confirm it.
 if wait_for 10 window_shown '^Tervox Engine calc'; then
   pass "the saved-results message is shown"
@@ -198,12 +214,18 @@ subscribe_pid=$!
 pids+=($subscribe_pid)
 sleep 0.3
 exit_from=$(stat -c %s "$root/sink.raw")
-start_ms=$(date +%s%3N)
 xdotool key Return
-if wait_for $((exit_sound_ms / 1000 + 20)) process_ended "$tervox_pid"; then
-  elapsed=$(($(date +%s%3N) - start_ms))
-  wait "$tervox_pid"
-  status=$?
+# From the moment the key is sent (starting xdotool takes a while on a busy machine).
+start_ms=$(date +%s%3N)
+# Waited for, not polled: the moment it ends is part of the measurement.
+sleep $((exit_sound_ms / 1000 + 20)) >/dev/null 2>&1 &
+watchdog=$!
+pids+=($watchdog)
+wait -n -p first_ended "$tervox_pid" "$watchdog"
+status=$?
+elapsed=$(($(date +%s%3N) - start_ms))
+if [[ $first_ended == "$tervox_pid" ]]; then
+  kill "$watchdog"
   ((status == 0)) && pass "the program ended normally" || fail "the program ended with status $status"
   # It may take longer than the sound (the sink's own latency), never less.
   ((elapsed >= exit_sound_ms - 150)) && pass "ended ${elapsed} ms after the exit entry (exit sound ${exit_sound_ms} ms)" \
@@ -212,11 +234,33 @@ else
   fail "the program did not end after the exit entry"
 fi
 kill "$subscribe_pid" 2>/dev/null
+# The program keeps its one stream open from start-up to the end; a second stream
+# would be the exit sound played twice.
 streams=$(grep -c "Event 'new' on sink-input" "$root/events.txt")
-((streams == 1)) && pass "the exit sound played once" \
-  || fail "$streams streams for the exit sound, expected 1: $(cat "$root/events.txt")"
+((streams <= 1)) && pass "the exit sound played once" \
+  || fail "$streams streams for the exit sound, expected at most 1: $(cat "$root/events.txt")"
 peak=$("$probe" peak "$root/sink.raw" "$exit_from")
 ((peak > 500)) && pass "the exit sound is audible on the sink (peak $peak)" || fail "the exit sound was silent (peak $peak)"
+# The exit sound in the recording, and the last of the start-up sound before it: the
+# start-up sound plays on, loud, until the exit entry cuts it, so its last sample
+# marks the moment of the exit entry in the sink's time.
+read -r exit_at exit_count < <("$sound_probe" find "$ovix" "$root/sink.raw" 19260)
+if ((exit_count > 0)); then
+  ((exit_count == 1)) && pass "the exit sound is heard once" || fail "the exit sound is heard $exit_count times"
+  cut_at=$("$sound_probe" loud "$root/sink.raw" 0 "$exit_at" 30 last)
+  silence=$(ms_of $((exit_at - cut_at)))
+  # From the cut to the program's end, the exit sound and the silence before it take
+  # their length; the rest is how long the program took after the last sample.
+  after=$((elapsed - silence - exit_sound_ms))
+  echo "figure: ${silence} ms of silence between the cut start-up sound and the exit sound"
+  echo "figure: the program ended ${after} ms after the exit sound's last sample, ${elapsed} ms after the exit entry"
+  ((silence <= 300)) && pass "${silence} ms of silence before the exit sound" \
+    || fail "${silence} ms of silence between the start-up sound and the exit sound (at most 300)"
+  ((after <= 500)) && pass "the program ended ${after} ms after the exit sound's end" \
+    || fail "the program ended ${after} ms after the exit sound's last sample (at most 500)"
+else
+  fail "the exit sound is not in the recording"
+fi
 
 # --- 2. Started from a folder of the user's own ---------------------------------------
 # No sound track there: the program changes to its data folder (next to it in the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using tervox::maskdata::Contains;
@@ -104,6 +106,21 @@ TEST(SplashMask, HoleIsWithinTheBoreAreaAndSeeThrough) {
     // Every other row is covered from column 1 to column 320.
     EXPECT_TRUE(ContainsRect(mask, {1, 0, 321, 9}));
     EXPECT_TRUE(ContainsRect(mask, {1, 98, 321, 240}));
+}
+
+TEST(SplashMask, FireRingAroundTheBoreIsWhole) {
+    // The painted ring runs 4 pixels either side of the bore's edge, around the valve
+    // notches too: no point of it may be cut out, or the desktop shows through it.
+    const Mask mask = storedMask(":/skins/form3.msk");
+    for (int degree = 0; degree < 360; ++degree) {
+        const double angle = degree * 3.14159265358979 / 180.0;
+        for (const double radius : {43.0, 45.0}) {
+            const int x = static_cast<int>(std::lround(65 + radius * std::cos(angle)));
+            const int y = static_cast<int>(std::lround(53 + radius * std::sin(angle)));
+            EXPECT_TRUE(Contains(mask, x, y))
+                << "ring cut at " << degree << " degrees, r " << radius;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "report/dateformat.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -148,6 +149,10 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndAReason) {
         {{"4"}, "expected NAME=TEXT, got 4"},
         {{"--report"}, "option --report needs a value"},
         {{"--gasoline", "--diesel"}, "exclude each other"},
+        {{"Chastota=3000", "Chastota=4000"}, "field Chastota given twice"},
+        {{"--report", ""}, "the report path must not be empty"},
+        {{"--report="}, "the report path must not be empty"},
+        {{"--csv", ""}, "the --csv file name must not be empty"},
     };
     for (const Case& c : cases) {
         const Result r = RunCalc(c.args);
@@ -179,11 +184,6 @@ TEST_F(CliTest, RegionalSettingsComeFromTheLocale) {
     EXPECT_NE(ruText.find("=1,5\r\n"), std::string::npos);
 
     fs::remove(m_report);
-    const Result us = RunCalc({"--report", m_report}, {"LC_ALL=en_US.UTF-8"});
-    EXPECT_EQ(us.status, 1);
-    EXPECT_EQ(us.err, "'1,5' is not a valid floating point value.\n");
-    EXPECT_FALSE(fs::exists(m_report));
-
     const DatedResult usRun =
         RunCalcDated({"--report", m_report, "Izbytokvoz=1.5", "Poe=0.1", "poctkoeff=1.15",
                       "betaplusksi=3.2", "fii=1.01", "fi1=1.02", "nodin=1.37", "ksizet=0.75",
@@ -195,6 +195,65 @@ TEST_F(CliTest, RegionalSettingsComeFromTheLocale) {
     EXPECT_NE(usText.find("=1.5\r\n"), std::string::npos);
     // US short date: M/d/yy.
     EXPECT_NE(FindRunDate(usText, usRun, "M/d/yy").first, std::string::npos) << usText;
+}
+
+// The defaults of the fields not given are written with the separator in force, so a
+// call without field arguments completes under every locale and gives the quantities
+// of the comma locale; the report differs only in the separator (and the date).
+struct LocaleCase {
+    const char* name;
+    std::vector<std::string> env;
+    std::vector<std::string> args;
+    char separator;
+};
+
+class CliDefaultsUnderALocale : public CliTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(CliDefaultsUnderALocale, CompleteWithTheCommaLocalesQuantities) {
+    const LocaleCase& c = GetParam();
+    const std::string pattern = "dd-MM-yyyy"; // no separator in it
+    for (const char* type : {"--diesel", "--gasoline"}) {
+        fs::remove(m_report);
+        const DatedResult ru = RunCalcDated({type, "--report", m_report, "--date-format", pattern},
+                                            {"LC_ALL=ru_RU.UTF-8"});
+        ASSERT_EQ(ru.result.status, 0) << ru.result.err;
+        // The same replacement on both: fixed texts such as the version keep their point.
+        std::string expected = ReadFileBytes(m_report);
+        std::replace(expected.begin(), expected.end(), c.separator, ',');
+        expected = WithFixtureDate(expected, ru, pattern);
+
+        fs::remove(m_report);
+        std::vector<std::string> args{type, "--report", m_report, "--date-format", pattern};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const DatedResult run = RunCalcDated(args, c.env);
+        ASSERT_EQ(run.result.status, 0) << c.name << ": " << run.result.err;
+        std::string text = ReadFileBytes(m_report);
+        EXPECT_NE(text.find(std::string("=1") + c.separator + "5\r\n"), std::string::npos) << text;
+        if (c.separator != ',') {
+            EXPECT_EQ(text.find(','), std::string::npos) << text;
+        }
+        std::replace(text.begin(), text.end(), c.separator, ',');
+        EXPECT_EQ(WithFixtureDate(text, run, pattern), expected) << c.name << " " << type;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CliDefaultsUnderALocale,
+    ::testing::Values(
+        LocaleCase{"C", {"LC_ALL=C"}, {}, '.'}, LocaleCase{"C_UTF8", {"LC_ALL=C.UTF-8"}, {}, '.'},
+        LocaleCase{"en_US", {"LC_ALL=en_US.UTF-8"}, {}, '.'},
+        LocaleCase{"de_DE", {"LC_ALL=de_DE.UTF-8"}, {}, ','},
+        LocaleCase{"ru_RU", {"LC_ALL=ru_RU.UTF-8"}, {}, ','},
+        LocaleCase{"ru_RU_point", {"LC_ALL=ru_RU.UTF-8"}, {"--decimal-separator", "."}, '.'},
+        LocaleCase{"en_US_comma", {"LC_ALL=en_US.UTF-8"}, {"--decimal-separator", ","}, ','},
+        LocaleCase{"en_US_slash", {"LC_ALL=en_US.UTF-8"}, {"--decimal-separator", "/"}, '/'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, AGivenFieldIsReadAsTypedWhileTheOthersFollowTheSeparator) {
+    // A comma text given under a point locale is the user's, and is rejected as typed.
+    const Result r = RunCalc({"--report", m_report, "Poe=0,1"}, {"LC_ALL=en_US.UTF-8"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "'0,1' is not a valid floating point value.\n");
 }
 
 TEST_F(CliTest, DefaultReportGoesToTheDocumentsFolder) {

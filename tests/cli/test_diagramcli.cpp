@@ -120,7 +120,13 @@ TEST_P(EstimatePastesBack, AsArgumentsOfTheNextRun) {
 
     // Pasted back, they are taken: the run completes with them, and the estimate,
     // which stands on the other inputs, comes out the same.
+    // A field may be given once, so the pasted words take the typed ones' place.
     auto again = base;
+    std::erase_if(again, [&](const std::string& arg) {
+        return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+            return arg.rfind(w.substr(0, w.find('=') + 1), 0) == 0;
+        });
+    });
     again.insert(again.end(), words.begin(), words.end());
     const Result second = RunCalc(again);
     ASSERT_EQ(second.status, 0) << second.err;

@@ -221,3 +221,67 @@ TEST(MaskFile, UnwritablePathFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// `count` one-pixel rectangles on every other pixel of rows 1024 wide: a
+// well-formed outline with nothing wrong but its size.
+Mask MaskOfRectangles(std::uint32_t count) {
+    Mask mask;
+    mask.rects.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto x = static_cast<std::int32_t>(2 * (i % 512));
+        const auto y = static_cast<std::int32_t>(i / 512);
+        mask.rects.push_back({x, y, x + 1, y + 1});
+    }
+    mask.bounds = tervox::maskdata::BoundsOf(mask.rects);
+    return mask;
+}
+
+struct BoundCase {
+    const char* name;
+    std::uint32_t count;
+    bool accepted;
+};
+
+class RectangleBound : public ::testing::TestWithParam<BoundCase> {};
+
+// The window system takes only so many rectangles: past the bound an outline is
+// refused like a malformed one, and the window stays a plain rectangle.
+TEST_P(RectangleBound, OutlinesBeyondTheBoundAreNoMask) {
+    const BoundCase& c = GetParam();
+    const Mask mask = MaskOfRectangles(c.count);
+    const Bytes stored = EncodeMask(mask);
+    const auto decoded = DecodeMask(stored.data(), stored.size());
+    EXPECT_EQ(decoded.has_value(), c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(*decoded, mask);
+    }
+    const std::filesystem::path dir = TERVOX_TEST_TMP;
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / (std::string("bound_") + c.name + ".msk")).string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(stored.data()),
+                  static_cast<std::streamsize>(stored.size()));
+    }
+    EXPECT_EQ(ReadMaskFile(path).has_value(), c.accepted);
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RectangleBound,
+    ::testing::Values(BoundCase{"One", 1, true},
+                      BoundCase{"AtTheBound", tervox::maskdata::kMaxRectangles, true},
+                      BoundCase{"OneBeyond", tervox::maskdata::kMaxRectangles + 1, false},
+                      BoundCase{"WhereXGivesAnEmptyShape", 32'767, false},
+                      BoundCase{"WhereTheXServerRefuses", 2'200'000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RectangleBound, BoundIsFarBelowWhatTheWindowSystemsTake) {
+    // At most half of where Qt and X give up, so banding never carries it there.
+    EXPECT_LE(2 * tervox::maskdata::kMaxRectangles, 32'768u);
+    EXPECT_EQ(tervox::maskdata::kMaxRegionBytes, 32u + 16u * tervox::maskdata::kMaxRectangles);
+}
+
+} // namespace

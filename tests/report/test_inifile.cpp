@@ -39,6 +39,14 @@ const IniCase kIniCases[] = {
      "[A]\r\nx=3\r\nx=2\r\n"},
     {"KeyInAnotherSectionIsNotTouched", "[A]\r\nx=1\r\n[B]\r\n", "B", "x", "5",
      "[A]\r\nx=1\r\n[B]\r\nx=5\r\n"},
+    // No text may break the file's lines: a date pattern with a line break once
+    // added a line, and could add a section.
+    {"LineBreaksInAValueBecomeSpaces", "[A]\r\nx=1\r\n", "A", "d", "12\r\n[B]\ny=2",
+     "[A]\r\nx=1\r\nd=12  [B] y=2\r\n"},
+    {"OtherControlCharactersBecomeSpaces", "", "A", "d", "a\x01" "b\x1B\x7F" "c",
+     "[A]\r\nd=a b  c\r\n"},
+    {"TabsStayInAValue", "", "A", "d", "a\tb", "[A]\r\nd=a\tb\r\n"},
+    {"ControlCharactersInNamesBecomeSpaces", "", "A\nB", "k\r", "1", "[A B]\r\nk =1\r\n"},
 };
 
 class IniUpdateTable : public ::testing::TestWithParam<IniCase> {};

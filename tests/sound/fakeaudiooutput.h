@@ -27,6 +27,9 @@ public:
     QStringList calls;
     QVector<Segment> segments;
     qint64 played = 0;
+    // False: the segment outlasts any wait (a track with an hours-long tail).
+    bool finishesWhileWaited = true;
+    qint64 waitLimitMs = -1;
 
     bool open(int sampleRate, int channels) override {
         calls << QStringLiteral("open %1 %2").arg(sampleRate).arg(channels);
@@ -47,12 +50,16 @@ public:
     void resume() override { calls << QStringLiteral("resume"); }
     void stop() override { calls << QStringLiteral("stop"); }
     qint64 framesPlayed() const override { return played; }
-    void waitUntilFinished() override {
+    bool waitUntilFinished(qint64 limitMs) override {
         calls << QStringLiteral("wait");
+        waitLimitMs = limitMs;
+        if (!finishesWhileWaited)
+            return false;
         const Segment last = segments.back();
         played = last.endFrame - last.firstFrame;
         std::thread device([this, id = last.id] { reportFinished(id); });
         device.join();
+        return true;
     }
 
     // The device has played the segment with this id to its end.

@@ -5,14 +5,18 @@
 #include "sound/wavesoundplayer.h"
 #include "wavefile.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using tervox::sound::PlayerNotOpenError;
 using tervox::sound::SoundPlayer;
 using tervox::sound::WaveSoundPlayer;
 using tervox::sound::testing::FakeAudioOutput;
+using tervox::sound::testing::WaveHeader;
 using tervox::sound::testing::WriteCountingWave;
 using Mode = tervox::sound::SoundPlayer::Mode;
 
@@ -34,6 +38,8 @@ private slots:
     void openFailsWithoutOutputDevice();
     void openFailsOnTheRealOutputWhenThereIsNoSoundServer();
     void openPreparesTheDeviceForTheTracksFormat();
+    void oversizedTrackIsRefusedWithoutReadingIt();
+    void headerClaimingMoreThanTheFileHoldsPlaysWhatIsThere();
 
     void positionsMapToFramesExactly_data();
     void positionsMapToFramesExactly();
@@ -41,6 +47,7 @@ private slots:
     void endPositionSetBeforeOpenServesTheFirstPlay();
     void settingsServeTheNextPlayOnly();
     void waitingPlayReturnsWithTheTrackPlayedOut();
+    void waitingPlayIsBoundedWhenTheSoundOutlastsIt();
     void playWhilePlayingReplacesTheSoundUnderWay();
     void backgroundPlayEndsWhenTheDeviceReportsIt();
 
@@ -49,6 +56,7 @@ private slots:
     void playOnAClosedPlayerThrows();
 
     void pauseStopAndPlayContinueFromThePosition();
+    void playAfterPauseGoesOnToTheEndOfTheTrack();
     void barMovesStepThroughTheTrack();
     void closeStopsTheSoundAndReleasesTheDevice();
 
@@ -134,6 +142,53 @@ void TestWaveSoundPlayer::openPreparesTheDeviceForTheTracksFormat() {
     QCOMPARE(m_player->lengthMs(), 1500);
     QCOMPARE(m_player->positionMs(), 0);
     QCOMPARE(modeChanges.count(), 1);
+}
+
+namespace {
+// The largest resident set the process has had so far, in KiB.
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+void TestWaveSoundPlayer::oversizedTrackIsRefusedWithoutReadingIt() {
+    // A 1 GiB wave file, sparse: its header declares all of it as samples. Decoding it
+    // whole would take a gigabyte and seconds; it is refused from its header.
+    const QString path = m_dir.filePath(QStringLiteral("ovix.dat"));
+    constexpr qint64 kFileBytes = qint64(1) << 30;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WaveHeader(22050, 1, quint32(kFileBytes - 44)));
+        QVERIFY(file.resize(kFileBytes));
+    }
+    const long peakBefore = PeakResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!m_player->open(path));
+    const qint64 elapsedMs = clock.elapsed();
+    QCOMPARE(m_player->mode(), Mode::NotOpen);
+    QVERIFY(m_output->calls.isEmpty());
+    // Nothing like the file's size was read or held: well under the decoding limit.
+    QVERIFY2(PeakResidentKiB() - peakBefore < 32 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - peakBefore)));
+    QVERIFY2(elapsedMs < 2000, qPrintable(QStringLiteral("refused after %1 ms").arg(elapsedMs)));
+    QVERIFY(QFile::remove(path));
+}
+
+void TestWaveSoundPlayer::headerClaimingMoreThanTheFileHoldsPlaysWhatIsThere() {
+    // The header declares a 4 GiB data chunk; the file holds 1.5 s of samples.
+    const QString path = m_dir.filePath(QStringLiteral("ovix.dat"));
+    QByteArray bytes = WaveHeader(8000, 1, 0xfffffff0u);
+    bytes.append(QByteArray(8000 * 3, '\0')); // 12000 frames
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(m_player->open(path));
+    QCOMPARE(m_player->lengthMs(), 1500);
 }
 
 void TestWaveSoundPlayer::positionsMapToFramesExactly_data() {
@@ -243,6 +298,31 @@ void TestWaveSoundPlayer::waitingPlayReturnsWithTheTrackPlayedOut() {
     QCOMPARE(player->mode(), Mode::Stopped);
 }
 
+void TestWaveSoundPlayer::waitingPlayIsBoundedWhenTheSoundOutlastsIt() {
+    // A track whose exit part lasts hours: the waiting play gives up after its limit
+    // and returns, the sound playing on, so that the caller can end the program.
+    WaveSoundPlayer* player = openPlayer(8000, 30000);
+    QVERIFY(player);
+    m_output->finishesWhileWaited = false;
+    player->setWait(true);
+    player->setStartPosition(kExitStartMs);
+    QCOMPARE(player->play(), 0);
+    QCOMPARE(m_output->waitLimitMs, WaveSoundPlayer::kDefaultWaitLimitMs);
+    QCOMPARE(WaveSoundPlayer::kDefaultWaitLimitMs, 10000);
+    QCOMPARE(player->mode(), Mode::Playing);
+    QCOMPARE(m_output->playbackCalls(), (QStringList{"stop", "start 154080 240000", "wait"}));
+
+    // The limit is the player's to set; the sound's own end still reaches it.
+    player->setWaitLimitMs(2500);
+    player->setWait(true);
+    player->setStartPosition(kExitStartMs);
+    QCOMPARE(player->play(), 0);
+    QCOMPARE(m_output->waitLimitMs, 2500);
+    m_output->finish(m_output->segments.last().id);
+    QTRY_COMPARE(player->mode(), Mode::Stopped);
+    QCOMPARE(player->positionMs(), 30000);
+}
+
 void TestWaveSoundPlayer::playWhilePlayingReplacesTheSoundUnderWay() {
     WaveSoundPlayer* player = openPlayer(8000, 30000);
     QVERIFY(player);
@@ -326,9 +406,12 @@ void TestWaveSoundPlayer::pauseStopAndPlayContinueFromThePosition() {
     player->pause();
     QCOMPARE(player->mode(), Mode::Paused);
     QCOMPARE(player->positionMs(), 2000);
-    QCOMPARE(player->play(), 0); // from where it paused
-    QCOMPARE(m_output->segments.last().firstFrame, 16000);
-    m_output->played = 8000;
+    QCOMPARE(player->play(), 0); // from where it paused: the paused sound goes on
+    QCOMPARE(m_output->calls.last(), QStringLiteral("resume"));
+    QCOMPARE(m_output->segments.size(), 1);
+    QCOMPARE(player->mode(), Mode::Playing);
+    QCOMPARE(player->positionMs(), 2000);
+    m_output->played = 8000 * 3;
     player->stop();
     QCOMPARE(player->mode(), Mode::Stopped);
     QCOMPARE(player->positionMs(), 3000);
@@ -336,6 +419,22 @@ void TestWaveSoundPlayer::pauseStopAndPlayContinueFromThePosition() {
     QCOMPARE(player->positionMs(), 3000);
     QCOMPARE(player->play(), 0);
     QCOMPARE(m_output->segments.last().firstFrame, 24000);
+}
+
+void TestWaveSoundPlayer::playAfterPauseGoesOnToTheEndOfTheTrack() {
+    // The start-up sound stops at 19238 ms; paused and played again without positions,
+    // it plays from where it paused to the end of the track, as any play does.
+    WaveSoundPlayer* player = openPlayer(8000, 25000);
+    QVERIFY(player);
+    player->setEndPosition(kStartupEndMs);
+    QCOMPARE(player->play(), 0);
+    m_output->played = 8000 * 5;
+    player->pause();
+    QCOMPARE(player->play(), 0);
+    QCOMPARE(m_output->playbackCalls(),
+             (QStringList{"stop", "start 0 153904", "stop", "start 40000 200000"}));
+    QCOMPARE(player->mode(), Mode::Playing);
+    QCOMPARE(player->positionMs(), 5000);
 }
 
 void TestWaveSoundPlayer::barMovesStepThroughTheTrack() {

@@ -7,6 +7,30 @@
 
 namespace tervox::sound::testing {
 
+// The 44-byte header of a 16-bit PCM wave file whose data chunk declares dataBytes.
+inline QByteArray WaveHeader(int sampleRate, int channels, quint32 dataBytes) {
+    QByteArray bytes;
+    auto u32 = [&bytes](quint32 v) {
+        bytes.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+    };
+    auto u16 = [&bytes](quint16 v) {
+        bytes.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+    };
+    bytes.append("RIFF");
+    u32(dataBytes > 0xffffffffu - 36 ? 0xffffffffu : 36 + dataBytes);
+    bytes.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(quint16(channels));
+    u32(quint32(sampleRate));
+    u32(quint32(sampleRate * channels * 2));
+    u16(quint16(channels * 2));
+    u16(16);
+    bytes.append("data");
+    u32(dataBytes);
+    return bytes;
+}
+
 // Writes a 16-bit PCM wave file whose samples count up from 0 (frame f, channel c
 // holds (f * channels + c) mod 32768), so a test can tell exactly which frames arrive.
 inline bool WriteCountingWave(const QString& path, int sampleRate, int channels, qint64 frames) {

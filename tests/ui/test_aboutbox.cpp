@@ -167,6 +167,23 @@ void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently_data() {
     QTest::newRow("count disagrees with length") << Le32(48) + regionData(32, 1, 2, 32);
     QTest::newRow("no rectangles") << Le32(32) + regionData(32, 1, 0, 0).left(32);
     QTest::newRow("text") << QByteArray("this is no outline\n");
+    // Well-formed, but past what the window system takes: the X server once dropped
+    // the connection, and from 32,767 rectangles the box got an empty shape.
+    auto manyRectangles = [](quint32 count) {
+        QByteArray d = Le32(32) + Le32(1) + Le32(count) + Le32(16 * count);
+        d += Le32(0) + Le32(0) + Le32(2 * 256) + Le32(count / 256 + 1); // bounds
+        for (quint32 i = 0; i < count; ++i) {
+            const quint32 x = 2 * (i % 256), y = i / 256;
+            d += Le32(x) + Le32(y) + Le32(x + 1) + Le32(y + 1);
+        }
+        return Le32(static_cast<quint32>(d.size())) + d;
+    };
+    QTest::newRow("more rectangles than the window system takes") << manyRectangles(32'767);
+    QTest::newRow("just past the bound") << manyRectangles(tervox::maskdata::kMaxRectangles + 1);
+    // An outline wholly outside the box would leave nothing of it to see or click.
+    QTest::newRow("outline outside the window")
+        << Le32(48) + Le32(32) + Le32(1) + Le32(1) + Le32(16) + Le32(5000) + Le32(5000) +
+               Le32(5010) + Le32(5010) + Le32(5000) + Le32(5000) + Le32(5010) + Le32(5010);
 }
 
 void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently() {

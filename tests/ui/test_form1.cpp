@@ -5,6 +5,7 @@
 #include "common/modalboxguard.h"
 #include "common/tervoxtestmain.h"
 
+#include "platform/reportrun.h"
 #include "ui/skin/bitmapbutton.h"
 #include "ui/skin/imagecontrol.h"
 #include "ui/skin/spinedit.h"
@@ -33,6 +34,45 @@ QString NotANumber(const QString& text) {
     return u"'"_s + text + u"' is not a valid floating point value."_s;
 }
 
+// A report without its date line, every decimal separator written as a comma.
+QByteArray ComparableReport(QByteArray report, const std::string& separator) {
+    QList<QByteArray> lines = report.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("Calculation date="); });
+    report = lines.join('\n');
+    if (separator != ",")
+        report.replace(QByteArray::fromStdString(separator), ",");
+    return report;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Like the real error box: a modal window that takes the activation while it is
+// open. Whether the calculator gets the activation back when it closes is up to the
+// window system; `giveBack` plays either kind.
+class ModalErrorPresenter : public tervox::ui::MessagePresenter {
+public:
+    void showMessage(const QString&) override {}
+    void showError(const QString& message) override {
+        errors << message;
+        if (errors.size() > 8)
+            return; // a loop: stop it so the test can fail instead of hang
+        QDialog box;
+        box.setModal(true);
+        QTimer::singleShot(30, &box, &QDialog::accept);
+        box.exec();
+        if (giveBack && window) {
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window);
+        }
+    }
+    QStringList errors;
+    QWidget* window = nullptr;
+    bool giveBack = true;
+};
+
 } // namespace
 
 class TestForm1 : public QObject {
@@ -47,6 +87,8 @@ private slots:
     void cylinderCountIsConvertedOnFocusInAndDoubleClick_data();
     void cylinderCountIsConvertedOnFocusInAndDoubleClick();
     void errorBoxDoesNotBringItselfBackThroughTheFocus();
+    void errorBoxReturnsOnEveryReEntryWithARejectedText_data();
+    void errorBoxReturnsOnEveryReEntryWithARejectedText();
 
     void deltTRefusesOtherKeysWithABeep_data();
     void deltTRefusesOtherKeysWithABeep();
@@ -60,7 +102,8 @@ private slots:
     void engineTypeFollowsTheRadioButtons();
     void calculateWritesTheReportAndNamesIt();
     void defaultsCalculateUnderCommaSeparator();
-    void defaultsStopAtIzbytokvozUnderPointSeparator();
+    void defaultsComputeUnderTheRegionalSettingsInForce();
+    void defaultsFollowASeparatorChangeButTypedTextsStay();
     void aFieldThatStopsTheRunShowsItsError_data();
     void aFieldThatStopsTheRunShowsItsError();
     void regionalSettingsAreReadAgainOnLocaleChange();
@@ -238,6 +281,64 @@ void TestForm1::errorBoxDoesNotBringItselfBackThroughTheFocus() {
     QCOMPARE(modal.errors.size(), 2);
 }
 
+void TestForm1::errorBoxReturnsOnEveryReEntryWithARejectedText_data() {
+    QTest::addColumn<bool>("giveBack");   // the box's close reactivates the window
+    QTest::addColumn<bool>("clickFirst"); // the click lands before the activation
+    QTest::addColumn<bool>("tabBack");    // back by Backtab, else by a click
+    QTest::newRow("reactivated, Tab back") << true << false << true;
+    QTest::newRow("reactivated, click back") << true << false << false;
+    QTest::newRow("left inactive, click activates, Tab back") << false << false << true;
+    QTest::newRow("left inactive, click before activation, Tab back") << false << true << true;
+    QTest::newRow("left inactive, click before activation, click back") << false << true << false;
+}
+
+void TestForm1::errorBoxReturnsOnEveryReEntryWithARejectedText() {
+    QFETCH(bool, giveBack);
+    QFETCH(bool, clickFirst);
+    QFETCH(bool, tabBack);
+    m_guard.stop();
+    ModalErrorPresenter modal;
+    modal.giveBack = giveBack;
+    tervox::calc::CalcState state;
+    Form1Harness local;
+    auto form = std::make_unique<tervox::ui::TForm1>(state, modal, local.player, local.reportPath);
+    modal.window = form.get();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* field = form->findChild<QLineEdit*>(u"Chislocilind"_s);
+    auto* other = form->findChild<QLineEdit*>(u"Nmosnost"_s);
+    QCOMPARE(QApplication::focusWidget(), field);
+    field->end(false);
+    QTest::keyClick(field, 'x');
+    QTest::qWait(100);
+    const QString rejected = u"'4x' is not a valid floating point value"_s;
+    QCOMPARE(modal.errors, QStringList{rejected});
+
+    for (int round = 2; round <= 4; ++round) {
+        // Click away into another field; a window manager activates the window on the
+        // click, before or after Qt has seen the press.
+        if (clickFirst)
+            QTest::mouseClick(other, Qt::LeftButton);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!clickFirst)
+            QTest::mouseClick(other, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+        QCOMPARE(modal.errors.size(), round - 1);
+        // Back into the field holding the rejected text: the box shows every time.
+        if (tabBack)
+            QTest::keyClick(other, Qt::Key_Backtab);
+        else
+            QTest::mouseClick(field, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(modal.errors.size(), round);
+        QCOMPARE(modal.errors.last(), rejected);
+        QCOMPARE(field->text(), u"4x"_s);
+    }
+    QCOMPARE(state.input.Chislocilind.value(), 4.0L); // the rejected text was never stored
+}
+
 void TestForm1::deltTRefusesOtherKeysWithABeep_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -391,18 +492,59 @@ void TestForm1::defaultsCalculateUnderCommaSeparator() {
     QCOMPARE(h->state.input.Izbytokvoz.value(), 1.5L);
 }
 
-void TestForm1::defaultsStopAtIzbytokvozUnderPointSeparator() {
-    if (QLocale::system().decimalPoint() != u"."_s)
-        QSKIP("needs a point as decimal separator (LANG=en_US.UTF-8): ui.test_form1.us_english");
-    QCOMPARE(h->form->regionalSettings().decimalSeparator, std::string("."));
+void TestForm1::defaultsComputeUnderTheRegionalSettingsInForce() {
+    // Run under every locale of the table (ui.test_form1.<locale>): the defaults are
+    // written with the separator in force, compute, and give the comma run's report.
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    QCOMPARE(h->form->regionalSettings().decimalSeparator, separator);
+    QCOMPARE(h->child(u"Izbytokvoz"_s)->text(), QString::fromStdString("1" + separator + "5"));
+    QCOMPARE(h->child(u"Chastota"_s)->text(), u"2300"_s);
+    for (QRadioButton* type :
+         {h->child<QRadioButton>(u"RadioButton2"_s), h->child<QRadioButton>(u"RadioButton1"_s)}) {
+        type->click();
+        QFile::remove(h->reportPath);
+        clickCalculate();
+        QVERIFY2(h->messages.errors().isEmpty(), qPrintable(h->messages.errors().join(u" | "_s)));
+        QCOMPARE(h->state.input.Izbytokvoz.value(), 1.5L);
+
+        tervox::calc::CalcState commaState;
+        const QString commaPath = h->path(u"comma.txt"_s);
+        QFile::remove(commaPath);
+        const auto engine = type->objectName() == u"RadioButton1"_s
+                                ? tervox::calc::EngineType::Gasoline
+                                : tervox::calc::EngineType::Diesel;
+        tervox::platform::RunIntoReportFile(tervox::calc::FieldTexts{}, engine, {",", "dd.MM.yyyy"},
+                                            commaPath.toStdString(), commaState);
+        const QByteArray report = ReadAll(h->reportPath);
+        QVERIFY(report.size() > 1000);
+        // The same replacement on both: fixed texts such as the version keep their point.
+        QCOMPARE(ComparableReport(report, separator),
+                 ComparableReport(ReadAll(commaPath), separator));
+    }
+}
+
+void TestForm1::defaultsFollowASeparatorChangeButTypedTextsStay() {
+    QCOMPARE(h->form->regionalSettings().decimalSeparator, std::string(","));
+    replaceText(h->child(u"Izbytokvoz"_s), u"1,3"_s); // typed: the user's
+    tervox::report::RegionalSettings settings{".", "M/d/yy"};
+    h->form->setRegionalSettingsSource([&settings] { return settings; });
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(h->child(u"Poe"_s)->text(), u"0.1"_s);
+    QCOMPARE(h->child(u"Pzet"_s)->text(), u"7.1784"_s);
+    QCOMPARE(h->child(u"Chastota"_s)->text(), u"2300"_s);
+    QCOMPARE(h->child(u"Izbytokvoz"_s)->text(), u"1,3"_s);
+    // A default the user retyped in the new separator counts as typed from now on.
+    replaceText(h->child(u"poctkoeff"_s), u"1.2"_s);
+    // Back to a comma: the rewritten defaults follow, the typed texts stay.
+    settings = {",", "dd.MM.yyyy"};
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(h->child(u"Poe"_s)->text(), u"0,1"_s);
+    QCOMPARE(h->child(u"Pzet"_s)->text(), u"7,1784"_s);
+    QCOMPARE(h->child(u"Izbytokvoz"_s)->text(), u"1,3"_s);
+    QCOMPARE(h->child(u"poctkoeff"_s)->text(), u"1.2"_s);
     clickCalculate();
-    QCOMPARE(h->messages.errors(), QStringList{NotANumber(u"1,5"_s)});
-    QVERIFY(h->messages.messages().isEmpty());
-    QVERIFY(!QFile::exists(h->reportPath));
-    // The two fields read before it converted.
-    QCOMPARE(h->state.input.Chislocilind.value(), 4.0L);
-    QCOMPARE(h->state.input.Chastota.value(), 2300.0L);
-    QCOMPARE(h->state.input.Izbytokvoz.value(), 0.0L);
+    QCOMPARE(h->messages.errors(), QStringList{NotANumber(u"1.2"_s)});
 }
 
 void TestForm1::aFieldThatStopsTheRunShowsItsError_data() {
@@ -451,9 +593,11 @@ void TestForm1::regionalSettingsAreReadAgainOnLocaleChange() {
     QApplication::sendEvent(qApp, &change);
     QCOMPARE(h->form->regionalSettings().decimalSeparator, std::string("."));
     QCOMPARE(h->child<tervox::ui::SpinEdit>(u"DeltT"_s)->decimalSeparator(), u"."_s);
-    // The run now reads the comma texts as the point settings do.
+    // The defaults now read with the point, so the run completes.
+    QCOMPARE(h->child(u"Izbytokvoz"_s)->text(), u"1.5"_s);
     clickCalculate();
-    QCOMPARE(h->messages.errors(), QStringList{NotANumber(u"1,5"_s)});
+    QVERIFY(h->messages.errors().isEmpty());
+    QCOMPARE(h->state.input.Izbytokvoz.value(), 1.5L);
     // And the cylinder count converts with the point.
     replaceText(h->child(u"Chislocilind"_s), u"4.5"_s);
     QCOMPARE(h->state.input.Chislocilind.value(), 4.5L);

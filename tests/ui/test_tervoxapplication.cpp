@@ -7,9 +7,11 @@
 #include "ui/tervoxapplication.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -60,6 +62,8 @@ private slots:
     void errorsLeavingAHandlerAreShownAndTheProgramGoesOn_data();
     void errorsLeavingAHandlerAreShownAndTheProgramGoesOn();
     void realBoxesCarryTheTitleAndTheirIcon();
+    void boxesGiveTheFocusBackToTheWindowThatHadIt_data();
+    void boxesGiveTheFocusBackToTheWindowThatHadIt();
 };
 
 void TestTervoxApplication::carriesTheApplicationTitle() {
@@ -119,6 +123,54 @@ void TestTervoxApplication::realBoxesCarryTheTitleAndTheirIcon() {
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.text, u"Floating point division by zero."_s);
     QCOMPARE(seen.buttons, 1);
+}
+
+void TestTervoxApplication::boxesGiveTheFocusBackToTheWindowThatHadIt_data() {
+    QTest::addColumn<bool>("error");
+    QTest::newRow("message") << false;
+    QTest::newRow("error") << true;
+}
+
+void TestTervoxApplication::boxesGiveTheFocusBackToTheWindowThatHadIt() {
+    QFETCH(bool, error);
+    QWidget owner;
+    auto* layout = new QVBoxLayout(&owner);
+    auto* first = new QLineEdit(&owner);
+    auto* typing = new QLineEdit(&owner);
+    layout->addWidget(first);
+    layout->addWidget(typing);
+    QWidget elsewhere; // another program's window, say
+    elsewhere.setGeometry(600, 600, 80, 60);
+    elsewhere.show();
+    owner.setGeometry(100, 100, 200, 80);
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    typing->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), typing);
+
+    // Close the box and leave the activation elsewhere, as a window manager may.
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || closed)
+            return;
+        closed = true;
+        box->button(QMessageBox::Ok)->click();
+        elsewhere.activateWindow();
+    });
+    poll.start();
+    tervox::ui::BoxMessagePresenter boxes;
+    if (error)
+        boxes.showError(u"'4x' is not a valid floating point value"_s);
+    else
+        boxes.showMessage(u"Your results saved in \"result.txt\""_s);
+    poll.stop();
+    QVERIFY(closed);
+    QTRY_VERIFY_WITH_TIMEOUT(owner.isActiveWindow(), 5000);
+    QCOMPARE(QApplication::focusWidget(), typing);
 }
 
 TERVOX_TEST_MAIN(TestTervoxApplication)

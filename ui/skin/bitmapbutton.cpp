@@ -1,5 +1,7 @@
 #include "ui/skin/bitmapbutton.h"
 
+#include "ui/skin/storedartwork.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -14,6 +16,7 @@ BitmapButton::BitmapButton(QWidget* parent) : QPushButton(parent) {
 
 void BitmapButton::setGlyph(const QImage& glyph) {
     m_glyph = glyph;
+    m_sharpGlyph = SharpVariantOf(glyph);
     update();
 }
 
@@ -33,7 +36,7 @@ void BitmapButton::paintEvent(QPaintEvent*) {
         topLeft += QPoint(1, 1);
     const int inset = 2; // keep the button's own border visible around a large glyph
     painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
-    painter.drawImage(topLeft, m_glyph);
+    DrawArtwork(painter, topLeft, m_glyph, m_sharpGlyph, m_glyph.rect());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -23,6 +23,7 @@ protected:
 
 private:
     QImage m_glyph;
+    QImage m_sharpGlyph; // drawn instead on high-density screens
 };
 
 } // namespace tervox::ui

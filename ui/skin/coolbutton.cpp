@@ -1,5 +1,7 @@
 #include "ui/skin/coolbutton.h"
 
+#include "ui/skin/storedartwork.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ CoolButton::CoolButton(QWidget* parent) : QAbstractButton(parent) {
 
 void CoolButton::setGlyph(const QImage& glyph) {
     m_glyph = glyph;
+    m_sharpGlyph = SharpVariantOf(glyph);
     updateGeometry();
     update();
 }
@@ -49,7 +52,7 @@ void CoolButton::paintEvent(QPaintEvent*) {
     const QRect source(index * imageWidth, 0, imageWidth, m_glyph.height());
     const QPoint topLeft((width() - imageWidth) / 2, (height() - m_glyph.height()) / 2);
     QPainter painter(this);
-    painter.drawImage(topLeft, m_glyph, source);
+    DrawArtwork(painter, topLeft, m_glyph, m_sharpGlyph, source);
 }
 
 } // namespace tervox::ui

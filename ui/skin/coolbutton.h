@@ -27,6 +27,7 @@ protected:
 
 private:
     QImage m_glyph;
+    QImage m_sharpGlyph; // drawn instead on high-density screens
     int m_numGlyphs = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/skin/coolform.h"
 
+#include "ui/skin/storedartwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -28,6 +30,7 @@ CoolForm::CoolForm(QWidget* parent) : QWidget(parent) {
 
 void CoolForm::setPicture(const QImage& picture) {
     m_picture = picture;
+    m_sharpPicture = SharpVariantOf(picture);
     update();
 }
 
@@ -37,7 +40,9 @@ void CoolForm::assignPicture(const CoolForm& other) {
 
 void CoolForm::setMaskData(const maskdata::Mask& mask) {
     QRegion region = RegionOf(mask);
-    if (region.isEmpty())
+    // Overlapping rectangles may band into more than the file held; past the bound
+    // the window system would refuse the shape or make it empty.
+    if (region.isEmpty() || region.rectCount() > static_cast<int>(maskdata::kMaxRectangles))
         return;
     m_region = std::move(region);
     applyMask();
@@ -52,7 +57,9 @@ bool CoolForm::loadMaskFromFile(const QString& path) {
 }
 
 void CoolForm::applyMask() {
-    if (!m_region.isEmpty())
+    // An outline that leaves nothing of the window would hide it, a modal box
+    // included, and the program would look frozen: the plain rectangle instead.
+    if (!m_region.isEmpty() && m_region.intersects(window()->rect()))
         window()->setMask(m_region);
 }
 
@@ -60,7 +67,7 @@ void CoolForm::paintEvent(QPaintEvent*) {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    DrawArtwork(painter, QPointF(0, 0), m_picture, m_sharpPicture, m_picture.rect());
 }
 
 void CoolForm::mousePressEvent(QMouseEvent* event) {

@@ -45,6 +45,7 @@ private:
     void applyMask();
 
     QImage m_picture;
+    QImage m_sharpPicture; // drawn instead on high-density screens
     QRegion m_region;
     // Our own drag, for window systems that refuse a system move.
     bool m_dragging = false;

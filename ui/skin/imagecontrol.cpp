@@ -1,5 +1,7 @@
 #include "ui/skin/imagecontrol.h"
 
+#include "ui/skin/storedartwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,15 +21,12 @@ QColor ImageControl::transparentColor() const {
     return m_picture.pixelColor(0, m_picture.height() - 1);
 }
 
-void ImageControl::prepare() {
-    if (m_picture.isNull() || width() <= 0 || height() <= 0) {
-        m_drawn = QImage();
-        return;
-    }
-    // Clear the transparent colour first, then stretch without smoothing, so no
-    // blended fringe of that colour survives at the edges.
-    QImage source = m_picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = m_picture.pixel(0, m_picture.height() - 1) | 0xff000000u;
+namespace {
+
+// The picture with its transparent colour (that of its bottom-left pixel) cleared.
+QImage WithoutKeyColour(const QImage& picture) {
+    QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
     for (int y = 0; y < source.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
@@ -35,13 +34,39 @@ void ImageControl::prepare() {
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
-    m_drawn = source.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return source;
+}
+
+} // namespace
+
+void ImageControl::prepare() {
+    m_drawnSharp = QImage();
+    if (m_picture.isNull() || width() <= 0 || height() <= 0) {
+        m_drawn = QImage();
+        return;
+    }
+    // Clear the transparent colour first, then stretch without smoothing, so no
+    // blended fringe of that colour survives at the edges.
+    m_drawn =
+        WithoutKeyColour(m_picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // For high-density screens: the sharpest picture there is, at twice the control's
+    // size; with the colour cleared, smoothing blends only with transparency.
+    const QImage sharp = SharpVariantOf(m_picture);
+    const QImage best = sharp.isNull() ? m_picture : sharp;
+    m_drawnSharp =
+        WithoutKeyColour(best).scaled(size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_drawnSharp.setDevicePixelRatio(2);
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     if (m_drawn.isNull())
         return;
     QPainter painter(this);
+    if (const qreal ratio = DeviceRatioOf(painter); ratio > 1.0 && !m_drawnSharp.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(ratio, 2.0));
+        painter.drawImage(QRectF(rect()), m_drawnSharp);
+        return;
+    }
     painter.drawImage(QPoint(0, 0), m_drawn);
 }
 

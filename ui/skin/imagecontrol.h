@@ -35,6 +35,7 @@ private:
 
     QImage m_picture;
     QImage m_drawn; // stretched to the control, the transparent colour cleared
+    QImage m_drawnSharp; // the same at twice the size, for high-density screens
     bool m_leftPressed = false;
 };
 

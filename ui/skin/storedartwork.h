@@ -3,10 +3,14 @@
 #include "maskdata/maskdata.h"
 
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+
+class QPainter;
 
 namespace tervox::ui {
 
@@ -14,6 +18,21 @@ namespace tervox::ui {
 // A picture that is missing from the build comes back as a plain grey placeholder of
 // the designed size, with a warning, so the window still has its layout.
 QImage StoredPicture(const QString& resourcePath, QSize designSize);
+
+// The picture drawn at twice its size, with a device pixel ratio of 2, for screens
+// with more than one device pixel to a logical pixel; null when the build holds none
+// for it (a picture that StoredPicture did not load included).
+QImage SharpVariantOf(const QImage& picture);
+
+// Device pixels per logical pixel where `painter` paints.
+qreal DeviceRatioOf(QPainter& painter);
+
+// Draws the `source` part of `picture` with its top-left corner at `at` (logical
+// pixels). On a device with more than one pixel to a logical pixel, `sharp` (see
+// SharpVariantOf) is drawn in its place; at a ratio of 1 it is the 1:1 picture,
+// pixel for pixel, as always.
+void DrawArtwork(QPainter& painter, const QPointF& at, const QImage& picture, const QImage& sharp,
+                 const QRect& source);
 
 // A mask stored with the program, decoded; nothing when it is missing or malformed.
 std::optional<maskdata::Mask> StoredMask(const QString& resourcePath);

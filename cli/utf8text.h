@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tervox::cli {
+
+// The text with every byte sequence that is not well-formed UTF-8 replaced by
+// U+FFFD, one replacement per maximal ill-formed subpart (the Unicode practice).
+// Field texts arrive as raw command-line bytes and are quoted back in messages;
+// JSON must be valid UTF-8 and spreadsheets guess worse on mixed encodings.
+std::string ValidUtf8(std::string_view text);
+
+} // namespace tervox::cli

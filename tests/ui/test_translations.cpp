@@ -1,0 +1,245 @@
+// The windows in both languages: the language follows the interface languages, the
+// translators change the texts that belong to each window and none of the fixed ones
+// (messages, menu entries, window titles, the report), and every caption of the
+// calculator keeps room in its control at the window's fixed layout.
+#include "common/form1harness.h"
+#include "common/opendiagram.h"
+#include "common/tervoxtestmain.h"
+
+#include "calc/inputfields.h"
+#include "plot/inputlabels.h"
+#include "ui/form1layout.h"
+#include "ui/indicatordiagramwindow.h"
+#include "ui/translations.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using tervox::ui::Language;
+using tervox::ui::testing::Form1Harness;
+
+Q_DECLARE_METATYPE(tervox::ui::Language)
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { tervox::ui::InstallTranslators(Language::Russian); }
+
+    void languageFollowsTheFirstInterfaceLanguage_data();
+    void languageFollowsTheFirstInterfaceLanguage();
+
+    void calculatorTextsChangeWithTheLanguage_data();
+    void calculatorTextsChangeWithTheLanguage();
+    void fixedTextsStayInBothLanguages_data();
+    void fixedTextsStayInBothLanguages();
+    void diagramAndSweepTextsChangeWithTheLanguage();
+    void everyInputMeaningHasItsRussianText();
+    void qtsOwnTextsAreRussianUnderRussian();
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+};
+
+void TestTranslations::languageFollowsTheFirstInterfaceLanguage_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("ru") << QStringList{u"ru"_s} << Language::Russian;
+    QTest::newRow("ru-RU then en") << QStringList{u"ru-RU"_s, u"en"_s} << Language::Russian;
+    QTest::newRow("ru_RU") << QStringList{u"ru_RU"_s} << Language::Russian;
+    QTest::newRow("en-US then ru") << QStringList{u"en-US"_s, u"ru-RU"_s} << Language::English;
+    QTest::newRow("de-DE") << QStringList{u"de-DE"_s} << Language::English;
+    QTest::newRow("C") << QStringList{u"C"_s} << Language::English;
+    QTest::newRow("none") << QStringList{} << Language::English;
+    QTest::newRow("rue is not ru") << QStringList{u"rue"_s} << Language::English;
+}
+
+void TestTranslations::languageFollowsTheFirstInterfaceLanguage() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, expected);
+    QCOMPARE(tervox::ui::LanguageOf(uiLanguages), expected);
+}
+
+void TestTranslations::calculatorTextsChangeWithTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("gasoline");
+    QTest::addColumn<QString>("residualGas");
+    QTest::addColumn<QString>("recharge");
+    QTest::addColumn<QString>("expansion");
+    QTest::addColumn<QString>("cylindersHint");
+    QTest::addColumn<QString>("menuEntry");
+    QTest::newRow("Russian") << Language::Russian << u"Бензиновый"_s << u"Ост г. х P"_s
+                             << u"Дозар. фи1"_s << u"Расширение"_s << u"Число цилиндров"_s
+                             << u"Индикаторная диаграмма"_s;
+    QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Rechg. φ1"_s
+                             << u"Expansion"_s << u"Number of cylinders"_s
+                             << u"Indicator diagram"_s;
+}
+
+void TestTranslations::calculatorTextsChangeWithTheLanguage() {
+    QFETCH(Language, language);
+    tervox::ui::InstallTranslators(language);
+    Form1Harness h;
+    h.create();
+    QTEST(h.child<QRadioButton>(u"RadioButton1"_s)->text(), "gasoline");
+    QTEST(h.child<QGroupBox>(u"GroupBox10"_s)->title(), "residualGas");
+    QTEST(h.child<QGroupBox>(u"GroupBox17"_s)->title(), "recharge");
+    QTEST(h.child<QLabel>(u"Label5"_s)->text(), "expansion");
+    QTEST(h.child(u"Chislocilind"_s)->toolTip(), "cylindersHint");
+    QTEST(h.child(u"Chislocilind"_s)->property("hint").toString(), "cylindersHint");
+    QTEST(h.form->popupMenu()->actions().at(4)->text(), "menuEntry");
+    const QString note = h.child<QLabel>(u"StaticText2"_s)->text();
+    QCOMPARE(note.startsWith(u"Это - бета-версия."_s), language == Language::Russian);
+    QCOMPARE(note.startsWith(u"This is a beta version."_s), language == Language::English);
+    // No Cyrillic is left anywhere in the English window.
+    if (language == Language::English) {
+        for (QWidget* w : h.form->findChildren<QWidget*>()) {
+            QString texts = w->toolTip() + w->property("hint").toString();
+            if (auto* box = qobject_cast<QGroupBox*>(w))
+                texts += box->title();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                texts += label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                texts += button->text();
+            for (const QChar c : texts)
+                QVERIFY2(c.script() != QChar::Script_Cyrillic,
+                         qPrintable(w->objectName() + u": "_s + texts));
+        }
+    }
+}
+
+void TestTranslations::fixedTextsStayInBothLanguages_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << Language::Russian;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestTranslations::fixedTextsStayInBothLanguages() {
+    QFETCH(Language, language);
+    tervox::ui::InstallTranslators(language);
+    Form1Harness h;
+    h.create();
+    QCOMPARE(h.form->windowTitle(), u"Tervox Engine ovix-calculator"_s);
+    const QList<QAction*> entries = h.form->popupMenu()->actions();
+    QCOMPARE(entries.at(0)->text(), u"About"_s);
+    QCOMPARE(entries.at(1)->text(), u"Exit to windows"_s);
+    QCOMPARE(entries.at(2)->text(), u"Exit to real world"_s);
+    QCOMPARE(h.child(u"Chislocilind"_s)->text(), u"4"_s);
+    // The run's messages and the report stay as they are.
+    h.form->Button1Click();
+    QCOMPARE(h.messages.messages(),
+             QStringList{u"Your results saved in \""_s + h.reportPath + u"\""_s});
+    QFile report(h.reportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray content = report.readAll();
+    QVERIFY(content.startsWith("[Resultats]\r\n"));
+    QVERIFY(content.contains("[INData]\r\n"));
+    h.child(u"Poe"_s)->setText(u"abc"_s);
+    h.child<QPushButton>(u"BitBtn1"_s)->click();
+    QCOMPARE(h.messages.errors(), QStringList{u"'abc' is not a valid floating point value."_s});
+}
+
+void TestTranslations::diagramAndSweepTextsChangeWithTheLanguage() {
+    for (const Language language : {Language::Russian, Language::English}) {
+        tervox::ui::InstallTranslators(language);
+        const bool russian = language == Language::Russian;
+        Form1Harness h;
+        h.createShown();
+        h.form->Button1Click();
+        auto* window = tervox::ui::testing::OpenIndicatorDiagram(*h.form);
+        QVERIFY(window);
+        auto* pages = window->findChild<QTabWidget*>(u"DiagramPages"_s);
+        QCOMPARE(pages->tabText(0), russian ? u"Диаграмма p–V"_s : u"p–V diagram"_s);
+        QCOMPARE(pages->tabText(1), russian ? u"Серия"_s : u"Sweep"_s);
+        QCOMPARE(window->findChild<QPushButton*>(u"CloseDiagram"_s)->text(),
+                 russian ? u"Закрыть"_s : u"Close"_s);
+        QCOMPARE(window->findChild<QPushButton*>(u"CopyEstimate"_s)->text(),
+                 russian ? u"Перенести оценку в Tz и Pz"_s : u"Copy estimate to Tz and Pz"_s);
+        QVERIFY(window->windowTitle().startsWith(russian ? u"Индикаторная диаграмма - "_s
+                                                         : u"Indicator diagram - "_s));
+        QCOMPARE(window->findChild<QPushButton*>(u"RunSweep"_s)->text(),
+                 russian ? u"Серия"_s : u"Sweep"_s);
+        QCOMPARE(tervox::plot::InputAxisText(tervox::calc::FieldId::StSzhatia),
+                 russian ? u"ε, степень сжатия"_s : u"ε, compression ratio"_s);
+    }
+}
+
+void TestTranslations::everyInputMeaningHasItsRussianText() {
+    tervox::ui::InstallTranslators(Language::Russian);
+    for (const tervox::calc::InputField& f : tervox::calc::kInputFields) {
+        const QString meaning = tervox::plot::InputLabel(f.id).meaning;
+        QVERIFY2(meaning != QString::fromUtf8(f.meaning.data(), qsizetype(f.meaning.size())),
+                 f.name.data());
+        QVERIFY2(!meaning.isEmpty() && meaning.front().script() == QChar::Script_Cyrillic,
+                 f.name.data());
+    }
+}
+
+void TestTranslations::qtsOwnTextsAreRussianUnderRussian() {
+    tervox::ui::InstallTranslators(Language::Russian);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_s);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), u"&Имя файла:"_s);
+    tervox::ui::InstallTranslators(Language::English);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+}
+
+void TestTranslations::everyCaptionFitsItsControl_data() {
+    fixedTextsStayInBothLanguages_data();
+}
+
+void TestTranslations::everyCaptionFitsItsControl() {
+    // The window's layout is fixed: a caption wider than its control is cut off.
+    QFETCH(Language, language);
+    tervox::ui::InstallTranslators(language);
+    Form1Harness h;
+    h.createShown();
+    QWidget& form = *h.form;
+    for (const tervox::ui::FieldLayout& layout : tervox::ui::kForm1Fields) {
+        auto* box = form.findChild<QGroupBox*>(QString::fromUtf8(layout.groupBox));
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->title());
+        QVERIFY2(
+            label.right() < box->width() && label.width() >= needed,
+            qPrintable(
+                box->title() +
+                u" needs %1 px from %2 in %3"_s.arg(needed).arg(label.left()).arg(box->width())));
+    }
+    for (const QString& name : {u"RadioButton1"_s, u"RadioButton2"_s}) {
+        auto* button = form.findChild<QRadioButton*>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int indicator =
+            button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, button) +
+            button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button);
+        const int needed =
+            indicator + QFontMetrics(button->font()).horizontalAdvance(button->text());
+        QVERIFY2(needed <= button->width(),
+                 qPrintable(button->text() + u" needs %1"_s.arg(needed)));
+    }
+    auto* label5 = form.findChild<QLabel*>(u"Label5"_s);
+    QVERIFY(QFontMetrics(label5->font()).horizontalAdvance(label5->text()) <= label5->width());
+    auto* note = form.findChild<QLabel*>(u"StaticText2"_s);
+    const QRect inside = note->contentsRect();
+    const QRect needed = QFontMetrics(note->font())
+                             .boundingRect(QRect(0, 0, inside.width(), 10000),
+                                           Qt::TextWordWrap | Qt::AlignCenter, note->text());
+    QVERIFY2(needed.height() <= inside.height(),
+             qPrintable(u"the note needs %1 of %2 px"_s.arg(needed.height()).arg(inside.height())));
+}
+
+TERVOX_TEST_MAIN(TestTranslations)
+#include "test_translations.moc"

@@ -1,0 +1,72 @@
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace tervox::ui {
+
+namespace {
+
+// Built by lrelease from translations/*.ts and embedded under :/i18n.
+constexpr char kProgramEnglish[] = ":/i18n/tervox_en.qm";
+constexpr char kProgramRussian[] = ":/i18n/tervox_ru.qm";
+
+std::unique_ptr<QTranslator>& ProgramTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator>& QtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void Replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> next) {
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot = std::move(next);
+    if (slot)
+        QCoreApplication::installTranslator(slot.get());
+}
+
+std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& directory = {}) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, directory))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+Language LanguageOf(const QStringList& uiLanguages) {
+    if (uiLanguages.isEmpty())
+        return Language::English;
+    // "ru", "ru-RU", "ru_RU"; only the language part decides.
+    const QString first = uiLanguages.first();
+    return first.section(QLatin1Char('-'), 0, 0)
+                       .section(QLatin1Char('_'), 0, 0)
+                       .compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0
+               ? Language::Russian
+               : Language::English;
+}
+
+Language SystemLanguage() {
+    return LanguageOf(QLocale::system().uiLanguages());
+}
+
+void InstallTranslators(Language language) {
+    const bool russian = language == Language::Russian;
+    Replace(ProgramTranslator(),
+            Loaded(QString::fromLatin1(russian ? kProgramRussian : kProgramEnglish)));
+    // Qt's own texts are English already; for Russian they come from the system's
+    // Qt translations, and are simply left English where those are not installed.
+    Replace(QtTranslator(), russian ? Loaded(QStringLiteral("qtbase_ru"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                    : nullptr);
+}
+
+} // namespace tervox::ui

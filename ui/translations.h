@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tervox::ui {
+
+// The languages the windows speak. The calculator, splash and About windows are
+// written in Russian and translated to English; the indicator diagram window and the
+// sweep page the other way round.
+enum class Language { English, Russian };
+
+// Russian when the first of the user's interface languages is Russian, English
+// otherwise (the regional settings, which give the decimal separator and the date,
+// play no part).
+Language LanguageOf(const QStringList& uiLanguages);
+
+// The language of QLocale::system().uiLanguages(), which honours LANGUAGE,
+// LC_MESSAGES and LANG.
+Language SystemLanguage();
+
+// Puts the program's translator for that language, and for Russian Qt's own
+// (dialogs and standard buttons), in force in place of any installed before. Windows
+// take their texts when they are built, so this comes before the first window.
+void InstallTranslators(Language language);
+
+} // namespace tervox::ui

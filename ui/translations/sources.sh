@@ -1,0 +1,6 @@
+# The files whose texts each .ts translates (sourced by update.sh and the test).
+# tervox_en.ts: Russian source texts, English translations.
+tervox_english_sources=(ui/tform1.cpp ui/form1layout.h)
+# tervox_ru.ts: English source texts, Russian translations.
+tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savefiledialog.cpp
+                        plot/diagramplot.cpp plot/sweepplot.cpp plot/inputlabels.cpp)

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>DiagramPlot</name>
+    <message>
+        <source>The diagram&apos;s volumes and pressures are beyond what can be drawn.</source>
+        <translation>Объёмы и давления диаграммы выходят за пределы, которые можно нарисовать.</translation>
+    </message>
+    <message>
+        <source>Vh = %1 l</source>
+        <translation>Vh = %1 л</translation>
+    </message>
+    <message>
+        <source>p, MPa (log)</source>
+        <translation>p, МПа (лог.)</translation>
+    </message>
+    <message>
+        <source>p, MPa</source>
+        <translation>p, МПа</translation>
+    </message>
+    <message>
+        <source>V, l</source>
+        <translation>V, л</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>Дизельный</translation>
+    </message>
+    <message>
+        <source>Gasoline</source>
+        <translation>Бензиновый</translation>
+    </message>
+    <message>
+        <source>Indicator diagram, %1, ε = %2</source>
+        <translation>Индикаторная диаграмма, %1, ε = %2</translation>
+    </message>
+    <message>
+        <source>compression, n1 = %1</source>
+        <translation>сжатие, n1 = %1</translation>
+    </message>
+    <message>
+        <source>combustion</source>
+        <translation>сгорание</translation>
+    </message>
+    <message>
+        <source>expansion, n2 = %1</source>
+        <translation>расширение, n2 = %1</translation>
+    </message>
+    <message>
+        <source>release, exhaust, intake</source>
+        <translation>выпуск, впуск</translation>
+    </message>
+    <message>
+        <source>ambient pressure p0</source>
+        <translation>давление окружающей среды p0</translation>
+    </message>
+    <message>
+        <source>Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa</source>
+        <translation>Среднее давление цикла: %1 МПа    Pip расчёта: %2 МПа</translation>
+    </message>
+    <message>
+        <source>    difference: %1 %</source>
+        <translation>    расхождение: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlot</name>
+    <message>
+        <source>Pe, MPa – mean effective pressure</source>
+        <translation>Pe, МПа – среднее эффективное давление</translation>
+    </message>
+    <message>
+        <source>ηe (eta_e) – effective efficiency</source>
+        <translation>ηe (eta_e) – эффективный КПД</translation>
+    </message>
+    <message>
+        <source>ge, g/(kW·h) – specific fuel consumption</source>
+        <translation>ge, г/(кВт·ч) – удельный расход топлива</translation>
+    </message>
+    <message>
+        <source>D, mm – cylinder bore</source>
+        <translation>D, мм – диаметр цилиндра</translation>
+    </message>
+    <message>
+        <source>The study has no points.</source>
+        <translation>В серии нет точек.</translation>
+    </message>
+    <message>
+        <source>The values of the input are beyond what can be drawn.</source>
+        <translation>Значения параметра выходят за пределы, которые можно нарисовать.</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>Дизельный</translation>
+    </message>
+    <message>
+        <source>Gasoline</source>
+        <translation>Бензиновый</translation>
+    </message>
+    <message>
+        <source>%1: Pe, ηe, ge and D against %2 (%3) – 1 point</source>
+        <translation>%1: Pe, ηe, ge и D в зависимости от %2 (%3) – 1 точка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Pe, ηe, ge and D against %2 (%3) – %n points</source>
+        <translation>
+            <numerusform>%1: Pe, ηe, ge и D в зависимости от %2 (%3) – %n точка</numerusform>
+            <numerusform>%1: Pe, ηe, ge и D в зависимости от %2 (%3) – %n точки</numerusform>
+            <numerusform>%1: Pe, ηe, ge и D в зависимости от %2 (%3) – %n точек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, остановлено: %1</translation>
+    </message>
+    <message>
+        <source>No point completed.</source>
+        <translation>Ни одна точка не рассчитана.</translation>
+    </message>
+    <message>
+        <source>the completed run, %1 = %2</source>
+        <translation>завершённый расчёт, %1 = %2</translation>
+    </message>
+    <message>
+        <source>the completed run, %1 = %2, lies outside the range</source>
+        <translation>завершённый расчёт, %1 = %2, вне диапазона</translation>
+    </message>
+    <message>
+        <source>1 point stopped: </source>
+        <translation>1 точка остановлена: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points stopped: </source>
+        <translation>
+            <numerusform>%n точка остановлена: </numerusform>
+            <numerusform>%n точки остановлены: </numerusform>
+            <numerusform>%n точек остановлено: </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tervox::plot::InputLabel</name>
+    <message>
+        <source>number of cylinders</source>
+        <translation>число цилиндров</translation>
+    </message>
+    <message>
+        <source>rated speed</source>
+        <translation>номинальная частота вращения</translation>
+    </message>
+    <message>
+        <source>excess-air coefficient</source>
+        <translation>коэффициент избытка воздуха</translation>
+    </message>
+    <message>
+        <source>rated power</source>
+        <translation>номинальная мощность</translation>
+    </message>
+    <message>
+        <source>compression ratio</source>
+        <translation>степень сжатия</translation>
+    </message>
+    <message>
+        <source>ambient temperature</source>
+        <translation>температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>ambient pressure</source>
+        <translation>давление окружающей среды</translation>
+    </message>
+    <message>
+        <source>residual-gas pressure ratio</source>
+        <translation>отношение давления остаточных газов</translation>
+    </message>
+    <message>
+        <source>residual-gas temperature</source>
+        <translation>температура остаточных газов</translation>
+    </message>
+    <message>
+        <source>heating of the charge</source>
+        <translation>подогрев заряда</translation>
+    </message>
+    <message>
+        <source>intake loss coefficient</source>
+        <translation>коэффициент потерь на впуске</translation>
+    </message>
+    <message>
+        <source>charge speed in the intake</source>
+        <translation>скорость заряда на впуске</translation>
+    </message>
+    <message>
+        <source>residual-gas coefficient</source>
+        <translation>коэффициент остаточных газов</translation>
+    </message>
+    <message>
+        <source>additional-charging coefficient</source>
+        <translation>коэффициент дозарядки</translation>
+    </message>
+    <message>
+        <source>compression exponent</source>
+        <translation>показатель политропы сжатия</translation>
+    </message>
+    <message>
+        <source>heat-use coefficient (no formula uses it)</source>
+        <translation>коэффициент использования теплоты (в формулах не участвует)</translation>
+    </message>
+    <message>
+        <source>expansion exponent</source>
+        <translation>показатель политропы расширения</translation>
+    </message>
+    <message>
+        <source>temperature at the end of combustion</source>
+        <translation>температура конца сгорания</translation>
+    </message>
+    <message>
+        <source>pressure at the end of combustion</source>
+        <translation>давление конца сгорания</translation>
+    </message>
+    <message>
+        <source>pressure-rise ratio</source>
+        <translation>степень повышения давления</translation>
+    </message>
+    <message>
+        <source>pre-expansion ratio</source>
+        <translation>степень предварительного расширения</translation>
+    </message>
+    <message>
+        <source>fullness of the indicator diagram</source>
+        <translation>коэффициент полноты индикаторной диаграммы</translation>
+    </message>
+    <message>
+        <source>mechanical losses, constant term</source>
+        <translation>механические потери, постоянный член</translation>
+    </message>
+    <message>
+        <source>mechanical losses, piston-speed term</source>
+        <translation>механические потери, член скорости поршня</translation>
+    </message>
+    <message>
+        <source>piston speed for the losses</source>
+        <translation>скорость поршня для потерь</translation>
+    </message>
+    <message>
+        <source>stroke-to-bore ratio S/D</source>
+        <translation>отношение хода к диаметру S/D</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::IndicatorDiagramWindow</name>
+    <message>
+        <source>Indicator diagram - %1</source>
+        <translation>Индикаторная диаграмма - %1</translation>
+    </message>
+    <message>
+        <source>Indicator diagram</source>
+        <translation>Индикаторная диаграмма</translation>
+    </message>
+    <message>
+        <source>Logarithmic axes (log p – log V)</source>
+        <translation>Логарифмические оси (log p – log V)</translation>
+    </message>
+    <message>
+        <source>Mean indicated pressure</source>
+        <translation>Среднее индикаторное давление</translation>
+    </message>
+    <message>
+        <source>Loop of the diagram, MPa</source>
+        <translation>По диаграмме, МПа</translation>
+    </message>
+    <message>
+        <source>Pip of the run, MPa</source>
+        <translation>Pip расчёта, МПа</translation>
+    </message>
+    <message>
+        <source>Difference, %</source>
+        <translation>Расхождение, %</translation>
+    </message>
+    <message>
+        <source>End of combustion</source>
+        <translation>Конец сгорания</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Entered&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Введено&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Estimated&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Оценка&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>ρ (ro)</source>
+        <translation>ρ (ro)</translation>
+    </message>
+    <message>
+        <source>Tz, K</source>
+        <translation>Tz, К</translation>
+    </message>
+    <message>
+        <source>Pz, MPa</source>
+        <translation>Pz, МПа</translation>
+    </message>
+    <message>
+        <source>Copy estimate to Tz and Pz</source>
+        <translation>Перенести оценку в Tz и Pz</translation>
+    </message>
+    <message>
+        <source>Fills the calculator&apos;s Tz and Pz fields; press the calculate button to run with them.</source>
+        <translation>Заполняет поля Tz и Pz калькулятора; для расчёта с ними нажмите кнопку расчёта.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Picture (PNG, SVG)...</source>
+        <translation>Рисунок (PNG, SVG)...</translation>
+    </message>
+    <message>
+        <source>Curves and points (CSV)...</source>
+        <translation>Кривые и точки (CSV)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>p–V diagram</source>
+        <translation>Диаграмма p–V</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
+        <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
+    </message>
+    <message>
+        <source>No run has completed yet.</source>
+        <translation>Ещё ни один расчёт не завершён.</translation>
+    </message>
+    <message>
+        <source>tz = %1 °C from the combustion equation with mean molar heat capacities.</source>
+        <translation>tz = %1 °C по уравнению сгорания со средними мольными теплоёмкостями.</translation>
+    </message>
+    <message>
+        <source> The copy leaves ρ (ro) as entered.</source>
+        <translation> Перенос оставляет ρ (ro) как введено.</translation>
+    </message>
+    <message>
+        <source>Tz = %1 K and Pz = %2 MPa are in the calculator&apos;s fields. Press the calculate button to run with them.</source>
+        <translation>Tz = %1 К и Pz = %2 МПа перенесены в поля калькулятора. Для расчёта с ними нажмите кнопку расчёта.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Save the indicator diagram</source>
+        <translation>Сохранить индикаторную диаграмму</translation>
+    </message>
+    <message>
+        <source>Save the curves</source>
+        <translation>Сохранить кривые</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::SaveFileDialog</name>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>Рисунок PNG (*.png);;Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv)</source>
+        <translation>Таблица (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::SweepPanel</name>
+    <message>
+        <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
+        <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
+    </message>
+    <message>
+        <source>Choose an input and a range, then press Sweep. Every other input stays as the completed run read it; the run, its report and the calculator&apos;s fields do not change.</source>
+        <translation>Выберите параметр и диапазон, затем нажмите «Серия». Остальные параметры берутся из завершённого расчёта; сам расчёт, его отчёт и поля калькулятора не меняются.</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Runs the calculation once for every value of the range, every other input as the completed run read it.</source>
+        <translation>Выполняет расчёт для каждого значения диапазона; остальные параметры — как в завершённом расчёте.</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Picture (PNG, SVG)...</source>
+        <translation>Рисунок (PNG, SVG)...</translation>
+    </message>
+    <message>
+        <source>Table (CSV)...</source>
+        <translation>Таблица (CSV)...</translation>
+    </message>
+    <message>
+        <source>1 point of %1 from %2 to %3</source>
+        <translation>1 точка по %1 от %2 до %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of %1 from %2 to %3</source>
+        <translation>
+            <numerusform>%n точка по %1 от %2 до %3</numerusform>
+            <numerusform>%n точки по %1 от %2 до %3</numerusform>
+            <numerusform>%n точек по %1 от %2 до %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, every one completed.</source>
+        <translation>, все расчёты завершены.</translation>
+    </message>
+    <message>
+        <source>; %1 stopped (gaps in the plots):</source>
+        <translation>; остановлено: %1 (разрывы на графиках):</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Save the study&apos;s picture</source>
+        <translation>Сохранить рисунок серии</translation>
+    </message>
+    <message>
+        <source>Save the study&apos;s table</source>
+        <translation>Сохранить таблицу серии</translation>
+    </message>
+</context>
+</TS>
