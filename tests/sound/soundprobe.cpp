@@ -159,6 +159,16 @@ int Gap(const char* rawPath, double threshold, long from) {
     return 0;
 }
 
+// The sound server's client library can abort while Qt tears a playing stream's
+// connection down at exit (an assertion inside libpulse's threaded main loop, seen
+// in about one run in four). The probe measures playback, not teardown: once its
+// figures are out it leaves without destroying the player.
+[[noreturn]] void LeaveWithoutTeardown(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
 int Pause(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     tervox::sound::WaveSoundPlayer player;
@@ -176,7 +186,7 @@ int Pause(int argc, char** argv) {
     QThread::msleep(1000);
     player.stop();
     QThread::msleep(200);
-    return 0;
+    LeaveWithoutTeardown(0);
 }
 
 // A short square wave, unlike anything in the track: played by the test scripts to
@@ -249,7 +259,7 @@ int Play(int argc, char** argv) {
     player.setStartPosition(std::atol(argv[4]));
     const int code = player.play();
     std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
-    return code;
+    LeaveWithoutTeardown(code);
 }
 
 } // namespace
