@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,14 +67,29 @@ void BM_FormatNumber(benchmark::State& st) {
 }
 BENCHMARK(BM_FormatNumber);
 
+// A power computed: a thousand bases in turn, more than PowerExt remembers.
 void BM_PowerExtFractional(benchmark::State& st) {
+    std::vector<calc::Ext> bases;
+    for (int i = 0; i < 1024; ++i)
+        bases.emplace_back(16 + i * 0.001L);
+    const calc::Ext exponent(1.37L);
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(calc::PowerExt(bases[i], exponent));
+        i = (i + 1) % bases.size();
+    }
+}
+BENCHMARK(BM_PowerExtFractional);
+
+// The same power again, as a design study asks for most of a run's powers.
+void BM_PowerExtRepeated(benchmark::State& st) {
     calc::Ext base(16), exponent(1.37L);
     for (auto _ : st) {
         benchmark::DoNotOptimize(base);
         benchmark::DoNotOptimize(calc::PowerExt(base, exponent));
     }
 }
-BENCHMARK(BM_PowerExtFractional);
+BENCHMARK(BM_PowerExtRepeated);
 
 } // namespace
 

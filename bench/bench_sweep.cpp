@@ -1,14 +1,25 @@
-// Design studies: points computed per second on one thread, and points computed
-// and written as CSV rows per second on one thread.
+// Design studies on one thread: points computed per second, points computed and
+// written as CSV rows and as JSON objects per second, and the shortest text of one
+// number, std::to_chars against calc::WriteShortest, on the numbers of such a study.
+#include "calc/shortestext.h"
 #include "calc/sweep.h"
 #include "cli/tableoutput.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace tervox;
 
+// The study of the benchmarks: engine speed and excess-air ratio of the default
+// diesel, the last axis fastest, as `--sweep Chastota=1500:4000:1 --sweep
+// 'Izbytokvoz=1,2:1,8:0,1'` runs it. Only the speed and the air change from point to
+// point, so most powers of a run have the same arguments at every point.
 calc::SweepGrid MakeGrid() {
     std::vector<calc::SweepAxis> axes{
         calc::ExpandSweepAxis(calc::FieldId::Chastota, "1500:4000:1", ","),
@@ -17,8 +28,17 @@ calc::SweepGrid MakeGrid() {
     return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
 }
 
-void BM_SweepPointComputed(benchmark::State& st) {
-    const calc::SweepGrid grid = MakeGrid();
+// A study whose every point raises new numbers to new powers: the compression
+// ratio is the base or part of the base of all of them. Only the two powers a run
+// computes twice come out of the last ones computed.
+calc::SweepGrid MakeGridOfVaryingPowers() {
+    std::vector<calc::SweepAxis> axes{
+        calc::ExpandSweepAxis(calc::FieldId::StSzhatia, "14:22:0,002", ","),
+    };
+    return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
+}
+
+void ComputePoints(benchmark::State& st, const calc::SweepGrid& grid) {
     calc::ResultRow row;
     std::size_t i = 0;
     for (auto _ : st) {
@@ -28,21 +48,127 @@ void BM_SweepPointComputed(benchmark::State& st) {
     }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()));
 }
+
+void BM_SweepPointComputed(benchmark::State& st) {
+    ComputePoints(st, MakeGrid());
+}
 BENCHMARK(BM_SweepPointComputed);
 
-void BM_SweepPointAsCsv(benchmark::State& st) {
-    const calc::SweepGrid grid = MakeGrid();
+void BM_SweepPointComputedVaryingPowers(benchmark::State& st) {
+    ComputePoints(st, MakeGridOfVaryingPowers());
+}
+BENCHMARK(BM_SweepPointComputedVaryingPowers);
+
+// Points computed and written as the sweep writes them: rows appended to a chunk's
+// buffer by one writer, the buffer emptied every 512 points (a chunk).
+template <typename Append>
+void WritePoints(benchmark::State& st, const calc::SweepGrid& grid, Append append) {
     calc::ResultRow row;
-    std::size_t i = 0;
+    cli::TableWriter writer;
+    std::string chunk;
+    std::size_t i = 0, bytes = 0;
     for (auto _ : st) {
         grid.compute(i, row);
-        std::string line = cli::CsvRow(row);
-        benchmark::DoNotOptimize(line.data());
+        append(writer, chunk, row);
+        if (i % 512 == 511) {
+            bytes += chunk.size();
+            benchmark::DoNotOptimize(chunk.data());
+            chunk.clear();
+        }
         i = (i + 1) % grid.size();
     }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()));
+    st.SetBytesProcessed(static_cast<std::int64_t>(bytes + chunk.size()));
+}
+
+void AppendCsv(cli::TableWriter& w, std::string& out, const calc::ResultRow& row) {
+    w.appendCsvRow(out, row);
+}
+
+void AppendJson(cli::TableWriter& w, std::string& out, const calc::ResultRow& row) {
+    out += ",\n";
+    w.appendJsonObject(out, row);
+}
+
+void BM_SweepPointAsCsv(benchmark::State& st) {
+    WritePoints(st, MakeGrid(), AppendCsv);
 }
 BENCHMARK(BM_SweepPointAsCsv);
+
+void BM_SweepPointAsJson(benchmark::State& st) {
+    WritePoints(st, MakeGrid(), AppendJson);
+}
+BENCHMARK(BM_SweepPointAsJson);
+
+// Where most numbers of a row change from point to point, and fewer texts repeat.
+void BM_SweepPointAsCsvVaryingPowers(benchmark::State& st) {
+    WritePoints(st, MakeGridOfVaryingPowers(), AppendCsv);
+}
+BENCHMARK(BM_SweepPointAsCsvVaryingPowers);
+
+void BM_SweepPointAsJsonVaryingPowers(benchmark::State& st) {
+    WritePoints(st, MakeGridOfVaryingPowers(), AppendJson);
+}
+BENCHMARK(BM_SweepPointAsJsonVaryingPowers);
+
+// A row on its own, as a single run writes it (no texts carried over).
+void BM_SingleRowAsCsv(benchmark::State& st) {
+    const calc::SweepGrid grid = MakeGrid();
+    calc::ResultRow row;
+    grid.compute(1234, row);
+    for (auto _ : st) {
+        std::string line = cli::CsvRow(row);
+        benchmark::DoNotOptimize(line.data());
+    }
+}
+BENCHMARK(BM_SingleRowAsCsv);
+
+// Every number of the study's first 4096 rows in row order (inputs, then the
+// quantities), as the writers meet them.
+std::vector<long double> StudyNumbers() {
+    const calc::SweepGrid grid = MakeGrid();
+    std::vector<long double> numbers;
+    calc::ResultRow row;
+    for (std::size_t i = 0; i < 4096; ++i) {
+        grid.compute(i * 37 % grid.size(), row);
+        for (const auto& input : row.inputs)
+            if (input)
+                numbers.push_back(*input);
+        for (const long double v : row.values)
+            if (!std::isnan(v))
+                numbers.push_back(v);
+    }
+    return numbers;
+}
+
+template <typename Write> void WriteNumbers(benchmark::State& st, Write write) {
+    const std::vector<long double> numbers = StudyNumbers();
+    char buf[calc::kShortestTextSize];
+    std::size_t i = 0;
+    for (auto _ : st) {
+        char* end = write(buf, numbers[i]);
+        benchmark::DoNotOptimize(end);
+        benchmark::ClobberMemory();
+        i = i + 1 == numbers.size() ? 0 : i + 1;
+    }
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()));
+    std::size_t inRange = 0;
+    for (const long double v : numbers)
+        inRange += calc::WriteShortestInRange(buf, v) != nullptr ? 1 : 0;
+    st.counters["in_range"] = static_cast<double>(inRange) / static_cast<double>(numbers.size());
+}
+
+void BM_NumberTextToChars(benchmark::State& st) {
+    WriteNumbers(st, [](char* buf, long double v) {
+        return std::to_chars(buf, buf + calc::kShortestTextSize, v).ptr;
+    });
+}
+BENCHMARK(BM_NumberTextToChars);
+
+void BM_NumberTextShortest(benchmark::State& st) {
+    WriteNumbers(st, [](char* buf, long double v) { return calc::WriteShortest(buf, v); });
+}
+BENCHMARK(BM_NumberTextShortest);
 
 } // namespace
 

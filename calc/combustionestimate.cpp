@@ -3,22 +3,14 @@
 #include "calc/allfinite.h"
 #include "calc/textforms.h"
 
-#include <array>
 #include <cmath>
 
 namespace tervox::calc {
 
 namespace {
 
-// Temperatures: t in deg C = T in K - 273, the textbook's rounding of 273.15.
-constexpr long double kCelsiusZero = 273.0L;
-// Universal gas constant, kJ/(kmol K): (mcp) = (mcv) + 8.315.
-constexpr long double kR = 8.315L;
-// Heat of the constant-pressure part of Diesel combustion, kJ/kmol per unit of
-// (lambda - mu): the textbook's 2270 (= 8.315 * 273).
-constexpr long double kDieselWorkTerm = 2270.0L;
-// Fresh charge, taken as air, 0..1500 deg C.
-constexpr HeatCapacity kAir{20.6L, 0.002638L, 0};
+constexpr long double kR = kUniversalGasConstant;
+constexpr HeatCapacity kAir = kAirHeatCapacity;
 
 // Mean molar heat capacities at constant volume of the combustion products.
 struct ProductSets {
@@ -35,7 +27,8 @@ constexpr ProductSets kH2O{{24.953L, 0.005359L, 0}, {26.670L, 0.004438L, 0}};
 constexpr long double kTzLow = 1501, kTzHigh = 2800; // deg C, the hot set
 constexpr long double kTcLow = 0, kTcHigh = 1500;    // deg C, the cool set and air
 
-CombustionEstimate Failed(CombustionEstimate e, std::string why) {
+CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::string why) {
+    e.failureKind = kind;
     e.failure = "No estimate: " + std::move(why);
     return e;
 }
@@ -46,28 +39,32 @@ std::string Degrees(long double t) {
 
 } // namespace
 
-HeatCapacity ProductsHeatCapacity(EngineType type, const CycleResults& r, bool hotSet) {
-    const auto pick = [hotSet](const ProductSets& s) { return hotSet ? s.hot : s.cool; };
-    struct Share {
-        long double fraction;
-        HeatCapacity c;
+std::vector<ProductHeatCapacity> ProductHeatCapacities(EngineType type) {
+    const auto product = [](Ext CycleResults::*fraction, const ProductSets& s) {
+        return ProductHeatCapacity{fraction, s.cool, s.hot};
     };
-    std::array<Share, 5> shares{};
-    std::size_t n = 0;
-    shares[n++] = {r.r_CO2.value(), pick(kCO2)};
-    shares[n++] = {r.r_H2O.value(), pick(kH2O)};
-    shares[n++] = {r.r_N2.value(), pick(kN2)};
+    std::vector<ProductHeatCapacity> out = {
+        product(&CycleResults::r_CO2, kCO2),
+        product(&CycleResults::r_H2O, kH2O),
+        product(&CycleResults::r_N2, kN2),
+    };
     if (type == EngineType::Gasoline) {
-        shares[n++] = {r.r_CO.value(), pick(kCO)};
-        shares[n++] = {r.r_H2.value(), pick(kH2)};
+        out.push_back(product(&CycleResults::r_CO, kCO));
+        out.push_back(product(&CycleResults::r_H2, kH2));
     } else {
-        shares[n++] = {r.r_O2.value(), pick(kO2)};
+        out.push_back(product(&CycleResults::r_O2, kO2));
     }
+    return out;
+}
+
+HeatCapacity ProductsHeatCapacity(EngineType type, const CycleResults& r, bool hotSet) {
     HeatCapacity mix;
-    for (std::size_t i = 0; i < n; ++i) {
-        mix.c0 += shares[i].fraction * shares[i].c.c0;
-        mix.c1 += shares[i].fraction * shares[i].c.c1;
-        mix.c2 += shares[i].fraction * shares[i].c.c2;
+    for (const ProductHeatCapacity& p : ProductHeatCapacities(type)) {
+        const long double fraction = (r.*p.fraction).value();
+        const HeatCapacity& c = hotSet ? p.hot : p.cool;
+        mix.c0 += fraction * c.c0;
+        mix.c1 += fraction * c.c1;
+        mix.c2 += fraction * c.c2;
     }
     return mix;
 }
@@ -93,18 +90,23 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
 
     if (!AllFinite({xiZ, lambda, Hu, dHu, M1, gammaR, Tc, Pc, e.mu, residual.c0, residual.c1,
                     residual.c2, e.mcvZ.c0, e.mcvZ.c1}))
-        return Failed(e, "a quantity of the run is not a finite number.");
+        return Failed(e, EstimateFailure::NotFinite,
+                      "a quantity of the run is not a finite number.");
     if (!(Tc > 0))
-        return Failed(e, "the compression temperature Tc of the run is not above absolute zero.");
+        return Failed(e, EstimateFailure::CompressionTemperature,
+                      "the compression temperature Tc of the run is not above absolute zero.");
     if (!(Pc > 0))
-        return Failed(e, "the compression pressure Pc of the run is not positive.");
+        return Failed(e, EstimateFailure::CompressionPressure,
+                      "the compression pressure Pc of the run is not positive.");
     if (!(e.mu > 0))
-        return Failed(e, "the coefficient of molecular change mu of the run is not positive.");
+        return Failed(e, EstimateFailure::MolecularChange,
+                      "the coefficient of molecular change mu of the run is not positive.");
     if (diesel && !(lambda > 0))
-        return Failed(e, "the pressure-rise ratio lambda is not positive.");
+        return Failed(e, EstimateFailure::PressureRise,
+                      "the pressure-rise ratio lambda is not positive.");
     const long double charge = M1 * (1 + gammaR); // kmol of working mixture per kg of fuel
     if (charge == 0 || 1 + gammaR == 0)
-        return Failed(e, "M1 (1 + gamma_r) of the run is zero.");
+        return Failed(e, EstimateFailure::ZeroCharge, "M1 (1 + gamma_r) of the run is zero.");
 
     e.tc = Tc - kCelsiusZero;
     e.heatInput = xiZ * (Hu - dHu) / charge;
@@ -120,19 +122,23 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
     const long double a2 = e.mu * e.mcvZ.c1;
     const long double a1 = e.mu * c0;
     if (!AllFinite({e.tc, e.heatInput, e.mcvC, e.lhs, a1, a2}))
-        return Failed(e, "the terms of the combustion equation are out of range.");
+        return Failed(e, EstimateFailure::TermsOutOfRange,
+                      "the terms of the combustion equation are out of range.");
 
     if (a2 == 0) {
         if (a1 == 0)
-            return Failed(e, "the combustion equation has no solution for these inputs.");
+            return Failed(e, EstimateFailure::NoSolution,
+                          "the combustion equation has no solution for these inputs.");
         e.tz = e.lhs / a1;
     } else {
         const long double disc = a1 * a1 + 4 * a2 * e.lhs;
         if (!std::isfinite(disc))
-            return Failed(e, "the terms of the combustion equation are out of range.");
+            return Failed(e, EstimateFailure::TermsOutOfRange,
+                          "the terms of the combustion equation are out of range.");
         if (disc < 0)
-            return Failed(e, "the combustion equation has no real root for these inputs "
-                             "(too little heat for the products' heat capacity).");
+            return Failed(e, EstimateFailure::NoRealRoot,
+                          "the combustion equation has no real root for these inputs "
+                          "(too little heat for the products' heat capacity).");
         // The root of smaller magnitude: it tends to lhs / a1 as the heat capacity's
         // slope vanishes, where the other root runs off to infinity. Written without
         // the difference -a1 + sqrt(disc), which would cancel.
@@ -141,13 +147,16 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
     }
     e.Tz = e.tz + kCelsiusZero;
     if (!std::isfinite(e.tz))
-        return Failed(e, "the solved temperature is out of range.");
+        return Failed(e, EstimateFailure::TermsOutOfRange,
+                      "the solved temperature is out of range.");
     if (!(e.Tz > 0))
-        return Failed(e, "the solved temperature at the end of combustion, " +
-                             FixedText(e.Tz, 0, ".") + " K, is not above absolute zero.");
+        return Failed(e, EstimateFailure::NotAboveAbsoluteZero,
+                      "the solved temperature at the end of combustion, " +
+                          FixedText(e.Tz, 0, ".") + " K, is not above absolute zero.");
     if (!(c0 + e.mcvZ.c1 * e.tz > 0))
-        return Failed(e, "the mean heat capacity of the products at the solved temperature "
-                         "is not positive.");
+        return Failed(e, EstimateFailure::HeatCapacityNotPositive,
+                      "the mean heat capacity of the products at the solved temperature "
+                      "is not positive.");
 
     if (diesel) {
         e.Pz = lambda * Pc;
@@ -156,7 +165,8 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
         e.Pz = e.mu * Pc * e.Tz / Tc;
     }
     if (!std::isfinite(e.Pz) || (e.rho && !std::isfinite(*e.rho)))
-        return Failed(e, "the estimated pressure is out of range.");
+        return Failed(e, EstimateFailure::PressureOutOfRange,
+                      "the estimated pressure is out of range.");
 
     e.tzInRange = e.tz >= kTzLow && e.tz <= kTzHigh;
     e.tcInRange = e.tc >= kTcLow && e.tc <= kTcHigh;
@@ -168,19 +178,21 @@ std::string CombustionEstimate::rangeNote() const {
         return {};
     std::string note;
     if (!tzInRange)
-        note += "tz = " + Degrees(tz) + " lies outside 1501..2800 \u00B0C, where the products' "
+        note += "tz = " + Degrees(tz) +
+                " lies outside 1501..2800 \u00B0C, where the products' "
                 "heat capacities hold; the estimate is an extrapolation.";
     if (!tcInRange) {
         if (!note.empty())
             note += ' ';
-        note += "tc = " + Degrees(tc) + " lies outside 0..1500 \u00B0C, where the fresh "
+        note += "tc = " + Degrees(tc) +
+                " lies outside 0..1500 \u00B0C, where the fresh "
                 "charge's and residual gas's heat capacities hold.";
     }
     return note;
 }
 
-std::vector<std::pair<std::string, std::string>> EstimateFieldTexts(
-    const CombustionEstimate& estimate, std::string_view decimalSeparator) {
+std::vector<std::pair<std::string, std::string>>
+EstimateFieldTexts(const CombustionEstimate& estimate, std::string_view decimalSeparator) {
     std::vector<std::pair<std::string, std::string>> out;
     if (!estimate.ok())
         return out;

@@ -18,6 +18,46 @@ struct HeatCapacity {
     long double at(long double t) const { return c0 + c1 * t + c2 * t * t; }
 };
 
+// Temperatures: t in deg C = T in K - 273, the textbook's rounding of 273.15.
+inline constexpr long double kCelsiusZero = 273.0L;
+// Universal gas constant, kJ/(kmol K): (mcp) = (mcv) + 8.315.
+inline constexpr long double kUniversalGasConstant = 8.315L;
+// Heat of the constant-pressure part of Diesel combustion, kJ/kmol per unit of
+// (lambda - mu): the textbook's 2270 (= 8.315 * 273).
+inline constexpr long double kDieselWorkTerm = 2270.0L;
+// Fresh charge, taken as air, 0..1500 deg C.
+inline constexpr HeatCapacity kAirHeatCapacity{20.6L, 0.002638L, 0};
+
+// One product of combustion: its volume fraction in the run's results and its mean
+// molar heat capacity at constant volume in the two temperature ranges of the
+// textbook's correlations.
+struct ProductHeatCapacity {
+    Ext CycleResults::*fraction;
+    HeatCapacity cool; // 0..1500 deg C
+    HeatCapacity hot;  // 1501..2800 deg C
+};
+
+// The products of the engine type in the order they are mixed: CO2, H2O, N2, then CO
+// and H2 (Gasoline) or O2 (Diesel).
+std::vector<ProductHeatCapacity> ProductHeatCapacities(EngineType type);
+
+// Why an estimate has no solution, for texts in other languages than the failure's.
+enum class EstimateFailure {
+    None,
+    NotFinite,               // a quantity of the run is not finite
+    CompressionTemperature,  // Tc not above absolute zero
+    CompressionPressure,     // Pc not positive
+    MolecularChange,         // mu not positive
+    PressureRise,            // lambda not positive (Diesel)
+    ZeroCharge,              // M1 (1 + gamma_r) is zero
+    TermsOutOfRange,         // the equation's terms or the solved temperature not finite
+    NoSolution,              // no heat capacity at all
+    NoRealRoot,              // too little heat for the products' heat capacity
+    NotAboveAbsoluteZero,    // the solved temperature
+    HeatCapacityNotPositive, // the products' at the solved temperature
+    PressureOutOfRange,      // the estimated pressure or rho not finite
+};
+
 // The state at the end of combustion estimated from the combustion equation with
 // mean molar heat capacities (the textbook's hand calculation of tz, Pz and rho):
 //   Gasoline: xi_z (Hu - dHu) / (M1 (1 + gamma_r)) + (mcv)'c tc = mu (mcv)''z tz,
@@ -34,6 +74,7 @@ struct CombustionEstimate {
     // Empty when the equation was solved; otherwise a sentence saying why the inputs
     // give no meaningful estimate, and none of the figures below is meaningful.
     std::string failure;
+    EstimateFailure failureKind = EstimateFailure::None;
 
     EngineType type = EngineType::Diesel;
     long double tz = 0;               // deg C

@@ -5,6 +5,8 @@
 
 #include "report/resultsink.h"
 
+#include <cstring>
+
 namespace tervox::calc {
 
 // Hands a run's entries to the sink by their number in the run's order. When
@@ -17,9 +19,13 @@ public:
         : m_sink(&sink), m_values(values) {}
     explicit EntryWriter(long double* values) : m_sink(nullptr), m_values(values) {}
 
-    void number(int no, Ext value) {
+    void number(int no, const Ext& value) {
+        // Copied as bytes, and only the value's ten: through the x87 unit an 80-bit
+        // store costs several cycles, and a design study keeps a hundred numbers a
+        // point; reading sixteen bytes right after the ten of the store that computed
+        // the value stalls until that store has left for the cache.
         if (m_values)
-            m_values[no] = value.value();
+            std::memcpy(&m_values[no], &value, kExtendedBytes);
         if (m_sink) {
             const ReportEntry& e = kReportEntries[static_cast<std::size_t>(no - 1)];
             m_sink->WriteNumber(e.section, e.key, value.value());

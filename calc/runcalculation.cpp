@@ -5,6 +5,8 @@
 #include "calc/reportlayout.h"
 #include "calc/stages.h"
 
+#include <cstring>
+
 namespace tervox::calc {
 
 namespace {
@@ -70,7 +72,8 @@ void ReadParsedInput(const ParsedFieldRefs& fields, EngineType type, CalcState& 
         const ParsedField& f = *fields[static_cast<std::size_t>(id)];
         if (!f.value)
             throw ConversionError(f.text);
-        field = Ext(*f.value);
+        // Copied as bytes, not through the x87 unit: a design study reads 26 fields a point.
+        std::memcpy(static_cast<void*>(&field), &*f.value, kExtendedBytes);
     };
     ReadInputInOrder(read, type, state);
 }

@@ -4,7 +4,9 @@
 #include "report/dateformat.h"
 #include "report/numberformat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace tervox::calc {
@@ -121,18 +123,38 @@ SweepGrid::SweepGrid(const FieldTexts& base, EngineType type, std::vector<SweepA
             throw SweepSpecError("the grid has too many points");
         m_size *= n;
     }
+    m_gridSize = m_size;
+}
+
+void SweepGrid::selectShard(std::size_t k, std::size_t n) {
+    if (n == 0 || k >= n)
+        throw SweepSpecError("shard " + std::to_string(k) + "/" + std::to_string(n) +
+                             ": K counts from 0 and must be below N");
+    // Quotient and remainder rather than total * k / n, which could overflow.
+    const std::size_t each = m_gridSize / n, extra = m_gridSize % n;
+    m_first = k * each + std::min(k, extra);
+    m_size = each + (k < extra ? 1 : 0);
 }
 
 ParsedFieldRefs SweepGrid::fieldsOf(std::size_t index, Scratch& scratch) const {
     ParsedFieldRefs refs;
     for (std::size_t i = 0; i < kFieldCount; ++i)
         refs[i] = &m_baseParsed[i];
-    // Mixed radix, the last axis fastest.
-    std::array<std::size_t, kMaxAxes> digit{};
+    // Mixed radix, the last axis fastest. In 32 bits while the index fits: a 64-bit
+    // division costs several times as much, and there is one per axis.
+    std::array<std::size_t, kMaxAxes> digit; // one per axis, each set below
     for (std::size_t a = m_axes.size(); a-- > 0;) {
         const std::size_t n = m_axes[a].size();
-        digit[a] = index % n;
-        index /= n;
+        constexpr std::size_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+        if (index <= kMax32 && n <= kMax32) {
+            const auto index32 = static_cast<std::uint32_t>(index);
+            const auto n32 = static_cast<std::uint32_t>(n);
+            digit[a] = index32 % n32;
+            index = index32 / n32;
+        } else {
+            digit[a] = index % n;
+            index /= n;
+        }
     }
     // A field swept on two axes takes its value from the later one.
     for (std::size_t a = 0; a < m_axes.size(); ++a) {
@@ -141,8 +163,10 @@ ParsedFieldRefs SweepGrid::fieldsOf(std::size_t index, Scratch& scratch) const {
         if (!m_axisParsed[a].empty()) {
             f = &m_axisParsed[a][digit[a]];
         } else {
-            scratch[a] = ParseField(axis.field, axis.text(digit[a]), m_separator);
-            f = &scratch[a];
+            if (!scratch)
+                scratch.emplace();
+            (*scratch)[a] = ParseField(axis.field, axis.text(digit[a]), m_separator);
+            f = &(*scratch)[a];
         }
         refs[static_cast<std::size_t>(axis.field)] = f;
     }
@@ -152,7 +176,7 @@ ParsedFieldRefs SweepGrid::fieldsOf(std::size_t index, Scratch& scratch) const {
 FieldTexts SweepGrid::texts(std::size_t index) const {
     FieldTexts t = m_base;
     Scratch scratch;
-    const ParsedFieldRefs refs = fieldsOf(index, scratch);
+    const ParsedFieldRefs refs = fieldsOf(m_first + index, scratch);
     for (std::size_t i = 0; i < kFieldCount; ++i)
         t.text(static_cast<FieldId>(i)) = refs[i]->text;
     return t;
@@ -160,7 +184,7 @@ FieldTexts SweepGrid::texts(std::size_t index) const {
 
 void SweepGrid::compute(std::size_t index, ResultRow& row) const {
     Scratch scratch;
-    const ParsedFieldRefs refs = fieldsOf(index, scratch);
+    const ParsedFieldRefs refs = fieldsOf(m_first + index, scratch);
     row.type = m_type;
     row.clearValues();
     for (std::size_t i = 0; i < kFieldCount; ++i)

@@ -68,6 +68,16 @@ public:
     std::size_t size() const { return m_size; }
     const std::vector<SweepAxis>& axes() const { return m_axes; }
 
+    // Narrows the grid to the K-th of N contiguous parts in grid order, K counted
+    // from 0; the first (points % N) parts hold one point more, so the parts differ
+    // by one point at most and, taken in order, are the whole grid. Afterwards
+    // size(), texts() and compute() count within the part. Throws SweepSpecError
+    // when N is 0 or K is not below N.
+    void selectShard(std::size_t k, std::size_t n);
+    // The whole grid's number of points, and the index in it of the part's first.
+    std::size_t gridSize() const { return m_gridSize; }
+    std::size_t firstPoint() const { return m_first; }
+
     // The field texts of a point, as a run in the window would have them.
     FieldTexts texts(std::size_t index) const;
 
@@ -75,7 +85,9 @@ public:
     void compute(std::size_t index, ResultRow& row) const;
 
 private:
-    using Scratch = std::array<ParsedField, kMaxAxes>;
+    // The conversions of a long axis's values, made point by point; built only for
+    // a grid that has such an axis (32 strings are a tenth of a point's work).
+    using Scratch = std::optional<std::array<ParsedField, kMaxAxes>>;
     ParsedFieldRefs fieldsOf(std::size_t index, Scratch& scratch) const;
 
     EngineType m_type;
@@ -89,6 +101,8 @@ private:
     std::string m_separator;
     std::string m_dateText;
     std::size_t m_size = 1;
+    std::size_t m_gridSize = 1;
+    std::size_t m_first = 0;
 };
 
 } // namespace tervox::calc

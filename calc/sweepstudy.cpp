@@ -2,6 +2,7 @@
 
 #include "calc/inputfields.h"
 #include "calc/parsereal.h"
+#include "calc/quantitylabels.h"
 #include "calc/resultrow.h"
 #include "calc/sweep.h"
 #include "calc/textforms.h"
@@ -12,10 +13,10 @@
 namespace tervox::calc {
 
 const std::array<SweepQuantity, kSweepQuantityCount> kSweepQuantities = {{
-    {calc::entry::Pe, "Pe", "MPa"},
-    {calc::entry::eta_e, "eta_e", ""},
-    {calc::entry::ge, "ge", "g/(kW\u00B7h)"},
-    {calc::entry::D, "D", "mm"},
+    {calc::entry::Pe, "Pe", QuantityLabelOf("Pe").unit},
+    {calc::entry::eta_e, "eta_e", QuantityLabelOf("eta_e").unit},
+    {calc::entry::ge, "ge", QuantityLabelOf("ge").unit},
+    {calc::entry::D, "D", QuantityLabelOf("D").unit},
 }};
 
 namespace {
@@ -108,6 +109,8 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
     study.runX = InputValueOf(run.state.input, field);
     const calc::CycleResults& r = run.state.results;
     study.runY = {r.Pe.value(), r.eta_e.value(), r.ge.value(), r.D.value()};
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i)
+        study.runInputs[i] = InputValueOf(run.state.input, static_cast<calc::FieldId>(i));
 
     try {
         const calc::SweepGrid grid(RunFieldTexts(run.state.input, sep), run.type, {axis}, settings);

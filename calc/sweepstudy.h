@@ -46,6 +46,8 @@ struct SweepStudy {
     // The completed run itself: its value of the input and its four figures.
     long double runX = 0;
     std::array<long double, kSweepQuantityCount> runY{};
+    // Every input of the completed run, as it read them (in kInputFields order).
+    std::array<long double, kFieldCount> runInputs{};
 
     bool ok() const { return failure.empty(); }
     std::size_t stoppedCount() const;

@@ -1,5 +1,7 @@
 #include "calc/textforms.h"
 
+#include "calc/shortestext.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,27 +9,15 @@
 namespace tervox::calc {
 
 void AppendExactText(std::string& out, long double value, std::string_view decimalSeparator) {
-    char buf[64];
-    // Whole numbers below 10^5 (most inputs: 4, 2300, 298 ...) go through the integer
-    // conversion, at a tenth of the cost of the shortest floating-point one. Below 10^5
-    // that one writes them in plain digits too; from 10^5 on it may choose an exponent
-    // ("1e+05"), so larger ones take the general path.
-    if (std::fabs(value) < 1e5L) {
-        const auto whole = static_cast<long long>(value);
-        if (whole == value && !(value == 0 && std::signbit(value))) {
-            const auto res = std::to_chars(buf, buf + sizeof buf, whole);
-            out.append(buf, res.ptr);
-            return;
-        }
-    }
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    const auto dot = text.find('.');
-    if (dot == std::string_view::npos) {
+    char buf[kShortestTextSize];
+    const std::string_view text(buf, static_cast<std::size_t>(WriteShortest(buf, value) - buf));
+    // The point, if any, is the text's only '.'.
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || decimalSeparator == ".") {
         out += text;
         return;
     }
-    out.append(text.substr(0, dot)).append(decimalSeparator).append(text.substr(dot + 1));
+    out.append(text.substr(0, point)).append(decimalSeparator).append(text.substr(point + 1));
 }
 
 std::string ExactText(long double value, std::string_view decimalSeparator) {

@@ -2,6 +2,8 @@
 
 #include "calc/inputfields.h"
 
+#include <charconv>
+
 namespace tervox::cli {
 
 namespace {
@@ -27,12 +29,56 @@ std::string FieldNameLines() {
     return out + "\n";
 }
 
+// "K/N" with 0 <= K < N, both written in decimal digits only.
+CliArguments::Shard ParseShard(const std::string& text) {
+    const UsageError malformed("malformed shard " + text +
+                               ": expected K/N, K counted from 0 and below N");
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        throw malformed;
+    const auto number = [&](std::string_view part) {
+        std::size_t value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        // from_chars takes no sign, space or '+', but a lone digit string must be whole.
+        if (part.empty() || error != std::errc() || end != part.data() + part.size())
+            throw malformed;
+        return value;
+    };
+    const std::string_view all(text);
+    CliArguments::Shard shard{number(all.substr(0, slash)), number(all.substr(slash + 1))};
+    if (shard.n == 0 || shard.k >= shard.n)
+        throw malformed;
+    return shard;
+}
+
+// The combinations of the table, shard and sensitivity options that mean nothing.
+void CheckStudyOptions(const CliArguments& a) {
+    if (a.jsonPath && a.jsonlPath)
+        throw UsageError("--json and --jsonl exclude each other");
+    if (a.shard && a.sweeps.empty())
+        throw UsageError("--shard splits a study and needs --sweep");
+    if (a.shard && a.jsonPath)
+        throw UsageError(
+            "--shard writes JSON as JSON Lines: use --jsonl, whose files join end to end");
+    if (!a.sensitivity)
+        return;
+    if (!a.sweeps.empty())
+        throw UsageError("--sensitivity and --sweep exclude each other");
+    if (a.reportPath)
+        throw UsageError("--sensitivity writes no report and does not go with --report");
+    if (a.diagramPath || a.estimate)
+        throw UsageError(
+            "--diagram and --estimate describe one run and do not go with --sensitivity");
+}
+
 } // namespace
 
 std::string UsageText() {
     return "Usage: tervox-calc [--gasoline | --diesel] [--report PATH] [--decimal-separator SEP]\n"
-           "                   [--date-format PATTERN] [--diagram FILE] [--estimate]\n"
-           "                   [--sweep NAME=VALUES ...] [--csv FILE] [--json FILE] [NAME=TEXT ...]\n"
+           "                   [--date-format PATTERN] [--diagram FILE] [--estimate] [--note FILE]\n"
+           "                   [--check] [--sweep NAME=VALUES ... [--shard K/N]]\n"
+           "                   [--sensitivity [PERCENT]] [--csv FILE] [--json FILE | --jsonl FILE]\n"
+           "                   [--xlsx FILE] [NAME=TEXT ...]\n"
            "\n"
            "Runs one thermal calculation of a four-stroke engine, as the calculator window does,\n"
            "and writes the results report.\n"
@@ -45,11 +91,31 @@ std::string UsageText() {
            "  --diagram FILE           also write the indicator diagram of the run (.svg, .png, .csv)\n"
            "  --estimate               also print the estimated combustion state (Tz, Pz, rho)\n"
            "                           as NAME=VALUE arguments\n"
+           "  --check                  also print the design check: each quantity with a usual\n"
+           "                           range on record beside that range and its source, flagged\n"
+           "                           below or above; information only, the exit status is the\n"
+           "                           run's. With --json the object gains a \"checks\" array\n"
+           "  --note FILE              also write the calculation note of the run (.pdf, .odt,\n"
+           "                           .html): every formula with its numbers, the estimate, the\n"
+           "                           diagram and the design check, in the language of LANGUAGE,\n"
+           "                           LC_MESSAGES or LANG (Russian or English)\n"
            "  --sweep NAME=FROM:TO:STEP, --sweep NAME=v1;v2;...\n"
            "                           a design study: every combination of the swept fields'\n"
            "                           values (repeatable); rows go to --csv or --json, and the\n"
            "                           report is written only when --report is given\n"
            "  --csv FILE, --json FILE  machine-readable results ('-' for standard output)\n"
+           "  --jsonl FILE             JSON Lines: one JSON object a line ('-' as above)\n"
+           "  --xlsx FILE              a spreadsheet workbook: numbers as numbers, a header row\n"
+           "                           with names, symbols and units, a sheet of the inputs\n"
+           "  --shard K/N              only the K-th of N contiguous parts of the study's grid,\n"
+           "                           in grid order; K counts from 0 (0/4, 1/4, 2/4, 3/4). Shard\n"
+           "                           0 alone writes the CSV header and JSON goes to --jsonl,\n"
+           "                           so the N files in order, end to end, are the whole\n"
+           "                           study's, byte for byte; --xlsx makes a workbook of the part\n"
+           "  --sensitivity [PERCENT]  moves each input down and up by PERCENT (default 5) of its\n"
+           "                           value around the run (DeltT by 1 K), and prints the change\n"
+           "                           of Pe, eta_e, ge and D each causes, largest first; the\n"
+           "                           same table goes to --csv, --json, --jsonl and --xlsx\n"
            "  NAME=TEXT                the text of an input field, exactly as typed; NAME is one\n" +
            FieldNameLines() +
            "\n"
@@ -73,6 +139,13 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             if (arg.rfind(prefix, 0) == 0)
                 return arg.substr(prefix.size());
             return std::nullopt;
+        };
+        // A table's file: a name, or "-" for standard output; never empty.
+        const auto fileOf = [&](std::string_view option) {
+            auto v = valueOf(option);
+            if (v && v->empty())
+                throw UsageError("the " + std::string(option) + " file name must not be empty");
+            return v;
         };
 
         if (arg == "--help" || arg == "-h") {
@@ -98,6 +171,10 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             out.diagramPath = *v4;
         } else if (arg == "--estimate") {
             out.estimate = true;
+        } else if (arg == "--check") {
+            out.check = true;
+        } else if (auto note = valueOf("--note")) {
+            out.notePath = *note;
         } else if (auto v5 = valueOf("--sweep")) {
             const std::size_t eq = v5->find('=');
             if (eq == std::string::npos || eq == 0)
@@ -106,14 +183,28 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             if (!calc::FieldIdOf(name))
                 throw UsageError("malformed sweep " + *v5 + ": unknown field name " + name);
             out.sweeps.push_back({name, v5->substr(eq + 1)});
-        } else if (auto v6 = valueOf("--csv")) {
-            if (v6->empty())
-                throw UsageError("the --csv file name must not be empty");
+        } else if (auto v6 = fileOf("--csv")) {
             out.csvPath = *v6;
-        } else if (auto v7 = valueOf("--json")) {
-            if (v7->empty())
-                throw UsageError("the --json file name must not be empty");
+        } else if (auto v7 = fileOf("--json")) {
             out.jsonPath = *v7;
+        } else if (auto jsonl = fileOf("--jsonl")) {
+            out.jsonlPath = *jsonl;
+        } else if (auto xlsx = fileOf("--xlsx")) {
+            if (*xlsx == "-")
+                throw UsageError(
+                    "--xlsx needs a file name: a workbook is not written to standard output");
+            out.xlsxPath = *xlsx;
+        } else if (auto shard = valueOf("--shard")) {
+            out.shard = ParseShard(*shard);
+        } else if (arg == "--sensitivity" || arg.rfind("--sensitivity=", 0) == 0) {
+            // The percentage is optional: the next argument is it unless it is an
+            // option or a NAME=TEXT.
+            out.sensitivity = true;
+            if (arg != "--sensitivity")
+                out.sensitivityPercent = arg.substr(arg.find('=') + 1);
+            else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0 &&
+                     args[i + 1].find('=') == std::string::npos)
+                out.sensitivityPercent = args[++i];
         } else if (arg.rfind("--", 0) == 0) {
             throw UsageError("unknown option " + arg);
         } else {
@@ -131,6 +222,9 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             out.given[static_cast<std::size_t>(*id)] = true;
         }
     }
+    CheckStudyOptions(out);
+    if (out.check && (!out.sweeps.empty() || out.sensitivity))
+        throw UsageError("--check describes one run and does not go with --sweep or --sensitivity");
     return out;
 }
 

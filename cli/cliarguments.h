@@ -27,6 +27,10 @@ struct CliArguments {
     // Indicator diagram and combustion-state estimate of the run.
     std::optional<std::string> diagramPath; // .svg, .png or .csv
     bool estimate = false;
+    // The calculation note of the run: .pdf, .odt or .html.
+    std::optional<std::string> notePath;
+    // The design check of the run: its values beside their usual ranges.
+    bool check = false;
 
     // Design studies: --sweep NAME=FROM:TO:STEP or NAME=v1;v2;v3, repeatable.
     struct Sweep {
@@ -36,6 +40,20 @@ struct CliArguments {
     std::vector<Sweep> sweeps;
     std::optional<std::string> csvPath;  // "-" for standard output
     std::optional<std::string> jsonPath; // "-" for standard output
+    std::optional<std::string> jsonlPath; // JSON Lines, one object a line; "-" as above
+    std::optional<std::string> xlsxPath;  // a spreadsheet workbook (a file, never "-")
+
+    // --shard K/N: the K-th of N contiguous parts of a study's grid, K from 0.
+    struct Shard {
+        std::size_t k = 0, n = 1;
+    };
+    std::optional<Shard> shard;
+
+    // --sensitivity [PERCENT]: each input moved by -/+ PERCENT around the run; the
+    // percentage as typed (read with the decimal separator in force), or none for
+    // the default.
+    bool sensitivity = false;
+    std::optional<std::string> sensitivityPercent;
 };
 
 // Parses argv[1..]; returns the arguments or throws UsageError with a one-line reason.

@@ -2,6 +2,8 @@
 
 #include "calc/combustionestimate.h"
 #include "calc/indicatordiagram.h"
+#include "platform/interfacelanguage.h"
+#include "plot/calcnotedocument.h"
 #include "plot/diagramexport.h"
 
 #include <QGuiApplication>
@@ -43,8 +45,12 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
     if ((a.diagramPath || a.estimate) && !a.sweeps.empty())
         return std::string("--diagram and --estimate describe one run and do not go with --sweep");
+    if (a.notePath && (!a.sweeps.empty() || a.sensitivity))
+        return std::string("--note describes one run and does not go with --sweep or --sensitivity");
     if (a.diagramPath && !plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)))
         return "the diagram file " + *a.diagramPath + " must end in .svg, .png or .csv";
+    if (a.notePath && !plot::NoteFileFormatOf(QString::fromStdString(*a.notePath)))
+        return "the note file " + *a.notePath + " must end in .pdf, .odt or .html";
     return std::nullopt;
 }
 
@@ -69,14 +75,27 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
         }
     }
 
+    // A picture or a document needs fonts; one application serves both.
+    const bool pictureDiagram =
+        a.diagramPath && plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)) !=
+                             plot::DiagramFileFormat::Csv;
+    const auto app = pictureDiagram || a.notePath ? OffscreenApplication() : nullptr;
+
     if (a.diagramPath) {
         const calc::IndicatorDiagram diagram = calc::BuildIndicatorDiagram(type, state);
         const QString path = QString::fromStdString(*a.diagramPath);
-        const auto app = plot::DiagramFileFormatOf(path) == plot::DiagramFileFormat::Csv
-                             ? nullptr
-                             : OffscreenApplication();
         const QString failure = plot::WriteDiagramFile(
             diagram, false, QString::fromStdString(settings.decimalSeparator), path);
+        if (!failure.isEmpty()) {
+            err << "tervox-calc: " << failure.toStdString() << '\n';
+            status = 1;
+        }
+    }
+
+    if (a.notePath) {
+        const QString failure = plot::WriteCalculationNoteOfRun(
+            calc::CompletedRun{type, state}, platform::SystemNoteLanguage(), settings,
+            QString::fromStdString(*a.notePath));
         if (!failure.isEmpty()) {
             err << "tervox-calc: " << failure.toStdString() << '\n';
             status = 1;

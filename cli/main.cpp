@@ -1,16 +1,22 @@
 // tervox-calc: the calculator window's run without the window, for scripts, tests
 // and design studies.
+#include "calc/designcheck.h"
+#include "calc/parsereal.h"
 #include "calc/runcalculation.h"
+#include "calc/sensitivity.h"
 #include "calc/sweep.h"
+#include "cli/checkoutput.h"
 #include "cli/cliarguments.h"
 #include "cli/diagramoutput.h"
 #include "cli/outputfile.h"
+#include "cli/sensitivityoutput.h"
 #include "cli/sweeprunner.h"
 #include "cli/tableoutput.h"
 #include "cli/utf8text.h"
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
+#include "plot/studyworkbook.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/resultreport.h"
@@ -22,6 +28,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <sched.h>
 #include <thread>
 #include <unistd.h>
 
@@ -134,6 +141,60 @@ private:
     std::chrono::steady_clock::time_point m_start, m_last;
 };
 
+// The processors this process may run on: under a batch scheduler or taskset, its
+// allocation (the CPU set), not every core of the machine.
+unsigned UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// What a workbook's "inputs" sheet says of the run or study the arguments ask for.
+plot::WorkbookInputs WorkbookInputsOf(const cli::CliArguments& a,
+                                      const report::RegionalSettings& settings) {
+    plot::WorkbookInputs in;
+    in.type = a.type;
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
+        const auto id = static_cast<calc::FieldId>(i);
+        in.texts[i] = a.fields.text(id);
+        in.values[i] = calc::ParseField(id, a.fields.text(id), settings.decimalSeparator).value;
+    }
+    for (const auto& sweep : a.sweeps)
+        in.swept[static_cast<std::size_t>(*calc::FieldIdOf(sweep.name))] = "swept: " + sweep.text;
+    in.facts.push_back({"decimal separator of the texts", settings.decimalSeparator});
+    return in;
+}
+
+// The --xlsx workbook: written under its output's temporary name, which takes the
+// target's place once the package is complete.
+struct WorkbookOutput {
+    Output file;
+    std::unique_ptr<plot::StudyWorkbook> book;
+
+    // No book without --xlsx; failed() when it cannot be written.
+    static WorkbookOutput Open(const cli::CliArguments& a, const std::string& sheet,
+                               std::size_t rows, const plot::WorkbookInputs& inputs) {
+        WorkbookOutput out;
+        out.wanted = a.xlsxPath.has_value();
+        if (out.wanted)
+            out.file = cli::OutputFile::Open(*a.xlsxPath);
+        if (out.file)
+            out.book = plot::StudyWorkbook::Create(out.file->temporaryPath(), sheet, rows, inputs);
+        return out;
+    }
+    bool failed() const { return wanted && !book; }
+    bool wanted = false;
+    // The package closed and put in place; 0, or the failure's exit status.
+    int commit() {
+        if (!book)
+            return 0;
+        const bool ok = book->close() && file->Commit();
+        return ok ? 0 : CannotWrite(file->path());
+    }
+};
+
 int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& settings) {
     std::vector<calc::SweepAxis> axes;
     try {
@@ -151,29 +212,55 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
+    if (a.shard)
+        grid->selectShard(a.shard->k, a.shard->n); // K/N checked with the arguments
 
     const std::optional<std::string> csvPath =
-        (a.csvPath || a.jsonPath) ? a.csvPath : std::optional<std::string>("-");
+        (a.csvPath || a.jsonPath || a.jsonlPath || a.xlsxPath) ? a.csvPath
+                                                               : std::optional<std::string>("-");
     Output csv = csvPath ? cli::OutputFile::Open(*csvPath) : nullptr;
     if (csvPath && !csv)
         return CannotWrite(*csvPath);
-    Output json = a.jsonPath ? cli::OutputFile::Open(*a.jsonPath) : nullptr;
-    if (a.jsonPath && !json)
-        return CannotWrite(*a.jsonPath);
+    const std::optional<std::string> jsonPath = a.jsonPath ? a.jsonPath : a.jsonlPath;
+    Output json = jsonPath ? cli::OutputFile::Open(*jsonPath) : nullptr;
+    if (jsonPath && !json)
+        return CannotWrite(*jsonPath);
+    plot::WorkbookInputs inputs = WorkbookInputsOf(a, settings);
+    inputs.facts.push_back({"points", std::to_string(grid->size())});
+    if (a.shard)
+        inputs.facts.push_back(
+            {"shard", std::to_string(a.shard->k) + "/" + std::to_string(a.shard->n) + ": " +
+                          std::to_string(grid->size()) + " points from grid index " +
+                          std::to_string(grid->firstPoint()) + " of " +
+                          std::to_string(grid->gridSize()) + " (indices counted from 0)"});
+    WorkbookOutput xlsx = WorkbookOutput::Open(a, "study", grid->size(), inputs);
+    if (xlsx.failed())
+        return CannotWrite(*a.xlsxPath);
 
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    cli::SweepOutput out;
+    out.csv = csv ? csv->stream() : nullptr;
+    out.json = json ? json->stream() : nullptr;
+    out.jsonLines = a.jsonlPath.has_value();
+    out.csvHeader = !a.shard || a.shard->k == 0; // the shards' files join end to end
+    if (xlsx.book)
+        out.rows = [&xlsx](const calc::ResultRow& row) { return xlsx.book->addRow(row); };
+    const unsigned threads = UsableProcessors();
     CatchStopSignals();
     WarnOfLongStudy(*grid, threads);
     ProgressBar bar;
     const cli::SweepResult result =
-        cli::RunSweep(*grid, {csv ? csv->stream() : nullptr, json ? json->stream() : nullptr},
-                      threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
-    if (!result.written) // the stream that failed; its temporary file goes
-        return CannotWrite(csv && std::ferror(csv->stream()) ? csv->path() : json->path());
+        cli::RunSweep(*grid, out, threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
+    if (!result.written) { // the output that failed; its temporary file goes
+        if (csv && std::ferror(csv->stream()))
+            return CannotWrite(csv->path());
+        return CannotWrite(json && std::ferror(json->stream()) ? json->path() : *a.xlsxPath);
+    }
     if (csv && !csv->Commit())
         return CannotWrite(csv->path());
     if (json && !json->Commit())
         return CannotWrite(json->path());
+    if (const int status = xlsx.commit())
+        return status;
     if (result.stopped) {
         const int signal = g_stopSignal.load();
         Say("tervox-calc: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
@@ -206,6 +293,55 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     return FinishStandardOutput(0);
 }
 
+// Writes a whole table to the file named, if any; 0, or the failure's exit status.
+int WriteCopy(const std::optional<std::string>& path, const std::string& text) {
+    if (!path)
+        return 0;
+    const Output out = cli::OutputFile::Open(*path);
+    if (!out)
+        return CannotWrite(*path);
+    std::fwrite(text.data(), 1, text.size(), out->stream());
+    return out->Commit() ? 0 : CannotWrite(*path);
+}
+
+// --sensitivity: the table on standard output (standard error when standard output
+// carries CSV or JSON), and in the files asked for.
+int RunSensitivityCommand(const cli::CliArguments& a, const report::RegionalSettings& settings) {
+    long double percent = calc::kDefaultSensitivityPercent;
+    if (a.sensitivityPercent) {
+        const auto p = calc::TryParseReal(*a.sensitivityPercent, settings.decimalSeparator);
+        if (!p || !(*p > 0 && *p < 100)) {
+            Say("tervox-calc: the --sensitivity percentage " + *a.sensitivityPercent +
+                " is not a number above 0 and below 100 (the decimal separator is '" +
+                settings.decimalSeparator + "') (see --help)");
+            return 2;
+        }
+        percent = *p;
+    }
+    const calc::Sensitivity s = calc::ComputeSensitivity(a.fields, a.type, percent, settings);
+    if (!s.ok()) {
+        Say(platform::ErrorDisplayText(s.failure));
+        return FinishStandardOutput(1);
+    }
+
+    if (const int status = WriteCopy(a.csvPath, cli::SensitivityCsv(s)))
+        return status;
+    if (const int status = WriteCopy(a.jsonPath ? a.jsonPath : a.jsonlPath,
+                                     cli::SensitivityJson(s, a.jsonlPath.has_value())))
+        return status;
+    if (a.xlsxPath) {
+        const Output out = cli::OutputFile::Open(*a.xlsxPath);
+        const bool written = out && plot::WriteSensitivityWorkbook(s, WorkbookInputsOf(a, settings),
+                                                                   out->temporaryPath()) == "";
+        if (!written || !out->Commit())
+            return CannotWrite(*a.xlsxPath);
+    }
+    const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-" || a.jsonlPath == "-";
+    (stdoutTaken ? std::cerr : std::cout)
+        << cli::ValidUtf8(calc::SensitivityText(s, settings.decimalSeparator));
+    return FinishStandardOutput(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +370,8 @@ int main(int argc, char** argv) {
         settings.shortDateFormat = *a.dateFormat;
     cli::WriteDefaultsWith(a, settings.decimalSeparator);
 
+    if (a.sensitivity)
+        return RunSensitivityCommand(a, settings);
     if (!a.sweeps.empty())
         return RunSweepCommand(a, settings);
 
@@ -259,21 +397,28 @@ int main(int argc, char** argv) {
         row.status = e.what();
         failure = platform::ErrorDisplayText(e.what());
     }
+    // The design check of a completed run: information beside it, never a failure.
+    std::vector<calc::DesignCheckRow> checks;
+    if (a.check && failure.empty())
+        checks = calc::DesignCheck({a.type, state}, calc::NoteLanguage::English,
+                                   settings.decimalSeparator);
 
     // Machine-readable copies of the run, for scripts that must not parse the report.
-    const auto writeCopy = [](const std::optional<std::string>& path, const std::string& text) {
-        if (!path)
-            return 0;
-        const Output out = cli::OutputFile::Open(*path);
-        if (!out)
-            return CannotWrite(*path);
-        std::fwrite(text.data(), 1, text.size(), out->stream());
-        return out->Commit() ? 0 : CannotWrite(*path);
-    };
-    if (const int status = writeCopy(a.csvPath, cli::CsvHeader() + cli::CsvRow(row)))
+    if (const int status = WriteCopy(a.csvPath, cli::CsvHeader() + cli::CsvRow(row)))
         return status;
-    if (const int status = writeCopy(a.jsonPath, cli::JsonObject(row) + "\n"))
+    // A run's JSON is one object on one line: the same text as JSON Lines.
+    if (const int status = WriteCopy(a.jsonPath ? a.jsonPath : a.jsonlPath,
+                                     (a.check ? cli::JsonObjectWithChecks(row, checks)
+                                              : cli::JsonObject(row)) +
+                                         "\n"))
         return status;
+    if (a.xlsxPath) {
+        WorkbookOutput xlsx = WorkbookOutput::Open(a, "run", 1, WorkbookInputsOf(a, settings));
+        if (xlsx.failed() || !xlsx.book->addRow(row))
+            return CannotWrite(*a.xlsxPath);
+        if (const int status = xlsx.commit())
+            return status;
+    }
 
     if (!failure.empty()) {
         Say(failure);
@@ -281,9 +426,12 @@ int main(int argc, char** argv) {
     }
     // With a table on standard output, the message goes to standard error so that
     // the output stays machine-readable.
-    const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-";
+    const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-" || a.jsonlPath == "-";
     (stdoutTaken ? std::cerr : std::cout)
         << cli::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
-    return FinishStandardOutput(cli::WriteDiagramOutputs(
-        a, state, settings, stdoutTaken ? std::cerr : std::cout, std::cerr));
+    std::ostream& out = stdoutTaken ? std::cerr : std::cout;
+    const int status = cli::WriteDiagramOutputs(a, state, settings, out, std::cerr);
+    if (a.check)
+        out << cli::ValidUtf8(cli::CheckTable(checks));
+    return FinishStandardOutput(status);
 }

@@ -24,6 +24,9 @@ public:
 
     std::FILE* stream() const { return m_stream; }
     const std::string& path() const { return m_path; }
+    // The file written until Commit() (empty for standard output), for a writer
+    // that opens files by name: it writes there, and Commit() puts it in place.
+    const std::string& temporaryPath() const { return m_temp; }
 
     // Flushes the text to the device and puts the file in the target's place;
     // false (and no file under the target's name changed) when that fails.

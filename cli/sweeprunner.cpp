@@ -17,22 +17,31 @@ constexpr std::size_t kChunksPerThread = 4; // chunks per thread in one batch
 struct Chunk {
     std::size_t first = 0, last = 0;
     std::string csv, json;
+    std::vector<calc::ResultRow> rows; // only for a row sink
     bool done = false;
+    // A chunk is done by one thread at a time, and its slot is reused batch after
+    // batch: the writer's texts of the study's repeated numbers carry over.
+    TableWriter writer;
 };
 
 void ComputeChunk(const calc::SweepGrid& grid, const SweepOutput& out, Chunk& chunk) {
     chunk.csv.clear();
     chunk.json.clear();
+    chunk.rows.resize(out.rows ? chunk.last - chunk.first : 0);
     calc::ResultRow row;
     for (std::size_t i = chunk.first; i < chunk.last; ++i) {
         grid.compute(i, row);
         if (out.csv)
-            chunk.csv += CsvRow(row);
+            chunk.writer.appendCsvRow(chunk.csv, row);
         if (out.json) {
-            if (i != 0)
+            if (i != 0 && !out.jsonLines)
                 chunk.json += ",\n";
-            chunk.json += JsonObject(row);
+            chunk.writer.appendJsonObject(chunk.json, row);
+            if (out.jsonLines)
+                chunk.json += '\n';
         }
+        if (out.rows)
+            chunk.rows[i - chunk.first] = row;
     }
 }
 
@@ -50,7 +59,8 @@ SweepResult RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsign
     const auto stopAsked = [&] { return stop && stop(); };
     SweepResult result;
     bool& ok = result.written;
-    ok = Write(out.csv, CsvHeader()) && Write(out.json, "[\n");
+    ok = (!out.csvHeader || Write(out.csv, CsvHeader())) &&
+         (out.jsonLines || Write(out.json, "[\n"));
 
     std::vector<Chunk> batch(threads * kChunksPerThread);
     for (std::size_t done = 0; ok && !result.stopped && done < total;) {
@@ -85,6 +95,8 @@ SweepResult RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsign
                 break;
             }
             ok = Write(out.csv, batch[k].csv) && Write(out.json, batch[k].json);
+            for (std::size_t r = 0; ok && r < batch[k].rows.size(); ++r)
+                ok = out.rows(batch[k].rows[r]);
             result.points = batch[k].last;
         }
         if (progress)
@@ -92,7 +104,7 @@ SweepResult RunSweep(const calc::SweepGrid& grid, const SweepOutput& out, unsign
         if (done < total && stopAsked())
             result.stopped = true;
     }
-    if (ok)
+    if (ok && !out.jsonLines)
         ok = Write(out.json, "\n]\n");
     return result;
 }

@@ -7,10 +7,19 @@
 
 namespace tervox::cli {
 
-// Where a sweep's rows go; either may be null.
+// Where a sweep's rows go; any may be null.
 struct SweepOutput {
     std::FILE* csv = nullptr;
     std::FILE* json = nullptr;
+    // Every row in grid order, as computed (a workbook); false stops the sweep as a
+    // failed write does.
+    std::function<bool(const calc::ResultRow&)> rows;
+    // The CSV's header line; a shard after the first leaves it out, so that the
+    // shards' files put end to end are the whole study's.
+    bool csvHeader = true;
+    // JSON Lines: one object per line, no brackets, so that files put end to end
+    // are again one; otherwise one JSON array.
+    bool jsonLines = false;
 };
 
 // Computes every point of the grid on `threads` threads and streams the rows to

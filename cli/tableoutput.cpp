@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+#include <span>
+
 namespace tervox::cli {
 namespace {
 
@@ -16,32 +19,65 @@ std::string JsonString(std::string_view text) {
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::optional<long double> ColumnValue(const calc::ResultRow& row, const calc::QuantityColumn& c) {
-    for (const int no : c.entries)
-        if (const auto v = row.value(no))
-            return v;
-    return std::nullopt;
-}
-
 const char* EngineName(const calc::ResultRow& row) {
     return row.type == calc::EngineType::Gasoline ? "Gasoline" : "Diesel";
 }
 
-// A point under any settings: JSON requires it, and the CSV separates its fields by
-// commas.
-void AppendNumber(std::string& out, long double v) {
-    calc::AppendExactText(out, v, ".");
+// std::isnan from the bits: a row's unwritten entries are NaNs, and every NaN
+// through the x87 unit costs a microcode assist.
+bool IsNan(const long double& v) {
+    const calc::ExtendedBits b = calc::BitsOf(v);
+    return (b.signAndExponent & 0x7FFF) == 0x7FFF && b.significand != std::uint64_t{1} << 63;
+}
+
+// The columns after the engine: the inputs, then the quantities with the entries
+// that carry each (the first written one counts).
+struct Column {
+    std::string_view name;
+    std::span<const int> entries; // empty for an input
+};
+const std::vector<Column>& Columns() {
+    static const std::vector<Column> columns = [] {
+        std::vector<Column> out;
+        for (const std::string_view name : calc::kFieldNames)
+            out.push_back({name, {}});
+        for (const calc::QuantityColumn& c : calc::QuantityColumns())
+            out.push_back({c.name, c.entries});
+        return out;
+    }();
+    return columns;
+}
+
+// The number of a column in a row, or null where the run did not write it.
+const long double* ColumnValue(const calc::ResultRow& row, std::size_t column, const Column& c) {
+    if (column < calc::kFieldCount)
+        return row.inputs[column] ? &*row.inputs[column] : nullptr;
+    for (const int no : c.entries)
+        if (const long double& v = row.values[static_cast<std::size_t>(no)]; !IsNan(v))
+            return &v;
+    return nullptr;
+}
+
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Statuses that need no quoting or escaping ("ok", most messages): printable ASCII
+// without the CSV's comma and quote, or without JSON's quote and backslash. They are
+// written as they stand; others go through AppendCsvField and the JSON library.
+bool IsPlainAscii(std::string_view text, char also) {
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == also)
+            return false;
+    return true;
 }
 
 } // namespace
 
 std::string CsvHeader() {
     std::string out = "engine";
-    for (std::string_view name : calc::kFieldNames) {
-        out += ',';
-        out += name;
-    }
-    for (const calc::QuantityColumn& c : calc::QuantityColumns()) {
+    for (const Column& c : Columns()) {
         out += ',';
         out += c.name;
     }
@@ -51,48 +87,86 @@ std::string CsvHeader() {
 
 std::string CsvRow(const calc::ResultRow& row) {
     std::string out;
-    out.reserve(2048);
-    out += EngineName(row);
-    const auto number = [&](std::optional<long double> v) {
-        out += ',';
-        if (v)
-            AppendNumber(out, *v);
-    };
-    for (const auto& input : row.inputs)
-        number(input);
-    for (const calc::QuantityColumn& c : calc::QuantityColumns())
-        number(ColumnValue(row, c));
-    out += ',';
-    calc::AppendCsvField(out, ValidUtf8(row.status), ",");
-    out += '\n';
+    TableWriter().appendCsvRow(out, row);
     return out;
 }
 
 std::string JsonObject(const calc::ResultRow& row) {
+    std::string out;
+    TableWriter().appendJsonObject(out, row);
+    return out;
+}
+
+TableWriter::TableWriter() : m_texts(Columns().size()) {
+    // Every number may copy a whole text buffer's worth: room for that after each.
+    std::size_t room = 64;
+    for (const Column& c : Columns())
+        room += c.name.size() + 8 + calc::kShortestTextSize;
+    m_line.resize(room);
+}
+
+char* TableWriter::writeNumber(char* at, std::size_t column, const long double& value) {
+    const calc::ExtendedBits bits = calc::BitsOf(value);
+    CachedText& cached = m_texts[column];
+    if (cached.valid && cached.bits == bits) {
+        std::memcpy(at, cached.text, sizeof cached.text);
+        return at + cached.length;
+    }
+    // A point under any settings: JSON requires it, and the CSV separates its fields
+    // by commas. With a point, calc::AppendExactText's text is this one unchanged.
+    char* const end = calc::WriteShortest(at, value);
+    cached.valid = true;
+    cached.bits = bits;
+    cached.length = static_cast<std::size_t>(end - at);
+    std::memcpy(cached.text, at, sizeof cached.text);
+    return end;
+}
+
+void TableWriter::appendCsvRow(std::string& out, const calc::ResultRow& row) {
+    const std::vector<Column>& columns = Columns();
+    char* at = Put(m_line.data(), EngineName(row));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        *at++ = ',';
+        if (const long double* v = ColumnValue(row, i, columns[i]))
+            at = writeNumber(at, i, *v);
+    }
+    *at++ = ',';
+    out.append(m_line.data(), at);
+    if (IsPlainAscii(row.status, ','))
+        out += row.status;
+    else
+        calc::AppendCsvField(out, ValidUtf8(row.status), ",");
+    out += '\n';
+}
+
+void TableWriter::appendJsonObject(std::string& out, const calc::ResultRow& row) {
     // The object is assembled here rather than through the library's document
     // type: its writer prints floating-point numbers as doubles (17 digits), and an
-    // extended real needs up to 21. Strings still go through the library.
-    std::string out;
-    out.reserve(3072);
-    const auto member = [&](std::string_view name, std::optional<long double> v) {
-        out += ",\"";
-        out += name;
-        out += "\":";
-        if (v)
-            AppendNumber(out, *v);
+    // extended real needs up to 21. Strings still go through the library, but for
+    // those it would copy unchanged.
+    const std::vector<Column>& columns = Columns();
+    char* at = Put(m_line.data(), "{\"engine\":\"");
+    at = Put(at, EngineName(row));
+    *at++ = '"';
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        at = Put(at, ",\"");
+        at = Put(at, columns[i].name);
+        at = Put(at, "\":");
+        if (const long double* v = ColumnValue(row, i, columns[i]))
+            at = writeNumber(at, i, *v);
         else
-            out += "null";
-    };
-    out += "{\"engine\":";
-    out += JsonString(EngineName(row));
-    for (std::size_t i = 0; i < calc::kFieldCount; ++i)
-        member(calc::kFieldNames[i], row.inputs[i]);
-    for (const calc::QuantityColumn& c : calc::QuantityColumns())
-        member(c.name, ColumnValue(row, c));
-    out += ",\"status\":";
-    out += JsonString(row.status);
+            at = Put(at, "null");
+    }
+    at = Put(at, ",\"status\":");
+    out.append(m_line.data(), at);
+    if (IsPlainAscii(row.status, '\\')) {
+        out += '"';
+        out += row.status;
+        out += '"';
+    } else {
+        out += JsonString(row.status);
+    }
     out += '}';
-    return out;
 }
 
 } // namespace tervox::cli

@@ -2,19 +2,48 @@
 
 #include "plot/diagramexport.h"
 #include "plot/plotfile.h"
+#include "plot/studyworkbook.h"
 #include "plot/sweepplot.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace tervox::plot {
 
+namespace {
+
+// The workbook made in a folder of its own, then written whole as the other files
+// are: a study of the page is small, and its file appears complete or not at all.
+QString WriteStudyWorkbookFile(const calc::SweepStudy& study, const QString& path) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return CannotWrite(path, folder.errorString());
+    const QString made = folder.filePath(QStringLiteral("study.xlsx"));
+    const std::string failure = WriteSweepStudyWorkbook(study, QFile::encodeName(made).toStdString());
+    if (!failure.empty())
+        return CannotWrite(path, QString::fromStdString(failure));
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotWrite(path, file.errorString());
+    return WriteFileWhole(path, file.readAll());
+}
+
+} // namespace
+
 QString WriteSweepFile(const calc::SweepStudy& study, const QString& decimalSeparator,
                        const QString& path) {
+    const bool workbook = QFileInfo(path).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0;
     const auto format = DiagramFileFormatOf(path);
-    if (!format)
-        return CannotWrite(path, QStringLiteral("the name must end in .png, .svg or .csv"));
+    if (!format && !workbook)
+        return CannotWrite(path, QStringLiteral("the name must end in .png, .svg, .csv or .xlsx"));
     if (!study.ok())
         return QString::fromStdString(study.failure);
     if (study.points.empty())
         return QStringLiteral("There is no study to save: press Sweep first.");
+
+    if (workbook)
+        return WriteStudyWorkbookFile(study, path);
 
     if (*format == DiagramFileFormat::Csv)
         return WriteFileWhole(

@@ -10,8 +10,10 @@ packages=(
   libqt6svg6 qt6-qpa-plugins qml6-module-qtmultimedia
   libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libxlsxwriter-dev
+  parallel unzip
   xvfb xauth xdotool x11-utils imagemagick
+  poppler-utils zlib1g-dev
   pulseaudio pulseaudio-utils
   fonts-liberation2 fonts-dejavu-core
   locales

@@ -2,8 +2,9 @@
 // Sweep page with a study made, for looking at it (screenshots). Arguments:
 // --gasoline for the other engine type; NAME FROM TO STEP for the study (default
 // StSzhatia over the range the panel suggests); --export FILE to save the study too.
+#include "previewdiagram.h"
+
 #include "common/form1harness.h"
-#include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/sweeppanel.h"
 #include "ui/tervoxapplication.h"
@@ -30,15 +31,9 @@ int main(int argc, char** argv) {
     }
     if (args.removeAll(QStringLiteral("--gasoline")))
         harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
-    try {
-        harness.form->Button1Click();
-    } catch (const std::exception&) {
-        // No completed run: the panel says so.
-    }
-    auto* window = tervox::ui::testing::OpenIndicatorDiagram(*harness.form);
+    auto* window = tervox::tools::RunAndOpenDiagram(harness);
     if (!window)
         return 1;
-    window->move(10, 10);
     window->findChild<QTabWidget*>(QStringLiteral("DiagramPages"))->setCurrentIndex(1);
     auto* panel = window->findChild<tervox::ui::SweepPanel*>();
     if (args.size() == 4) {

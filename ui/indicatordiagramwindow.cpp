@@ -1,10 +1,14 @@
 #include "ui/indicatordiagramwindow.h"
 
+#include "plot/calcnotedocument.h"
 #include "plot/diagramexport.h"
 #include "ui/applicationtitle.h"
 #include "ui/diagramview.h"
+#include "ui/messagepresenter.h"
 #include "ui/savefiledialog.h"
+#include "ui/sensitivitypanel.h"
 #include "ui/sweeppanel.h"
+#include "ui/translations.h"
 
 #include "calc/textforms.h"
 #include "report/numberformat.h"
@@ -32,7 +36,8 @@ QLabel* Value(QWidget* parent, const char* name) {
 
 } // namespace
 
-IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_notePathAsker(&AskNotePath) {
     setObjectName(QStringLiteral("IndicatorDiagramWindow"));
     setWindowTitle(tr("Indicator diagram - %1").arg(QLatin1String(kApplicationTitle)));
     buildControls();
@@ -43,6 +48,10 @@ IndicatorDiagramWindow::~IndicatorDiagramWindow() = default;
 
 QString IndicatorDiagramWindow::menuText() {
     return tr("Indicator diagram");
+}
+
+QString IndicatorDiagramWindow::noteText() {
+    return tr("Calculation note…");
 }
 
 void IndicatorDiagramWindow::buildControls() {
@@ -115,8 +124,14 @@ void IndicatorDiagramWindow::buildControls() {
     m_saveCurves = new QPushButton(tr("Curves and points (CSV)..."), save);
     m_saveCurves->setObjectName(QStringLiteral("ExportCurves"));
     connect(m_saveCurves, &QPushButton::clicked, this, &IndicatorDiagramWindow::chooseCurvesFile);
+    m_saveNote = new QPushButton(noteText(), save);
+    m_saveNote->setObjectName(QStringLiteral("SaveNote"));
+    m_saveNote->setToolTip(tr("Every formula of the run with its numbers, the diagram and the "
+                              "design check, as PDF, ODT or HTML."));
+    connect(m_saveNote, &QPushButton::clicked, this, &IndicatorDiagramWindow::chooseNoteFile);
     saveColumn->addWidget(m_savePicture);
     saveColumn->addWidget(m_saveCurves);
+    saveColumn->addWidget(m_saveNote);
     column->addWidget(save);
 
     m_status = new QLabel(side);
@@ -132,16 +147,18 @@ void IndicatorDiagramWindow::buildControls() {
     column->addWidget(close, 0, Qt::AlignRight);
 
     // The diagram with its figures on one page, a design study around the same run
-    // on the next.
+    // on the next, the effect of every input on the third.
     auto* diagramPage = new QWidget(this);
     auto* row = new QHBoxLayout(diagramPage);
     row->addWidget(m_view, 1);
     row->addWidget(side);
     m_sweep = new SweepPanel(this);
+    m_sensitivity = new SensitivityPanel(this);
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("DiagramPages"));
     pages->addTab(diagramPage, tr("p–V diagram"));
     pages->addTab(m_sweep, tr("Sweep"));
+    pages->addTab(m_sensitivity, tr("Sensitivity"));
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(4, 4, 4, 4);
     whole->addWidget(pages);
@@ -164,6 +181,7 @@ void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run
     }
     m_status->clear();
     m_sweep->setRun(m_run, m_settings);
+    m_sensitivity->setRun(m_run, m_settings);
     refresh();
 }
 
@@ -240,6 +258,8 @@ void IndicatorDiagramWindow::refresh() {
     m_copy->setEnabled(m_estimate.ok() && m_estimateReceiver);
     m_savePicture->setEnabled(m_diagram.ok());
     m_saveCurves->setEnabled(m_diagram.ok());
+    // The note has its text without a diagram too; it only needs a run.
+    m_saveNote->setEnabled(m_run.has_value());
     // The wrapped note's height depends on its text; a window shrunk to its minimum
     // must not squeeze the buttons below it.
     // (The column's width is fixed; the note gets it less the group box's margins.)
@@ -280,6 +300,32 @@ void IndicatorDiagramWindow::chooseCurvesFile() {
     const QString path = AskTablePath(this, tr("Save the curves"), QStringLiteral("diagram.csv"));
     if (!path.isEmpty())
         exportTo(path);
+}
+
+void IndicatorDiagramWindow::setNotePathAsker(PathAsker asker) {
+    m_notePathAsker = std::move(asker);
+}
+
+void IndicatorDiagramWindow::setMessagePresenter(MessagePresenter* messages) {
+    m_messages = messages;
+}
+
+QString IndicatorDiagramWindow::writeNote(const QString& path) {
+    if (!m_run)
+        return tr("No run has completed yet.");
+    const QString failure = plot::WriteCalculationNoteOfRun(
+        *m_run, NoteLanguageOf(WindowsLanguage()), m_settings, path);
+    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
+    return failure;
+}
+
+void IndicatorDiagramWindow::chooseNoteFile() {
+    const QString path = m_notePathAsker ? m_notePathAsker(this) : QString();
+    if (path.isEmpty())
+        return;
+    const QString failure = writeNote(path);
+    if (!failure.isEmpty() && m_messages)
+        m_messages->showError(failure);
 }
 
 } // namespace tervox::ui

@@ -3,6 +3,7 @@
 #include "calc/combustionestimate.h"
 #include "calc/indicatordiagram.h"
 #include "report/regionalsettings.h"
+#include "ui/savefiledialog.h"
 
 #include <QWidget>
 
@@ -16,6 +17,8 @@ class QPushButton;
 namespace tervox::ui {
 
 class DiagramView;
+class MessagePresenter;
+class SensitivityPanel;
 class SweepPanel;
 
 // The indicator diagram of the calculator's last completed run, in a window of its
@@ -24,13 +27,18 @@ class SweepPanel;
 // and Pz, with a button that hands the estimate to whoever opened the window (the
 // calculator puts it into its two fields). Copying starts no run: the user presses
 // the calculate button when ready.
-// The picture (PNG, SVG) and the curves (CSV) can be saved. A second page studies
-// one input of the same run over a range (SweepPanel).
+// The picture (PNG, SVG) and the curves (CSV) can be saved, and the run's
+// calculation note (PDF, ODT, HTML). A second page studies one input of the same run
+// over a range (SweepPanel), a third how much each input moves Pe, eta_e, ge and D
+// (SensitivityPanel).
 class IndicatorDiagramWindow : public QWidget {
     Q_OBJECT
 public:
     // The calculator menu's entry that opens this window.
     static QString menuText();
+    // The calculator menu's entry, and this window's button, that write the
+    // calculation note.
+    static QString noteText();
     explicit IndicatorDiagramWindow(QWidget* parent = nullptr);
     ~IndicatorDiagramWindow() override;
 
@@ -52,6 +60,16 @@ public:
     // otherwise the reason.
     QString exportTo(const QString& path);
 
+    // Writes the calculation note of the run shown (.pdf, .odt, .html as the name
+    // says) in the windows' language; the status line tells the outcome. Returns an
+    // empty string on success, otherwise the reason.
+    QString writeNote(const QString& path);
+    // Where the note's button asks for a file name (the save dialog by default), and
+    // where a failure to write it is shown besides the status line (nowhere else
+    // without a presenter).
+    void setNotePathAsker(PathAsker asker);
+    void setMessagePresenter(MessagePresenter* messages);
+
 public slots:
     void setLogarithmic(bool on);
     // Hands the estimated Tz and Pz to the receiver.
@@ -62,6 +80,7 @@ private:
     void refresh();
     void choosePictureFile();
     void chooseCurvesFile();
+    void chooseNoteFile();
     QString text(long double value) const;
 
     calc::IndicatorDiagram m_diagram;
@@ -69,6 +88,8 @@ private:
     std::optional<calc::CompletedRun> m_run;
     report::RegionalSettings m_settings;
     EstimateReceiver m_estimateReceiver;
+    PathAsker m_notePathAsker;
+    MessagePresenter* m_messages = nullptr;
 
     DiagramView* m_view = nullptr;
     QWidget* m_side = nullptr;
@@ -87,8 +108,10 @@ private:
     QPushButton* m_copy = nullptr;
     QPushButton* m_savePicture = nullptr;
     QPushButton* m_saveCurves = nullptr;
+    QPushButton* m_saveNote = nullptr;
     QLabel* m_status = nullptr;
     SweepPanel* m_sweep = nullptr;
+    SensitivityPanel* m_sensitivity = nullptr;
 };
 
 } // namespace tervox::ui

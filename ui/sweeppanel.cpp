@@ -3,6 +3,7 @@
 #include "plot/inputlabels.h"
 #include "plot/sweepexport.h"
 #include "ui/savefiledialog.h"
+#include "ui/studypage.h"
 #include "ui/sweepview.h"
 
 #include "report/numberformat.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -101,40 +101,17 @@ void SweepPanel::buildControls() {
     // The plot yields to the controls on a small screen and grows with the window.
     m_view->setMinimumSize(360, 200);
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("SweepStatus"));
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_stopped = new QPlainTextEdit(this);
-    m_stopped->setObjectName(QStringLiteral("SweepStopped"));
-    m_stopped->setReadOnly(true);
-    m_stopped->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_stopped->setFixedHeight(m_stopped->fontMetrics().lineSpacing() * 4 + 12);
-    m_stopped->setVisible(false);
+    m_status = NewStatusLine(this, QStringLiteral("SweepStatus"));
+    m_stopped = NewMessageBox(this, QStringLiteral("SweepStopped"), 4, QPlainTextEdit::NoWrap);
 
     m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), this);
     m_savePicture->setObjectName(QStringLiteral("ExportSweepPicture"));
     connect(m_savePicture, &QPushButton::clicked, this, &SweepPanel::choosePictureFile);
-    m_saveTable = new QPushButton(tr("Table (CSV)..."), this);
+    m_saveTable = new QPushButton(tr("Table (CSV, XLSX)..."), this);
     m_saveTable->setObjectName(QStringLiteral("ExportSweepTable"));
     connect(m_saveTable, &QPushButton::clicked, this, &SweepPanel::chooseTableFile);
 
-    auto* messages = new QVBoxLayout;
-    messages->addWidget(m_status);
-    messages->addWidget(m_stopped);
-    auto* save = new QVBoxLayout;
-    save->addWidget(m_savePicture);
-    save->addWidget(m_saveTable);
-    save->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(messages, 1);
-    bottom->addSpacing(8);
-    bottom->addLayout(save);
-
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(controls);
-    column->addWidget(m_view, 1);
-    column->addLayout(bottom);
+    LayOutStudyPage(this, controls, m_view, m_status, m_stopped, {m_savePicture, m_saveTable});
 }
 
 QString SweepPanel::separator() const {
@@ -269,7 +246,7 @@ void SweepPanel::choosePictureFile() {
 
 void SweepPanel::chooseTableFile() {
     const QString path =
-        AskTablePath(this, tr("Save the study's table"), QStringLiteral("sweep.csv"));
+        AskStudyTablePath(this, tr("Save the study's table"), QStringLiteral("sweep.csv"));
     if (!path.isEmpty())
         exportTo(path);
 }

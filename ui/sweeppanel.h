@@ -23,7 +23,8 @@ class SweepView;
 // taken over a range (From, To, Step, read with the decimal separator in force),
 // every other input as the run read it, and Pe, eta_e, ge and D plotted against it
 // with the run's own point marked. Points that stop leave gaps and are listed with
-// their messages. The picture (PNG, SVG) and the table (CSV) can be saved.
+// their messages. The picture (PNG, SVG) and the table (CSV, or a workbook, XLSX)
+// can be saved.
 // A study changes nothing: not the run, not its report, not the calculator's fields.
 class SweepPanel : public QWidget {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     // The last study (empty before the first press of Sweep).
     const calc::SweepStudy& study() const { return m_study; }
 
-    // Writes the picture (.png, .svg) or the table (.csv) as the name says; the
+    // Writes the picture (.png, .svg) or the table (.csv, .xlsx) as the name says; the
     // panel's status line tells the outcome. Returns an empty string on success,
     // otherwise the reason.
     QString exportTo(const QString& path);

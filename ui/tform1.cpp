@@ -5,12 +5,14 @@
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
+#include "plot/calcnotedocument.h"
 #include "sound/soundplayer.h"
 #include "sound/tracklayout.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
 #include "ui/screenfit.h"
+#include "ui/translations.h"
 #include "ui/skin/bevel.h"
 #include "ui/skin/bitmapbutton.h"
 #include "ui/skin/coolform.h"
@@ -84,7 +86,8 @@ TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundP
       m_messages(messages),
       m_player(player),
       m_reportPath(std::move(reportPath)),
-      m_settingsSource(&platform::SystemRegionalSettings) {
+      m_settingsSource(&platform::SystemRegionalSettings),
+      m_notePathAsker(&AskNotePath) {
     setObjectName(QStringLiteral("Form1"));
     // The window has no title bar: this text names it to the window system only.
     setWindowTitle(QStringLiteral("Tervox Engine ovix-calculator"));
@@ -255,6 +258,11 @@ void TForm1::buildPopupMenu() {
     QAction* indicatorDiagram = m_popupMenu->addAction(IndicatorDiagramWindow::menuText());
     indicatorDiagram->setObjectName(QStringLiteral("IndicatorDiagram1"));
     connect(indicatorDiagram, &QAction::triggered, this, &TForm1::IndicatorDiagram1Click);
+    // Until a run completes there is nothing to write.
+    m_calculationNote = m_popupMenu->addAction(IndicatorDiagramWindow::noteText());
+    m_calculationNote->setObjectName(QStringLiteral("CalculationNote1"));
+    m_calculationNote->setEnabled(false);
+    connect(m_calculationNote, &QAction::triggered, this, &TForm1::CalculationNote1Click);
 }
 
 void TForm1::setTabOrder() {
@@ -327,6 +335,7 @@ void TForm1::Button1Click() {
     // Kept for the indicator diagram: the state holds no engine type, and a later run
     // that stops must not change what this one completed.
     m_lastCompletedRun = calc::CompletedRun{type, m_state};
+    m_calculationNote->setEnabled(true);
     m_messages.showMessage(QString::fromStdString(platform::SavedResultsMessage(path)));
 }
 
@@ -406,6 +415,9 @@ void TForm1::IndicatorDiagram1Click() {
                 if (pzet)
                     pzet->setText(pz);
             });
+        // The note's button asks and reports as the menu's entry does.
+        m_diagramWindow->setNotePathAsker([this](QWidget* parent) { return m_notePathAsker(parent); });
+        m_diagramWindow->setMessagePresenter(&m_messages);
     }
     m_diagramWindow->setRun(m_lastCompletedRun, m_settings);
     // Opens centred on the calculator's screen and no larger than its free area; once
@@ -415,6 +427,22 @@ void TForm1::IndicatorDiagram1Click() {
     m_diagramWindow->show();
     m_diagramWindow->raise();
     m_diagramWindow->activateWindow();
+}
+
+void TForm1::setNotePathAsker(PathAsker asker) {
+    m_notePathAsker = std::move(asker);
+}
+
+void TForm1::CalculationNote1Click() {
+    if (!m_lastCompletedRun)
+        return;
+    const QString path = m_notePathAsker(this);
+    if (path.isEmpty())
+        return;
+    const QString failure = plot::WriteCalculationNoteOfRun(
+        *m_lastCompletedRun, NoteLanguageOf(WindowsLanguage()), m_settings, path);
+    if (!failure.isEmpty())
+        m_messages.showError(failure);
 }
 
 void TForm1::requestTermination() {

@@ -3,6 +3,7 @@
 #include "calc/calcstate.h"
 #include "calc/indicatordiagram.h"
 #include "report/regionalsettings.h"
+#include "ui/savefiledialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <string>
 #include <optional>
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
@@ -60,6 +62,9 @@ public:
     // again on every change announcement.
     using SettingsSource = std::function<report::RegionalSettings()>;
     void setRegionalSettingsSource(SettingsSource source);
+    // Where the note's entry (and the diagram window's button) ask for a file name:
+    // the save dialog by default.
+    void setNotePathAsker(PathAsker asker);
 
     // The handlers. Those that can fail (Button1Click, ChislocilindChange) throw the
     // error that stopped them; the window's own controls catch it and hand it to the
@@ -90,6 +95,9 @@ public slots:
     // Opens the indicator diagram window for the last completed run, or brings the
     // open one forward showing that run.
     void IndicatorDiagram1Click();
+    // Asks for a file name and writes the calculation note of the last completed run
+    // (PDF, ODT or HTML as the name says); a failure goes to the error display.
+    void CalculationNote1Click();
 
 signals:
     // Emitted each time the window asks the program to end (after which the request
@@ -130,6 +138,8 @@ private:
     MediaPlayerBar* m_mediaPlayer = nullptr;
     QPointer<QDialog> m_aboutBox;
     QPointer<IndicatorDiagramWindow> m_diagramWindow;
+    QAction* m_calculationNote = nullptr;
+    PathAsker m_notePathAsker;
     std::optional<calc::CompletedRun> m_lastCompletedRun;
 
     bool m_shownBefore = false;

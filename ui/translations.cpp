@@ -1,11 +1,14 @@
 #include "ui/translations.h"
 
+#include "platform/interfacelanguage.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace tervox::ui {
 
@@ -18,6 +21,11 @@ constexpr char kProgramRussian[] = ":/i18n/tervox_ru.qm";
 std::unique_ptr<QTranslator>& ProgramTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+std::optional<Language>& InstalledLanguage() {
+    static std::optional<Language> language;
+    return language;
 }
 
 std::unique_ptr<QTranslator>& QtTranslator() {
@@ -43,15 +51,7 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& director
 } // namespace
 
 Language LanguageOf(const QStringList& uiLanguages) {
-    if (uiLanguages.isEmpty())
-        return Language::English;
-    // "ru", "ru-RU", "ru_RU"; only the language part decides.
-    const QString first = uiLanguages.first();
-    return first.section(QLatin1Char('-'), 0, 0)
-                       .section(QLatin1Char('_'), 0, 0)
-                       .compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0
-               ? Language::Russian
-               : Language::English;
+    return platform::FirstLanguageIsRussian(uiLanguages) ? Language::Russian : Language::English;
 }
 
 Language SystemLanguage() {
@@ -59,6 +59,7 @@ Language SystemLanguage() {
 }
 
 void InstallTranslators(Language language) {
+    InstalledLanguage() = language;
     const bool russian = language == Language::Russian;
     Replace(ProgramTranslator(),
             Loaded(QString::fromLatin1(russian ? kProgramRussian : kProgramEnglish)));
@@ -67,6 +68,14 @@ void InstallTranslators(Language language) {
     Replace(QtTranslator(), russian ? Loaded(QStringLiteral("qtbase_ru"),
                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))
                                     : nullptr);
+}
+
+Language WindowsLanguage() {
+    return InstalledLanguage().value_or(SystemLanguage());
+}
+
+calc::NoteLanguage NoteLanguageOf(Language language) {
+    return language == Language::Russian ? calc::NoteLanguage::Russian : calc::NoteLanguage::English;
 }
 
 } // namespace tervox::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/calcnote.h"
+
 #include <QStringList>
 
 namespace tervox::ui {
@@ -22,5 +24,12 @@ Language SystemLanguage();
 // (dialogs and standard buttons), in force in place of any installed before. Windows
 // take their texts when they are built, so this comes before the first window.
 void InstallTranslators(Language language);
+
+// The language the windows speak: the one InstallTranslators last put in force, the
+// system's before any. The calculation note is written in it.
+Language WindowsLanguage();
+
+// The calculation note's name for a language of the windows.
+calc::NoteLanguage NoteLanguageOf(Language language);
 
 } // namespace tervox::ui

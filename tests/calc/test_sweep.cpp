@@ -204,4 +204,45 @@ TEST_P(RangeTable, CountsTheValuesOrSaysWhyNone) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeTable, ::testing::ValuesIn(kRangeCases));
 
+// The N parts of a grid, taken in order, are the whole grid point for point, and
+// differ in size by one point at most; fewer points than parts leaves parts empty.
+TEST(Sweep, ShardsInOrderAreTheWholeGrid) {
+    for (const char* list : {"15", "15;16;17", "14:20:0,5"}) {
+        const std::vector<calc::SweepAxis> axes{
+            calc::ExpandSweepAxis(FieldId::StSzhatia, list, ","),
+            calc::ExpandSweepAxis(FieldId::Izbytokvoz, "1,3;1,5", ",")};
+        const calc::SweepGrid whole({}, kDiesel, axes, kComma);
+        for (const std::size_t n : {1u, 2u, 4u, 7u, 40u}) {
+            SCOPED_TRACE(std::string(list) + " in " + std::to_string(n));
+            std::size_t next = 0, smallest = whole.size(), largest = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                calc::SweepGrid part({}, kDiesel, axes, kComma);
+                part.selectShard(k, n);
+                EXPECT_EQ(part.firstPoint(), next);
+                EXPECT_EQ(part.gridSize(), whole.size());
+                for (std::size_t i = 0; i < part.size(); ++i) {
+                    EXPECT_EQ(part.texts(i).StSzhatia, whole.texts(next + i).StSzhatia);
+                    EXPECT_EQ(part.texts(i).Izbytokvoz, whole.texts(next + i).Izbytokvoz);
+                    calc::ResultRow a, b;
+                    part.compute(i, a);
+                    whole.compute(next + i, b);
+                    ExpectSameValues(a, b);
+                }
+                next += part.size();
+                smallest = std::min(smallest, part.size());
+                largest = std::max(largest, part.size());
+            }
+            EXPECT_EQ(next, whole.size());
+            EXPECT_LE(largest - smallest, 1u);
+        }
+    }
+}
+
+TEST(Sweep, AShardOutsideItsCountIsRefused) {
+    for (const auto& [k, n] : {std::pair<std::size_t, std::size_t>{0, 0}, {4, 4}, {5, 4}}) {
+        calc::SweepGrid grid({}, kDiesel, {}, kComma);
+        EXPECT_THROW(grid.selectShard(k, n), calc::SweepSpecError) << k << "/" << n;
+    }
+}
+
 } // namespace

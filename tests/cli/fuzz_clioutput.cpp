@@ -126,7 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     MemoryStream csv, json;
-    const cli::SweepResult result = cli::RunSweep(*grid, {csv.file, json.file}, 1);
+    cli::SweepOutput out;
+    out.csv = csv.file;
+    out.json = json.file;
+    const cli::SweepResult result = cli::RunSweep(*grid, out, 1);
     const std::string csvText = csv.close(), jsonText = json.close();
     Require(result.written && !result.stopped && result.points == grid->size());
     CheckCsv(csvText, grid->size());

@@ -3,6 +3,7 @@
 #include "calc/inputfields.h"
 #include "common/fixture.h"
 #include "common/runprogram.h"
+#include "common/tabletext.h"
 
 #include "report/dateformat.h"
 
@@ -267,41 +268,9 @@ TEST_F(CliTest, DefaultReportGoesToTheDocumentsFolder) {
     EXPECT_TRUE(fs::exists(path));
 }
 
-// JSON whose numbers are read as extended reals.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, long double>;
-
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    // Minimal RFC 4180 reader: quoted fields, doubled quotes, no multi-line fields.
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells{""};
-        bool quoted = false;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ',' && !quoted) {
-                cells.emplace_back();
-            } else {
-                cells.back() += c;
-            }
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-long double ReadBack(const std::string& text) {
-    std::size_t used = 0;
-    const long double v = std::stold(text, &used);
-    EXPECT_EQ(used, text.size()) << text;
-    return v;
-}
+using tervox::test::Json;
+using tervox::test::ParseCsv;
+using tervox::test::ReadBack;
 
 TEST_F(CliTest, SweepOfOnePointGivesExactlyTheRunsQuantities) {
     const Result single = RunCalc({"--report", m_report, "--decimal-separator", ",", "--json", "-"});

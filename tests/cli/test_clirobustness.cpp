@@ -3,6 +3,7 @@
 // are interrupted or killed, outputs that must not be replaced, a full disk.
 #include "common/fixture.h"
 #include "common/runprogram.h"
+#include "common/xlsxreader.h"
 #include "report/inifile.h"
 
 #include <algorithm>
@@ -249,11 +250,13 @@ TEST_F(CliRobustnessTest, InterruptedStudyClosesItsDocumentsAndSaysHowFarItGot) 
     };
     for (const Case c : {Case{SIGINT, 130, "SIGINT"}, Case{SIGTERM, 143, "SIGTERM"}}) {
         SCOPED_TRACE(c.name);
-        const fs::path csv = m_dir / "study.csv", json = m_dir / "study.json";
+        const fs::path csv = m_dir / "study.csv", json = m_dir / "study.json",
+                       xlsx = m_dir / "study.xlsx";
         std::ofstream(csv) << "old csv\n";
         std::ofstream(json) << "old json\n";
         std::vector<std::string> args = kLongStudy;
-        args.insert(args.end(), {"--csv", csv.string(), "--json", json.string()});
+        args.insert(args.end(),
+                    {"--csv", csv.string(), "--json", json.string(), "--xlsx", xlsx.string()});
         Started calc(args, m_dir / "err.txt", {});
         // Rows are being written, to the temporary files beside the targets.
         ASSERT_TRUE(calc.WaitUntil([&] {
@@ -282,7 +285,15 @@ TEST_F(CliRobustnessTest, InterruptedStudyClosesItsDocumentsAndSaysHowFarItGot) 
                                   std::to_string(doc.size()) + " of 2000004 points written"),
                   std::string::npos)
             << calc.err();
-        EXPECT_EQ(Names(), (std::vector<std::string>{"err.txt", "study.csv", "study.json"}));
+        // The workbook holds the same points, its package closed.
+        ASSERT_TRUE(tervox::test::PackageIsWhole(TERVOX_UNZIP, xlsx.string()));
+        const auto cells = tervox::test::SheetCells(
+            tervox::test::PackagePart(TERVOX_UNZIP, xlsx.string(), "xl/worksheets/sheet1.xml")
+                .value_or(""));
+        EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size(), 0)), 1u);
+        EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size() + 1, 0)), 0u);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"err.txt", "study.csv", "study.json",
+                                                     "study.xlsx"}));
     }
 }
 
@@ -321,7 +332,7 @@ TEST_F(CliRobustnessTest, KilledStudyLeavesNoFileUnderTheTargetsName) {
 }
 
 TEST_F(CliRobustnessTest, ReadOnlyOutputsAreRefusedAndKept) {
-    for (const char* option : {"--csv", "--json"}) {
+    for (const char* option : {"--csv", "--json", "--jsonl", "--xlsx"}) {
         for (const bool sweep : {false, true}) {
             SCOPED_TRACE(std::string(option) + (sweep ? " study" : " run"));
             const fs::path out = m_dir / "locked.out";
@@ -341,26 +352,30 @@ TEST_F(CliRobustnessTest, ReadOnlyOutputsAreRefusedAndKept) {
 }
 
 TEST_F(CliRobustnessTest, FullDiskGivesAMessageAndNoPartialFile) {
-    for (const bool earlier : {false, true}) {
-        SCOPED_TRACE(earlier ? "an earlier file" : "no earlier file");
-        const fs::path csv = m_dir / "study.csv";
-        fs::remove(csv);
-        if (earlier)
-            std::ofstream(csv) << "earlier\n";
-        std::vector<std::string> args = kLongStudy;
-        args.insert(args.end(), {"--csv", csv.string()});
-        Started calc(args, m_dir / "err.txt", {"/dev/null", 256 * 1024});
-        EXPECT_EQ(calc.Wait(), 1);
-        // (On a slow machine a word on the study's length may come first.)
-        EXPECT_NE(calc.err().find("Unable to write to " + csv.string() + ".\n"), std::string::npos)
-            << calc.err();
-        if (earlier) {
-            EXPECT_EQ(ReadFileBytes(csv), "earlier\n");
-        } else {
-            EXPECT_FALSE(fs::exists(csv));
+    for (const char* name : {"study.csv", "study.xlsx"}) {
+        for (const bool earlier : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (earlier ? ", an earlier file" : ", no earlier file"));
+            const fs::path out = m_dir / name;
+            fs::remove(m_dir / "study.csv");
+            fs::remove(m_dir / "study.xlsx");
+            if (earlier)
+                std::ofstream(out) << "earlier\n";
+            std::vector<std::string> args = kLongStudy;
+            args.insert(args.end(), {out.extension() == ".csv" ? "--csv" : "--xlsx", out.string()});
+            Started calc(args, m_dir / "err.txt", {"/dev/null", 256 * 1024});
+            EXPECT_EQ(calc.Wait(), 1);
+            // (On a slow machine a word on the study's length may come first.)
+            EXPECT_NE(calc.err().find("Unable to write to " + out.string() + ".\n"),
+                      std::string::npos)
+                << calc.err();
+            if (earlier) {
+                EXPECT_EQ(ReadFileBytes(out), "earlier\n");
+            } else {
+                EXPECT_FALSE(fs::exists(out));
+            }
+            EXPECT_EQ(Names(), (earlier ? std::vector<std::string>{"err.txt", name}
+                                        : std::vector<std::string>{"err.txt"}));
         }
-        EXPECT_EQ(Names(), (earlier ? std::vector<std::string>{"err.txt", "study.csv"}
-                                    : std::vector<std::string>{"err.txt"}));
     }
 }
 

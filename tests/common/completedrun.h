@@ -11,18 +11,19 @@
 namespace tervox::test {
 
 // A run of the calculator on the window's default texts, with some fields
-// overridden (NAME, TEXT written with a comma), kept in memory. Throws what the run
-// throws.
+// overridden (NAME, TEXT written with a comma), kept in memory; the report's entries
+// go to `entries` when one is given. Throws what the run throws.
 inline calc::CompletedRun Run(calc::EngineType type,
-                              const std::vector<std::pair<std::string, std::string>>& fields = {}) {
+                              const std::vector<std::pair<std::string, std::string>>& fields = {},
+                              RecordingSink* entries = nullptr) {
     calc::FieldTexts texts;
     for (const auto& [name, text] : fields)
         *texts.field(name) = text;
     calc::CompletedRun run;
     run.type = type;
     RecordingSink sink;
-    calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"}, sink, run.state,
-                         report::CalendarDate{2026, 3, 5});
+    calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"},
+                         entries ? *entries : sink, run.state, report::CalendarDate{2026, 3, 5});
     return run;
 }
 

@@ -7,10 +7,12 @@
 #include "common/tervoxtestmain.h"
 #include "ui/diagramview.h"
 #include "ui/indicatordiagramwindow.h"
+#include "ui/plotview.h"
 #include "ui/screenfit.h"
 #include "ui/sweepview.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScreen>
@@ -41,9 +43,11 @@ QStringList UnreachableControls(QWidget* window) {
         if (!w->isVisible())
             continue;
         const bool works = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w);
-        const bool view =
-            qobject_cast<tervox::ui::DiagramView*>(w) || qobject_cast<tervox::ui::SweepView*>(w);
+                           qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w) ||
+                           qobject_cast<QAbstractSpinBox*>(w);
+        const bool view = qobject_cast<tervox::ui::DiagramView*>(w) ||
+                          qobject_cast<tervox::ui::SweepView*>(w) ||
+                          qobject_cast<tervox::ui::PlotView*>(w);
         if (!works && !view)
             continue;
         const QString name = w->objectName().isEmpty()

@@ -9,7 +9,9 @@
 #include "ui/diagramview.h"
 #include "ui/indicatordiagramwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +33,7 @@ private slots:
     void init();
     void cleanup();
 
-    void menuEndsWithASeparatorAndTheDiagramEntry();
+    void menuEndsWithASeparatorTheDiagramAndTheNoteEntries();
     void beforeAnyRunTheWindowSaysSo();
     void opensForTheLastCompletedRun();
     void aStoppedRunLeavesTheLastCompletedDiagram();
@@ -41,9 +43,14 @@ private slots:
     void copyFillsTzAndPzWithoutARun();
     void savesPictureAndCurvesByTheirExtension();
     void aDiagramBeyondDrawingIsToldNotDrawn();
+    void noteEntryIsEnabledOnceARunHasCompleted();
+    void noteEntryWritesTheLastCompletedRunUnderTheNameGiven();
+    void noteEntryTellsAFailureAndACancelWritesNothing();
+    void noteButtonWritesTheRunTheWindowShows();
 
 private:
     IndicatorDiagramWindow* openDiagram();
+    QAction* noteEntry();
     QImage grabView(IndicatorDiagramWindow* window);
 
     std::unique_ptr<Form1Harness> h;
@@ -70,12 +77,14 @@ QImage TestIndicatorDiagramWindow::grabView(IndicatorDiagramWindow* window) {
     return window->findChild<tervox::ui::DiagramView*>(u"DiagramView"_s)->grab().toImage();
 }
 
-void TestIndicatorDiagramWindow::menuEndsWithASeparatorAndTheDiagramEntry() {
+void TestIndicatorDiagramWindow::menuEndsWithASeparatorTheDiagramAndTheNoteEntries() {
     const auto actions = h->form->popupMenu()->actions();
-    QCOMPARE(actions.size(), 5);
+    QCOMPARE(actions.size(), 6);
     QVERIFY(actions.at(3)->isSeparator());
     QCOMPARE(actions.at(4)->text(), u"Indicator diagram"_s);
     QCOMPARE(actions.at(4)->objectName(), u"IndicatorDiagram1"_s);
+    QCOMPARE(actions.at(5)->text(), u"Calculation note…"_s);
+    QCOMPARE(actions.at(5)->objectName(), u"CalculationNote1"_s);
 }
 
 void TestIndicatorDiagramWindow::beforeAnyRunTheWindowSaysSo() {
@@ -264,6 +273,140 @@ void TestIndicatorDiagramWindow::aDiagramBeyondDrawingIsToldNotDrawn() {
     QVERIFY(inked > 50);
     for (int y = 0; y < picture.height(); ++y)
         QCOMPARE(picture.pixelColor(80, y), QColor(Qt::white));
+}
+
+QAction* TestIndicatorDiagramWindow::noteEntry() {
+    for (QAction* a : h->form->popupMenu()->actions())
+        if (a->objectName() == u"CalculationNote1"_s)
+            return a;
+    return nullptr;
+}
+
+// The file's text, or nothing when it is not there.
+static QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestIndicatorDiagramWindow::noteEntryIsEnabledOnceARunHasCompleted() {
+    QAction* entry = noteEntry();
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    // A run that stops completes nothing.
+    h->child(u"nodin"_s)->setText(u"x"_s);
+    QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
+    QVERIFY(!entry->isEnabled());
+    h->child(u"nodin"_s)->setText(u"1,37"_s);
+    h->form->Button1Click();
+    QVERIFY(entry->isEnabled());
+    // A later run that stops leaves the completed one to write.
+    h->child(u"nodin"_s)->setText(u"x"_s);
+    QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
+    QVERIFY(entry->isEnabled());
+}
+
+void TestIndicatorDiagramWindow::noteEntryWritesTheLastCompletedRunUnderTheNameGiven() {
+    QTemporaryDir dir;
+    QStringList asked;
+    QWidget* askedBy = nullptr;
+    QString answer;
+    h->form->setNotePathAsker([&](QWidget* parent) {
+        askedBy = parent;
+        asked << answer;
+        return answer;
+    });
+    h->child<QRadioButton>(u"RadioButton1"_s)->setChecked(true);
+    h->form->Button1Click();
+    // A gasoline run completed; a diesel run that stops changes nothing of it.
+    h->child<QRadioButton>(u"RadioButton2"_s)->setChecked(true);
+    h->child(u"nodin"_s)->setText(u"x"_s);
+    QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
+
+    for (const QString& name : {u"note.html"_s, u"note.odt"_s, u"note.pdf"_s}) {
+        answer = dir.filePath(name);
+        noteEntry()->trigger();
+        QVERIFY2(QFile::exists(answer), qPrintable(name));
+    }
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(askedBy, h->form.get());
+    QVERIFY(h->messages.errors().isEmpty());
+    const QString html = QString::fromUtf8(FileBytes(dir.filePath(u"note.html"_s)));
+    QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
+    QVERIFY(html.contains(u"<svg"_s));
+    // The gasoline run, in the windows' language (Russian under the tests' settings)
+    // with the comma in force.
+    QVERIFY(html.contains(u"lang=\"ru\""_s));
+    QVERIFY(html.contains(u"Бензиновый двигатель"_s));
+    QVERIFY(!html.contains(u"Дизельный двигатель"_s));
+    QVERIFY(html.contains(u">0,1</td>"_s)); // Po as converted
+    QVERIFY(FileBytes(dir.filePath(u"note.odt"_s)).startsWith("PK"));
+    QVERIFY(FileBytes(dir.filePath(u"note.pdf"_s)).startsWith("%PDF"));
+    // Nothing else was written beside them, and no message box came up.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(h->messages.messages().size(), 1); // the run's saved-results message
+}
+
+void TestIndicatorDiagramWindow::noteEntryTellsAFailureAndACancelWritesNothing() {
+    QTemporaryDir dir;
+    QString answer;
+    h->form->setNotePathAsker([&](QWidget*) { return answer; });
+    h->form->Button1Click();
+
+    // Cancelled: nothing written, nothing said.
+    answer.clear();
+    noteEntry()->trigger();
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(h->messages.errors().isEmpty());
+
+    // A folder that is not there, and a name of no known kind: the error display,
+    // no file, and the window goes on.
+    answer = dir.filePath(u"missing/note.pdf"_s);
+    noteEntry()->trigger();
+    QCOMPARE(h->messages.errors().size(), 1);
+    QVERIFY(h->messages.errors().first().startsWith(u"Could not write "_s + answer));
+    QVERIFY(!QFile::exists(answer));
+    answer = dir.filePath(u"note.docx"_s);
+    noteEntry()->trigger();
+    QCOMPARE(h->messages.errors().size(), 2);
+    QVERIFY(h->messages.errors().last().contains(u".pdf, .odt or .html"_s));
+    QVERIFY(!QFile::exists(answer));
+    h->form->Button1Click();
+    QCOMPARE(h->messages.messages().size(), 2);
+}
+
+void TestIndicatorDiagramWindow::noteButtonWritesTheRunTheWindowShows() {
+    QTemporaryDir dir;
+    QString answer = dir.filePath(u"from-window.html"_s);
+    QWidget* askedBy = nullptr;
+    h->form->setNotePathAsker([&](QWidget* parent) {
+        askedBy = parent;
+        return answer;
+    });
+    IndicatorDiagramWindow* before = openDiagram();
+    QVERIFY(before);
+    auto* button = before->findChild<QPushButton*>(u"SaveNote"_s);
+    QVERIFY(button);
+    QCOMPARE(button->text(), u"Calculation note…"_s);
+    QVERIFY(!button->isEnabled()); // no run yet
+
+    h->child(u"StSzhatia"_s)->setText(u"18"_s);
+    h->form->Button1Click();
+    IndicatorDiagramWindow* window = openDiagram();
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCOMPARE(askedBy, window);
+    const QString html = QString::fromUtf8(FileBytes(answer));
+    // The run of compression ratio 18 that the window shows.
+    QVERIFY(html.contains(u"id=\"input-StSzhatia\""_s));
+    QVERIFY(html.contains(u">18</td>"_s));
+    QCOMPARE(window->findChild<QLabel*>(u"Status"_s)->text(), u"Saved "_s + answer);
+
+    // A failure is told in the status line and through the calculator's error display.
+    answer = dir.filePath(u"missing/n.odt"_s);
+    button->click();
+    QVERIFY(window->findChild<QLabel*>(u"Status"_s)->text().startsWith(u"Could not write"_s));
+    QCOMPARE(h->messages.errors().size(), 1);
+    QVERIFY(!QFile::exists(answer));
 }
 
 TERVOX_TEST_MAIN(TestIndicatorDiagramWindow)

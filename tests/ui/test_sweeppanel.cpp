@@ -14,6 +14,7 @@
 #include "ui/sweepview.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -402,8 +403,15 @@ void TestSweepPanel::picturesAreWrittenAndBadNamesRefused() {
     QVERIFY(svg.contains("Design study"));
     QVERIFY(svg.contains("<path"));
 
+    // The workbook (its cells are read back in tests/plot): a whole ZIP package.
+    QCOMPARE(panel->exportTo(dir.filePath(u"s.XLSX"_s)), QString());
+    const QByteArray xlsx = read(u"s.XLSX"_s);
+    QVERIFY(xlsx.startsWith("PK\x03\x04"));
+    QVERIFY(xlsx.contains("xl/worksheets/sheet2.xml"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no working files left
+
     const QString refused = panel->exportTo(dir.filePath(u"s.pdf"_s));
-    QVERIFY(refused.contains(u".png, .svg or .csv"_s));
+    QVERIFY(refused.contains(u".png, .svg, .csv or .xlsx"_s));
     QVERIFY(!QFile::exists(dir.filePath(u"s.pdf"_s)));
     const QString unwritable = panel->exportTo(dir.filePath(u"s.png/inside.csv"_s));
     QVERIFY(unwritable.startsWith(u"Could not write"_s));

@@ -13,6 +13,7 @@
 #include "ui/translations.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,8 @@ private slots:
     void fixedTextsStayInBothLanguages_data();
     void fixedTextsStayInBothLanguages();
     void diagramAndSweepTextsChangeWithTheLanguage();
+    void calculationNoteSpeaksTheWindowsLanguage_data();
+    void calculationNoteSpeaksTheWindowsLanguage();
     void everyInputMeaningHasItsRussianText();
     void qtsOwnTextsAreRussianUnderRussian();
     void everyCaptionFitsItsControl_data();
@@ -75,12 +78,13 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage_data() {
     QTest::addColumn<QString>("expansion");
     QTest::addColumn<QString>("cylindersHint");
     QTest::addColumn<QString>("menuEntry");
+    QTest::addColumn<QString>("noteEntry");
     QTest::newRow("Russian") << Language::Russian << u"Бензиновый"_s << u"Ост г. х P"_s
                              << u"Дозар. фи1"_s << u"Расширение"_s << u"Число цилиндров"_s
-                             << u"Индикаторная диаграмма"_s;
+                             << u"Индикаторная диаграмма"_s << u"Расчётная записка…"_s;
     QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Rechg. φ1"_s
                              << u"Expansion"_s << u"Number of cylinders"_s
-                             << u"Indicator diagram"_s;
+                             << u"Indicator diagram"_s << u"Calculation note…"_s;
 }
 
 void TestTranslations::calculatorTextsChangeWithTheLanguage() {
@@ -95,6 +99,7 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage() {
     QTEST(h.child(u"Chislocilind"_s)->toolTip(), "cylindersHint");
     QTEST(h.child(u"Chislocilind"_s)->property("hint").toString(), "cylindersHint");
     QTEST(h.form->popupMenu()->actions().at(4)->text(), "menuEntry");
+    QTEST(h.form->popupMenu()->actions().at(5)->text(), "noteEntry");
     const QString note = h.child<QLabel>(u"StaticText2"_s)->text();
     QCOMPARE(note.startsWith(u"Это - бета-версия."_s), language == Language::Russian);
     QCOMPARE(note.startsWith(u"This is a beta version."_s), language == Language::English);
@@ -158,6 +163,9 @@ void TestTranslations::diagramAndSweepTextsChangeWithTheLanguage() {
         auto* pages = window->findChild<QTabWidget*>(u"DiagramPages"_s);
         QCOMPARE(pages->tabText(0), russian ? u"Диаграмма p–V"_s : u"p–V diagram"_s);
         QCOMPARE(pages->tabText(1), russian ? u"Серия"_s : u"Sweep"_s);
+        QCOMPARE(pages->tabText(2), russian ? u"Чувствительность"_s : u"Sensitivity"_s);
+        QCOMPARE(window->findChild<QPushButton*>(u"ComputeSensitivity"_s)->text(),
+                 russian ? u"Рассчитать"_s : u"Compute"_s);
         QCOMPARE(window->findChild<QPushButton*>(u"CloseDiagram"_s)->text(),
                  russian ? u"Закрыть"_s : u"Close"_s);
         QCOMPARE(window->findChild<QPushButton*>(u"CopyEstimate"_s)->text(),
@@ -169,6 +177,41 @@ void TestTranslations::diagramAndSweepTextsChangeWithTheLanguage() {
         QCOMPARE(tervox::plot::InputAxisText(tervox::calc::FieldId::StSzhatia),
                  russian ? u"ε, степень сжатия"_s : u"ε, compression ratio"_s);
     }
+}
+
+void TestTranslations::calculationNoteSpeaksTheWindowsLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("Russian") << Language::Russian << u"ru"_s << u"Расчётная записка"_s
+                             << u"Дизельный двигатель"_s;
+    QTest::newRow("English") << Language::English << u"en"_s << u"Calculation note"_s
+                             << u"Diesel engine"_s;
+}
+
+void TestTranslations::calculationNoteSpeaksTheWindowsLanguage() {
+    QFETCH(Language, language);
+    // The regional settings stay Russian: the language is the windows', not theirs.
+    tervox::ui::InstallTranslators(language);
+    Form1Harness h;
+    h.create();
+    h.form->Button1Click();
+    const QString path = h.path(u"note.html"_s);
+    h.form->setNotePathAsker([&](QWidget*) { return path; });
+    h.form->CalculationNote1Click();
+    QVERIFY(h.messages.errors().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QFETCH(QString, lang);
+    QVERIFY(html.contains(u"lang=\""_s + lang + u"\""_s));
+    QFETCH(QString, title);
+    QVERIFY(html.contains(u"<h1>"_s + title + u"</h1>"_s));
+    QFETCH(QString, engine);
+    QVERIFY(html.contains(engine));
+    // The numbers with the comma of the regional settings in either language.
+    QVERIFY(html.contains(u">7,1784</td>"_s));
 }
 
 void TestTranslations::everyInputMeaningHasItsRussianText() {

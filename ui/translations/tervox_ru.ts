@@ -140,6 +140,85 @@
     </message>
 </context>
 <context>
+    <name>TornadoPlot</name>
+    <message>
+        <source>Pe – mean effective pressure, %1 MPa</source>
+        <translation>Pe – среднее эффективное давление, %1 МПа</translation>
+    </message>
+    <message>
+        <source>ηe – effective efficiency, %1</source>
+        <translation>ηe – эффективный КПД, %1</translation>
+    </message>
+    <message>
+        <source>ge – specific fuel consumption, %1 g/(kW·h)</source>
+        <translation>ge – удельный расход топлива, %1 г/(кВт·ч)</translation>
+    </message>
+    <message>
+        <source>D – cylinder bore, %1 mm</source>
+        <translation>D – диаметр цилиндра, %1 мм</translation>
+    </message>
+    <message>
+        <source>Diesel</source>
+        <translation>Дизельный</translation>
+    </message>
+    <message>
+        <source>Gasoline</source>
+        <translation>Бензиновый</translation>
+    </message>
+    <message>
+        <source>%1: change of Pe, ηe, ge and D in % of the run&apos;s value, each input lowered and raised by %2 % (ΔT by 1 K)</source>
+        <translation>%1: изменение Pe, ηe, ge и D в % от значения расчёта, каждый параметр уменьшен и увеличен на %2 % (ΔT на 1 К)</translation>
+    </message>
+    <message>
+        <source>No input changes it.</source>
+        <translation>Ни один параметр на него не влияет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more: %1</source>
+        <translation>
+            <numerusform>+ ещё %n: %1</numerusform>
+            <numerusform>+ ещё %n: %1</numerusform>
+            <numerusform>+ ещё %n: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no effect: %1</source>
+        <translation>не влияют: %1</translation>
+    </message>
+    <message>
+        <source>input lowered by %1 %</source>
+        <translation>параметр уменьшен на %1 %</translation>
+    </message>
+    <message>
+        <source>input raised by %1 %</source>
+        <translation>параметр увеличен на %1 %</translation>
+    </message>
+    <message>
+        <source>point stopped</source>
+        <translation>точка остановлена</translation>
+    </message>
+    <message>
+        <source>not moved: %1</source>
+        <translation>не изменялся: %1</translation>
+    </message>
+    <message>
+        <source>1 point stopped: </source>
+        <translation>1 точка остановлена: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points stopped: </source>
+        <translation>
+            <numerusform>%n точка остановлена: </numerusform>
+            <numerusform>%n точки остановлены: </numerusform>
+            <numerusform>%n точек остановлено: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлена</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::InputLabel</name>
     <message>
         <source>number of cylinders</source>
@@ -364,6 +443,18 @@
         <source>Save the curves</source>
         <translation>Сохранить кривые</translation>
     </message>
+    <message>
+        <source>Calculation note…</source>
+        <translation>Расчётная записка…</translation>
+    </message>
+    <message>
+        <source>Every formula of the run with its numbers, the diagram and the design check, as PDF, ODT or HTML.</source>
+        <translation>Все формулы расчёта с подставленными числами, диаграмма и проверка по типичным значениям в виде PDF, ODT или HTML.</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::SaveFileDialog</name>
@@ -374,6 +465,81 @@
     <message>
         <source>Table (*.csv)</source>
         <translation>Таблица (*.csv)</translation>
+    </message>
+    <message>
+        <source>Table (*.csv);;Excel workbook (*.xlsx)</source>
+        <translation>Таблица (*.csv);;Книга Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Save the calculation note</source>
+        <translation>Сохранить расчётную записку</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)</source>
+        <translation>Документ PDF (*.pdf);;Текст OpenDocument (*.odt);;Веб-страница (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::SensitivityPanel</name>
+    <message>
+        <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
+        <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
+    </message>
+    <message>
+        <source>Press Compute: each input of the completed run is lowered and raised in turn, every other input as the run read it, and the change of Pe, ηe, ge and D is drawn, the largest on top. The run, its report and the calculator&apos;s fields do not change.</source>
+        <translation>Нажмите «Рассчитать»: каждый параметр завершённого расчёта по очереди уменьшается и увеличивается, остальные остаются как в расчёте, и изменение Pe, ηe, ge и D показывается на диаграмме, наибольшее сверху. Сам расчёт, его отчёт и поля калькулятора не меняются.</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Runs the calculation twice for every input (lowered and raised), every other input as the completed run read it.</source>
+        <translation>Выполняет расчёт дважды для каждого параметра (уменьшенного и увеличенного); остальные параметры — как в завершённом расчёте.</translation>
+    </message>
+    <message>
+        <source>Each input lowered and raised by</source>
+        <translation>Каждый параметр уменьшить и увеличить на</translation>
+    </message>
+    <message>
+        <source>(ΔT by 1 K; the cylinder count stays)</source>
+        <translation>(ΔT на 1 К; число цилиндров не меняется)</translation>
+    </message>
+    <message>
+        <source>Picture (PNG, SVG)...</source>
+        <translation>Рисунок (PNG, SVG)...</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2 inputs lowered and raised by %3 % each, every other input as the completed run read it</source>
+        <translation>Расчётов: %1. Каждый из параметров (%2) уменьшен и увеличен на %3 %, остальные — как в завершённом расчёте</translation>
+    </message>
+    <message>
+        <source>; every point completed.</source>
+        <translation>; все точки рассчитаны.</translation>
+    </message>
+    <message>
+        <source>; 1 point stopped (crossed out in the chart):</source>
+        <translation>; 1 точка остановлена (зачёркнута на диаграмме):</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n points stopped (crossed out in the chart):</source>
+        <translation>
+            <numerusform>; %n точка остановлена (зачёркнута на диаграмме):</numerusform>
+            <numerusform>; %n точки остановлены (зачёркнуты на диаграмме):</numerusform>
+            <numerusform>; %n точек остановлено (зачёркнуты на диаграмме):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no chart to save: press Compute first.</source>
+        <translation>Нечего сохранять: сначала нажмите «Рассчитать».</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Save the sensitivity chart</source>
+        <translation>Сохранить диаграмму чувствительности</translation>
     </message>
 </context>
 <context>
@@ -415,8 +581,8 @@
         <translation>Рисунок (PNG, SVG)...</translation>
     </message>
     <message>
-        <source>Table (CSV)...</source>
-        <translation>Таблица (CSV)...</translation>
+        <source>Table (CSV, XLSX)...</source>
+        <translation>Таблица (CSV, XLSX)...</translation>
     </message>
     <message>
         <source>1 point of %1 from %2 to %3</source>

@@ -1,0 +1,80 @@
+// The calculation note of one run, from the completed run to the bytes of the file:
+// the content built by the core, then set as HTML (target: under 20 ms) and as a
+// paginated PDF with the diagram drawn in (target: under 200 ms), and as ODT.
+#include "calc/runcalculation.h"
+#include "plot/calcnotedocument.h"
+#include "report/resultsink.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tervox;
+
+// Keeps nothing of the report: only the run's state is wanted.
+class NoReport final : public report::ResultSink {
+public:
+    void WriteEntry(std::string_view, std::string_view, std::string_view) override {}
+    void WriteNumber(std::string_view, std::string_view, long double) override {}
+};
+
+// The window's default run of the engine type of the benchmark's argument (1 for
+// gasoline, 0 for diesel).
+calc::CompletedRun DefaultRun(const benchmark::State& st) {
+    calc::CompletedRun run;
+    run.type = st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
+    NoReport sink;
+    calc::RunCalculation(calc::FieldTexts{}, run.type, report::RegionalSettings{",", "dd.MM.yyyy"},
+                         sink, run.state, report::CalendarDate{2026, 3, 5});
+    return run;
+}
+
+void NoteAs(benchmark::State& st, plot::NoteFileFormat format) {
+    const calc::CompletedRun run = DefaultRun(st);
+    for (auto _ : st) {
+        // The whole way from the run: the core's content, then the document.
+        const auto parts = plot::NoteOfRun(run, calc::NoteLanguage::Russian, ",", "05.03.2026");
+        const QByteArray bytes = plot::CalculationNoteBytes(parts, format);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void BM_NoteContent(benchmark::State& st) {
+    const calc::CompletedRun run = DefaultRun(st);
+    for (auto _ : st) {
+        const auto parts = plot::NoteOfRun(run, calc::NoteLanguage::Russian, ",", "05.03.2026");
+        benchmark::DoNotOptimize(parts.note.sections.data());
+    }
+}
+BENCHMARK(BM_NoteContent)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
+void BM_NoteHtml(benchmark::State& st) {
+    NoteAs(st, plot::NoteFileFormat::Html);
+}
+BENCHMARK(BM_NoteHtml)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
+void BM_NotePdf(benchmark::State& st) {
+    NoteAs(st, plot::NoteFileFormat::Pdf);
+}
+BENCHMARK(BM_NotePdf)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
+void BM_NoteOdt(benchmark::State& st) {
+    NoteAs(st, plot::NoteFileFormat::Odt);
+}
+BENCHMARK(BM_NoteOdt)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The documents need fonts, and fonts a GUI application: off screen, as the command
+// line draws them.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

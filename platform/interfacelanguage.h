@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calc/calcnote.h"
+
+#include <QStringList>
+
+namespace tervox::platform {
+
+// Whether the first of the user's interface languages is Russian ("ru", "ru-RU",
+// "ru_RU"; only the language part decides). The windows and the command line both
+// speak Russian then, English otherwise; the regional settings, which give the
+// decimal separator and the date, play no part.
+bool FirstLanguageIsRussian(const QStringList& uiLanguages);
+
+// The language of the calculation note for QLocale::system().uiLanguages(), which
+// honours LANGUAGE, LC_MESSAGES and LANG; no application object is needed.
+calc::NoteLanguage SystemNoteLanguage();
+
+} // namespace tervox::platform

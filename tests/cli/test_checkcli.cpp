@@ -1,0 +1,217 @@
+// tervox-calc --check as a script and a person meet it: the table after the run, its
+// columns aligned by characters, the "checks" array of --json, and an exit status
+// and a report that a value outside its range does not change.
+#include "common/runprogram.h"
+
+#include "calc/usualranges.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tervox;
+
+using Result = test::ProgramResult;
+
+Result RunCalc(const std::vector<std::string>& args) {
+    return test::RunProgram(TERVOX_CALC_EXE, args);
+}
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The text as characters (code points), each one column wide on a terminal.
+std::vector<std::string> Characters(const std::string& line) {
+    std::vector<std::string> out;
+    for (const char c : line) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty())
+            out.back() += c;
+        else
+            out.emplace_back(1, c);
+    }
+    return out;
+}
+
+// The table's header and rows: the lines from the one starting "Quantity" up to the
+// list of sources.
+std::vector<std::string> TableLines(const std::string& out) {
+    std::vector<std::string> table;
+    bool in = false;
+    for (const std::string& line : Lines(out)) {
+        if (line.rfind("Quantity", 0) == 0)
+            in = true;
+        else if (line.rfind("Sources", 0) == 0)
+            break;
+        if (in)
+            table.push_back(line);
+    }
+    return table;
+}
+
+// The cell of a row in the column that starts at the header's word `column`.
+std::string Cell(const std::vector<std::string>& table, std::size_t row, const std::string& column,
+                 const std::string& next) {
+    const std::string head = table[0];
+    const auto at = [&](const std::string& word) {
+        // Header words are ASCII: byte and character positions agree.
+        return head.find(word);
+    };
+    const std::vector<std::string> chars = Characters(table[row]);
+    const std::size_t from = at(column);
+    const std::size_t to = next.empty() ? chars.size() : std::min(at(next), chars.size());
+    std::string cell;
+    for (std::size_t i = from; i < to && i < chars.size(); ++i)
+        cell += chars[i];
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    return cell;
+}
+
+class CheckCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("tervox_checkcli_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::vector<std::string> args(std::vector<std::string> more,
+                                  const char* separator = ",") const {
+        std::vector<std::string> all = {"--report", (m_dir / "result.txt").string(),
+                                        "--decimal-separator", separator};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }
+    fs::path path(const std::string& name) const { return m_dir / name; }
+
+    fs::path m_dir;
+};
+
+TEST_F(CheckCliTest, PrintsTheTableAfterTheRunWithColumnsAlignedByCharacters) {
+    const Result r = RunCalc(args({"--check"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Your results saved in", 0), 0u) << "the run's message comes first";
+
+    const std::vector<std::string> table = TableLines(r.out);
+    ASSERT_EQ(table.size(), calc::kCheckedQuantities.size() + 1);
+    const char* columns[] = {"Quantity", "Value", "Unit", "Usual range", "Verdict", "Source"};
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i]);
+        EXPECT_EQ(Cell(table, i, columns[0], columns[1]), calc::kCheckedQuantities[i - 1].key);
+        // Each column starts after at least two blanks, at the header's character.
+        const std::vector<std::string> chars = Characters(table[i]);
+        for (std::size_t c = 1; c < std::size(columns); ++c) {
+            const std::size_t at = table[0].find(columns[c]);
+            if (at >= chars.size())
+                continue; // empty cells at the end of the line
+            EXPECT_EQ(chars[at - 1], " ");
+            EXPECT_EQ(chars[at - 2], " ");
+        }
+        const std::string verdict = Cell(table, i, "Verdict", "Source");
+        EXPECT_TRUE(verdict == "within" || verdict == "below" || verdict == "above" ||
+                    verdict == "no range")
+            << verdict;
+    }
+    // The defaults' diesel: eps = 16 within 15…22, alpha = 1,5 above the lower bound
+    // 1,3, a volumetric efficiency of 0,806 below the 0,85…0,9 of a naturally aspirated
+    // diesel.
+    EXPECT_EQ(Cell(table, 1, "Value", "Unit"), "16");
+    EXPECT_EQ(Cell(table, 1, "Usual range", "Verdict"), "15…22");
+    EXPECT_EQ(Cell(table, 1, "Verdict", "Source"), "within");
+    EXPECT_EQ(Cell(table, 2, "Usual range", "Verdict"), "≥ 1,3");
+    EXPECT_EQ(Cell(table, 7, "Quantity", "Value"), "nv");
+    EXPECT_EQ(Cell(table, 7, "Verdict", "Source"), "below");
+    EXPECT_NE(r.out.find("Sources"), std::string::npos);
+}
+
+TEST_F(CheckCliTest, AValueOutsideItsRangeChangesNeitherTheExitStatusNorTheReport) {
+    const Result plain = RunCalc(args({"StSzhatia=25"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string report = ReadBytes(path("result.txt"));
+    fs::remove(path("result.txt"));
+
+    const Result checked = RunCalc(args({"--check", "StSzhatia=25"}));
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(ReadBytes(path("result.txt")), report);
+    const std::vector<std::string> table = TableLines(checked.out);
+    ASSERT_GT(table.size(), 1u);
+    EXPECT_EQ(Cell(table, 1, "Value", "Unit"), "25");
+    EXPECT_EQ(Cell(table, 1, "Verdict", "Source"), "above");
+    EXPECT_TRUE(checked.err.empty()) << checked.err;
+}
+
+TEST_F(CheckCliTest, JsonGainsTheChecksOnlyWithCheck) {
+    ASSERT_EQ(RunCalc(args({"--check", "--json", path("run.json").string()})).status, 0);
+    const nlohmann::json run = nlohmann::json::parse(ReadBytes(path("run.json")));
+    ASSERT_TRUE(run.contains("checks"));
+    const nlohmann::json& checks = run["checks"];
+    ASSERT_EQ(checks.size(), calc::kCheckedQuantities.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const nlohmann::json& c = checks[i];
+        EXPECT_EQ(c.size(), 6u) << c.dump();
+        EXPECT_EQ(c["key"], calc::kCheckedQuantities[i].key);
+        const bool ranged = !c["low"].is_null() || !c["high"].is_null();
+        EXPECT_EQ(c["source"].is_null(), !ranged) << c.dump();
+        EXPECT_EQ(c["verdict"] == "no range", !ranged) << c.dump();
+    }
+    // The check's values are the run's own: the same numbers as the object's columns.
+    EXPECT_EQ(checks[2]["key"], "Pa");
+    EXPECT_EQ(checks[2]["value"], run["Pa"]);
+    EXPECT_EQ(checks[0]["value"], run["StSzhatia"]);
+    EXPECT_EQ(checks[0]["low"], 15);
+    EXPECT_EQ(checks[0]["high"], 22);
+    EXPECT_EQ(checks[0]["verdict"], "within");
+    EXPECT_NE(checks[0]["source"].get<std::string>().find("http"), std::string::npos);
+
+    ASSERT_EQ(RunCalc(args({"--json", path("plain.json").string()})).status, 0);
+    EXPECT_FALSE(nlohmann::json::parse(ReadBytes(path("plain.json"))).contains("checks"));
+}
+
+TEST_F(CheckCliTest, WithJsonOnStandardOutputTheTableGoesToStandardError) {
+    const Result r = RunCalc(args({"--check", "--json", "-"}, "."));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json run = nlohmann::json::parse(r.out);
+    EXPECT_EQ(run["checks"].size(), calc::kCheckedQuantities.size());
+    const std::vector<std::string> table = TableLines(r.err);
+    ASSERT_EQ(table.size(), calc::kCheckedQuantities.size() + 1);
+    EXPECT_EQ(Cell(table, 2, "Usual range", "Verdict"), "≥ 1.3"); // the separator in force
+}
+
+TEST_F(CheckCliTest, AStoppedRunHasNoCheckAndKeepsItsStatus) {
+    const Result r =
+        RunCalc(args({"--check", "--json", path("run.json").string(), "Izbytokvoz=abc"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(TableLines(r.out).empty()) << r.out;
+    const nlohmann::json run = nlohmann::json::parse(ReadBytes(path("run.json")));
+    EXPECT_TRUE(run["checks"].is_array());
+    EXPECT_TRUE(run["checks"].empty());
+}
+
+TEST_F(CheckCliTest, CheckDescribesOneRunAndIsNamedInTheHelp) {
+    EXPECT_EQ(RunCalc(args({"--check", "--sweep", "StSzhatia=14:16:1"})).status, 2);
+    EXPECT_EQ(RunCalc(args({"--check", "--sensitivity"})).status, 2);
+    const Result help = RunCalc({"--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--check"), std::string::npos);
+}
+
+} // namespace

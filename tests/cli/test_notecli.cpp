@@ -1,0 +1,159 @@
+// tervox-calc --note as a script calls it: the document by the file's extension, in
+// the language of the environment with the numbers under the separator in force, in
+// one call with the other outputs of the run, and every failure's exit status.
+#include "common/runprogram.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Result = tervox::test::ProgramResult;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The language settings of a user's session; the ones not named are cleared, so
+// that the test's own environment plays no part.
+struct LanguageEnvironment {
+    std::string language, lcAll, lcMessages, lang;
+    std::vector<std::string> entries() const {
+        return {"LANGUAGE=" + language, "LC_ALL=" + lcAll, "LC_MESSAGES=" + lcMessages, "LANG=" + lang};
+    }
+};
+
+class NoteCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("tervox_notecli_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    Result run(std::vector<std::string> more, const LanguageEnvironment& env = {"", "", "", "C.UTF-8"}) const {
+        std::vector<std::string> all = {"--report", path("result.txt").string()};
+        all.insert(all.end(), more.begin(), more.end());
+        return tervox::test::RunProgram(TERVOX_CALC_EXE, all, env.entries());
+    }
+    fs::path path(const std::string& name) const { return m_dir / name; }
+
+    fs::path m_dir;
+};
+
+TEST_F(NoteCliTest, WritesTheNoteWithTheDiagramEstimateAndCheckInOneCall) {
+    const Result r = run({"--decimal-separator", ",", "--note", path("note.html").string(),
+                          "--diagram", path("d.svg").string(), "--estimate", "--check"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Each output is there: the estimate's line, the check's table, both files.
+    EXPECT_NE(r.out.find("tzet="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("within"), std::string::npos) << r.out;
+    EXPECT_NE(ReadBytes(path("d.svg")).find("<svg"), std::string::npos);
+    const std::string html = ReadBytes(path("note.html"));
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    // The entered Pz, as converted, with the comma asked for.
+    EXPECT_NE(html.find(">7,1784</td>"), std::string::npos);
+    EXPECT_TRUE(fs::exists(path("result.txt")));
+}
+
+TEST_F(NoteCliTest, FormatFollowsTheExtension) {
+    for (const auto& [name, magic] : {std::pair{"n.pdf", "%PDF-"}, {"n.ODT", "PK\x03\x04"}, {"n.htm", "<!DOCTYPE html>"}}) {
+        const Result r = run({"--gasoline", "--note", path(name).string()});
+        ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+        EXPECT_EQ(ReadBytes(path(name)).rfind(magic, 0), 0u) << name;
+    }
+    // The package says what it is where an office program looks first.
+    EXPECT_NE(ReadBytes(path("n.ODT")).find("mimetypeapplication/vnd.oasis.opendocument.text"),
+              std::string::npos);
+}
+
+struct LanguageCase {
+    const char* name;
+    LanguageEnvironment env;
+    const char* title;
+};
+
+// The first interface language decides, as in the windows: LANGUAGE first, then
+// LC_ALL, LC_MESSAGES and LANG; the regional part of a name plays no part.
+const LanguageCase kLanguageCases[] = {
+    {"LanguageRussian", {"ru", "", "", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>"},
+    {"LanguageListEnglishFirst", {"en:ru", "", "", "ru_RU.UTF-8"}, "<h1>Calculation note</h1>"},
+    {"LcMessagesRussian", {"", "", "ru_RU.UTF-8", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>"},
+    {"LangRussian", {"", "", "", "ru_RU.UTF-8"}, "<h1>Расчётная записка</h1>"},
+    {"LangGerman", {"", "", "", "de_DE.UTF-8"}, "<h1>Calculation note</h1>"},
+    {"LangC", {"", "", "", "C"}, "<h1>Calculation note</h1>"},
+};
+
+class NoteLanguageFromEnvironment : public NoteCliTest,
+                                    public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(NoteLanguageFromEnvironment, AsTheWindowsTakeIt) {
+    const LanguageCase& c = GetParam();
+    const Result r = run({"--decimal-separator", ".", "--note", path("n.html").string()}, c.env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = ReadBytes(path("n.html"));
+    EXPECT_NE(html.find(c.title), std::string::npos) << html.substr(0, 600);
+    // The separator asked for, whatever the language.
+    EXPECT_NE(html.find(">7.1784</td>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, NoteLanguageFromEnvironment, ::testing::ValuesIn(kLanguageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NoteCliTest, RefusesANameOfNoKnownKindOrAStudyBeforeAnyRun) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--note", path("n.docx").string()},
+          std::vector<std::string>{"--note", path("n.pdf").string(), "--sweep", "Chastota=2000:2400:200"},
+          std::vector<std::string>{"--note", path("n.pdf").string(), "--sensitivity"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args[1];
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    }
+    // Known before any run: no report, no document.
+    EXPECT_FALSE(fs::exists(path("result.txt")));
+    EXPECT_TRUE(fs::is_empty(m_dir));
+}
+
+TEST_F(NoteCliTest, ANoteThatCannotBeWrittenFailsTheCallAfterTheRun) {
+    const Result r = run({"--note", path("missing/n.pdf").string(), "--estimate"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Could not write " + path("missing/n.pdf").string()), std::string::npos) << r.err;
+    // The run itself completed: its report and the other outputs are there.
+    EXPECT_TRUE(fs::exists(path("result.txt")));
+    EXPECT_NE(r.out.find("tzet="), std::string::npos);
+}
+
+TEST_F(NoteCliTest, ARunThatStopsWritesNoNote) {
+    const Result r = run({"--note", path("n.html").string(), "nodin=x"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(path("n.html")));
+}
+
+TEST_F(NoteCliTest, AnEarlierNoteIsReplacedWhole) {
+    {
+        std::ofstream old(path("n.html"), std::ios::binary);
+        old << std::string(300000, 'x');
+    }
+    const Result r = run({"--note", path("n.html").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = ReadBytes(path("n.html"));
+    EXPECT_EQ(html.find(std::string(21, 'x')), std::string::npos);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+    // Nothing left beside it: the report and the note.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(m_dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"n.html", "result.txt"}));
+}
+
+} // namespace

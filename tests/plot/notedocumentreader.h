@@ -1,0 +1,188 @@
+#pragma once
+
+// Reads a calculation note back as a reader's program would: the HTML as XML, the
+// OpenDocument package as a zip of XML parts, both down to the text of their
+// paragraphs, the results and the rows of the design check.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+namespace tervox::test {
+
+// One entry of a zip archive, its data inflated.
+struct ZipEntry {
+    QString name;
+    int method = -1; // 0 stored, 8 deflated
+    QByteArray data;
+};
+
+inline std::uint32_t LittleEndian(const QByteArray& b, qsizetype at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b.at(at + i));
+    return v;
+}
+
+// The entries in the order of their local headers (the order a reader meets them);
+// nothing when the bytes are not such an archive.
+inline std::vector<ZipEntry> ZipEntries(const QByteArray& zip) {
+    std::vector<ZipEntry> entries;
+    qsizetype at = 0;
+    while (at + 30 <= zip.size() && zip.mid(at, 4) == QByteArray("PK\x03\x04", 4)) {
+        ZipEntry e;
+        e.method = static_cast<int>(LittleEndian(zip, at + 8, 2));
+        const auto compressed = LittleEndian(zip, at + 18, 4);
+        const auto size = LittleEndian(zip, at + 22, 4);
+        const auto nameLength = LittleEndian(zip, at + 26, 2);
+        const auto extraLength = LittleEndian(zip, at + 28, 2);
+        e.name = QString::fromUtf8(zip.mid(at + 30, nameLength));
+        const qsizetype start = at + 30 + nameLength + extraLength;
+        const QByteArray raw = zip.mid(start, compressed);
+        if (e.method == 0) {
+            e.data = raw;
+        } else if (e.method == 8) {
+            e.data.resize(size);
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+                return {};
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+            z.avail_in = static_cast<uInt>(raw.size());
+            z.next_out = reinterpret_cast<Bytef*>(e.data.data());
+            z.avail_out = static_cast<uInt>(size);
+            const int status = inflate(&z, Z_FINISH);
+            inflateEnd(&z);
+            if (status != Z_STREAM_END)
+                return {};
+        }
+        entries.push_back(e);
+        at = start + compressed;
+    }
+    return entries;
+}
+
+// Whether the bytes are well-formed XML; the reader's error otherwise.
+inline QString XmlError(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() + QStringLiteral(" at line %1").arg(reader.lineNumber())
+                             : QString();
+}
+
+// What the HTML says of one quantity.
+struct HtmlQuantity {
+    int entry = 0;
+    QString symbol;     // the markup, as data-symbol holds it
+    QString text;       // the whole line, tags taken out
+    QString result;     // the result as printed
+    QString exact;      // the result's title: the exact value
+};
+
+struct HtmlNote {
+    QString error;      // empty when the file is well-formed
+    QString lang;
+    bool inlineSvg = false;
+    QString text;       // the body's text, tags taken out
+    std::vector<HtmlQuantity> quantities;
+    std::map<QString, QString> verdicts; // design-check key -> verdict word
+    QStringList flagged;                  // keys of the rows marked as outside their range
+};
+
+inline HtmlNote ReadHtmlNote(const QByteArray& html) {
+    HtmlNote note;
+    QXmlStreamReader r(html);
+    HtmlQuantity* quantity = nullptr;
+    int quantityDepth = 0, resultDepth = 0, depth = 0;
+    QString rowKey;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+            const auto a = r.attributes();
+            if (r.name() == QLatin1String("html"))
+                note.lang = a.value(QLatin1String("lang")).toString();
+            if (r.name() == QLatin1String("svg"))
+                note.inlineSvg = true;
+            if (quantity && r.name() == QLatin1String("br"))
+                quantity->text += QLatin1Char('\n');
+            if (r.name() == QLatin1String("p") &&
+                a.value(QLatin1String("class")) == QLatin1String("quantity")) {
+                note.quantities.push_back({a.value(QLatin1String("data-entry")).toInt(),
+                                           a.value(QLatin1String("data-symbol")).toString(), {}, {}, {}});
+                quantity = &note.quantities.back();
+                quantityDepth = depth;
+            }
+            if (quantity && r.name() == QLatin1String("span") &&
+                a.value(QLatin1String("class")) == QLatin1String("result")) {
+                quantity->exact = a.value(QLatin1String("title")).toString();
+                resultDepth = depth;
+            }
+            if (r.name() == QLatin1String("tr") && a.hasAttribute(QLatin1String("data-key"))) {
+                rowKey = a.value(QLatin1String("data-key")).toString();
+                note.verdicts[rowKey] = a.value(QLatin1String("data-verdict")).toString();
+            }
+            if (r.name() == QLatin1String("td") && !rowKey.isEmpty() &&
+                a.value(QLatin1String("class")).contains(QLatin1String("outside")) &&
+                !note.flagged.contains(rowKey))
+                note.flagged << rowKey;
+        } else if (r.isEndElement()) {
+            if (depth == quantityDepth)
+                quantity = nullptr, quantityDepth = 0;
+            if (depth == resultDepth)
+                resultDepth = 0;
+            if (r.name() == QLatin1String("tr"))
+                rowKey.clear();
+            --depth;
+        } else if (r.isCharacters()) {
+            note.text += r.text();
+            if (quantity)
+                quantity->text += r.text();
+            if (quantity && resultDepth)
+                quantity->result += r.text();
+        }
+    }
+    if (r.hasError())
+        note.error = r.errorString() + QStringLiteral(" at line %1").arg(r.lineNumber());
+    return note;
+}
+
+// The text of every paragraph of an OpenDocument text's content.xml, in document
+// order, spans joined, a line break as "\n", a space as " "; table cells are
+// paragraphs too.
+inline QStringList OdtParagraphs(const QByteArray& contentXml) {
+    QStringList paragraphs;
+    QXmlStreamReader r(contentXml);
+    int inParagraph = 0;
+    QString current;
+    while (!r.atEnd()) {
+        r.readNext();
+        const bool paragraph = r.name() == QLatin1String("p") || r.name() == QLatin1String("h");
+        if (r.isStartElement() && paragraph) {
+            if (inParagraph++ == 0)
+                current.clear();
+        } else if (r.isEndElement() && paragraph) {
+            if (--inParagraph == 0)
+                paragraphs << current;
+        } else if (r.isStartElement() && r.name() == QLatin1String("line-break")) {
+            current += QLatin1Char('\n');
+        } else if (r.isStartElement() && r.name() == QLatin1String("s")) {
+            const int n = r.attributes().value(QLatin1String("c")).toInt();
+            current += QString(n > 0 ? n : 1, QLatin1Char(' '));
+        } else if (r.isCharacters() && !r.isWhitespace() && inParagraph) {
+            // White space between elements lays the file out, it is not text (a
+            // space of the text is text:s or part of a run of characters).
+            current += r.text();
+        }
+    }
+    return paragraphs;
+}
+
+} // namespace tervox::test

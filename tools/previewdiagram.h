@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/form1harness.h"
+#include "common/opendiagram.h"
+#include "ui/indicatordiagramwindow.h"
+
+#include <exception>
+
+namespace tervox::tools {
+
+// Presses the calculate button with the fields as they are (a run that stops leaves
+// the window saying that none completed) and opens the indicator diagram at the top
+// left of the screen; nullptr when it does not open.
+inline ui::IndicatorDiagramWindow* RunAndOpenDiagram(ui::testing::Form1Harness& harness) {
+    try {
+        harness.form->Button1Click();
+    } catch (const std::exception&) {
+        // No completed run: the window says so.
+    }
+    auto* window = ui::testing::OpenIndicatorDiagram(*harness.form);
+    if (window)
+        window->move(10, 10);
+    return window;
+}
+
+} // namespace tervox::tools

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPlainTextEdit>
+#include <QString>
+
+class QLabel;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+namespace tervox::ui {
+
+// What the study pages of the indicator diagram window share below their controls.
+
+// The page's status line: wrapped and selectable, so a message can be copied.
+QLabel* NewStatusLine(QWidget* page, const QString& objectName);
+
+// A read-only box, `lines` lines high, for what the status line announces (the points
+// that stopped, the inputs not moved); hidden until the page gives it text.
+QPlainTextEdit* NewMessageBox(QWidget* page, const QString& objectName, int lines,
+                              QPlainTextEdit::LineWrapMode wrap);
+
+// Lays the page out: the controls on top, the picture taking the room that is left,
+// and under it the status line over the message box, beside a column of save buttons.
+void LayOutStudyPage(QWidget* page, QLayout* controls, QWidget* picture, QLabel* status,
+                     QPlainTextEdit* messages, const QList<QPushButton*>& saveButtons);
+
+} // namespace tervox::ui
