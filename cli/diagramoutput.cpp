@@ -6,7 +6,9 @@
 #include "plot/calcnotedocument.h"
 #include "plot/diagramexport.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -39,6 +41,28 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
     std::setlocale(LC_MESSAGES, "C");
     return app;
 }
+
+// The windows' Russian texts of the diagram picture, put in force while a Russian
+// note is written, so that the picture inside the note speaks the note's language.
+// Only for that while: every message this program prints stays English.
+class NoteTranslator {
+public:
+    explicit NoteTranslator(calc::NoteLanguage language) {
+        if (language == calc::NoteLanguage::Russian &&
+            m_translator.load(QStringLiteral(":/i18n/tervox_ru.qm")))
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+    }
+    ~NoteTranslator() {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+    NoteTranslator(const NoteTranslator&) = delete;
+    NoteTranslator& operator=(const NoteTranslator&) = delete;
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+};
 
 } // namespace
 
@@ -93,9 +117,13 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
     }
 
     if (a.notePath) {
-        const QString failure = plot::WriteCalculationNoteOfRun(
-            calc::CompletedRun{type, state}, platform::SystemNoteLanguage(), settings,
-            QString::fromStdString(*a.notePath));
+        const calc::NoteLanguage language = platform::SystemNoteLanguage();
+        QString failure;
+        {
+            const NoteTranslator translator(language);
+            failure = plot::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
+                                                      settings, QString::fromStdString(*a.notePath));
+        }
         if (!failure.isEmpty()) {
             err << "tervox-calc: " << failure.toStdString() << '\n';
             status = 1;

@@ -80,17 +80,18 @@ struct LanguageCase {
     const char* name;
     LanguageEnvironment env;
     const char* title;
+    const char* diagramTitle; // the caption inside the note's diagram picture
 };
 
 // The first interface language decides, as in the windows: LANGUAGE first, then
 // LC_ALL, LC_MESSAGES and LANG; the regional part of a name plays no part.
 const LanguageCase kLanguageCases[] = {
-    {"LanguageRussian", {"ru", "", "", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>"},
-    {"LanguageListEnglishFirst", {"en:ru", "", "", "ru_RU.UTF-8"}, "<h1>Calculation note</h1>"},
-    {"LcMessagesRussian", {"", "", "ru_RU.UTF-8", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>"},
-    {"LangRussian", {"", "", "", "ru_RU.UTF-8"}, "<h1>Расчётная записка</h1>"},
-    {"LangGerman", {"", "", "", "de_DE.UTF-8"}, "<h1>Calculation note</h1>"},
-    {"LangC", {"", "", "", "C"}, "<h1>Calculation note</h1>"},
+    {"LanguageRussian", {"ru", "", "", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
+    {"LanguageListEnglishFirst", {"en:ru", "", "", "ru_RU.UTF-8"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
+    {"LcMessagesRussian", {"", "", "ru_RU.UTF-8", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
+    {"LangRussian", {"", "", "", "ru_RU.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
+    {"LangGerman", {"", "", "", "de_DE.UTF-8"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
+    {"LangC", {"", "", "", "C"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
 };
 
 class NoteLanguageFromEnvironment : public NoteCliTest,
@@ -98,10 +99,17 @@ class NoteLanguageFromEnvironment : public NoteCliTest,
 
 TEST_P(NoteLanguageFromEnvironment, AsTheWindowsTakeIt) {
     const LanguageCase& c = GetParam();
-    const Result r = run({"--decimal-separator", ".", "--note", path("n.html").string()}, c.env);
+    const Result r = run({"--decimal-separator", ".", "--note", path("n.html").string(), "--diagram",
+                          path("d.svg").string()},
+                         c.env);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string html = ReadBytes(path("n.html"));
     EXPECT_NE(html.find(c.title), std::string::npos) << html.substr(0, 600);
+    // The picture inside the note speaks the note's language too ...
+    const std::string svg = html.substr(html.find("<svg"));
+    EXPECT_NE(svg.find(c.diagramTitle), std::string::npos);
+    // ... while the program's own outputs and messages stay English.
+    EXPECT_NE(ReadBytes(path("d.svg")).find("Indicator diagram, Diesel"), std::string::npos);
     // The separator asked for, whatever the language.
     EXPECT_NE(html.find(">7.1784</td>"), std::string::npos);
 }
