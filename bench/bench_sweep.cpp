@@ -5,6 +5,8 @@
 #include "calc/sweep.h"
 #include "cli/tableoutput.h"
 
+#include "studygrids.h"
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -16,27 +18,8 @@ namespace {
 
 using namespace tervox;
 
-// The study of the benchmarks: engine speed and excess-air ratio of the default
-// diesel, the last axis fastest, as `--sweep Chastota=1500:4000:1 --sweep
-// 'Izbytokvoz=1,2:1,8:0,1'` runs it. Only the speed and the air change from point to
-// point, so most powers of a run have the same arguments at every point.
-calc::SweepGrid MakeGrid() {
-    std::vector<calc::SweepAxis> axes{
-        calc::ExpandSweepAxis(calc::FieldId::Chastota, "1500:4000:1", ","),
-        calc::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,2:1,8:0,1", ","),
-    };
-    return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
-}
-
-// A study whose every point raises new numbers to new powers: the compression
-// ratio is the base or part of the base of all of them. Only the two powers a run
-// computes twice come out of the last ones computed.
-calc::SweepGrid MakeGridOfVaryingPowers() {
-    std::vector<calc::SweepAxis> axes{
-        calc::ExpandSweepAxis(calc::FieldId::StSzhatia, "14:22:0,002", ","),
-    };
-    return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
-}
+using bench::MakeGrid;
+using bench::MakeGridOfVaryingPowers;
 
 void ComputePoints(benchmark::State& st, const calc::SweepGrid& grid) {
     calc::ResultRow row;

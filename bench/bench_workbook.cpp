@@ -4,6 +4,8 @@
 #include "calc/sweep.h"
 #include "plot/studyworkbook.h"
 
+#include "studygrids.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,13 +17,7 @@ using namespace tervox;
 
 constexpr std::size_t kRows = 20000; // rows of one workbook
 
-calc::SweepGrid MakeGrid() {
-    std::vector<calc::SweepAxis> axes{
-        calc::ExpandSweepAxis(calc::FieldId::Chastota, "1500:4000:1", ","),
-        calc::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,2:1,8:0,1", ","),
-    };
-    return calc::SweepGrid({}, calc::EngineType::Diesel, axes, {",", "dd.MM.yyyy"});
-}
+using bench::MakeGrid;
 
 std::string WorkbookPath() {
     return (std::filesystem::temp_directory_path() /

@@ -1,7 +1,9 @@
 // tervox-calc --check as a script and a person meet it: the table after the run, its
 // columns aligned by characters, the "checks" array of --json, and an exit status
 // and a report that a value outside its range does not change.
+#include "common/fixture.h"
 #include "common/runprogram.h"
+#include "common/tempfolder.h"
 
 #include "calc/usualranges.h"
 
@@ -22,10 +24,7 @@ Result RunCalc(const std::vector<std::string>& args) {
     return test::RunProgram(TERVOX_CALC_EXE, args);
 }
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::ReadFileBytes;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
@@ -83,25 +82,16 @@ std::string Cell(const std::vector<std::string>& table, std::size_t row, const s
 
 class CheckCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("tervox_checkcli_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::vector<std::string> args(std::vector<std::string> more,
                                   const char* separator = ",") const {
-        std::vector<std::string> all = {"--report", (m_dir / "result.txt").string(),
+        std::vector<std::string> all = {"--report", m_dir.file("result.txt"),
                                         "--decimal-separator", separator};
         all.insert(all.end(), more.begin(), more.end());
         return all;
     }
-    fs::path path(const std::string& name) const { return m_dir / name; }
+    fs::path path(const std::string& name) const { return m_dir.path() / name; }
 
-    fs::path m_dir;
+    test::TempFolder m_dir{"tervox_checkcli"};
 };
 
 TEST_F(CheckCliTest, PrintsTheTableAfterTheRunWithColumnsAlignedByCharacters) {
@@ -146,12 +136,12 @@ TEST_F(CheckCliTest, PrintsTheTableAfterTheRunWithColumnsAlignedByCharacters) {
 TEST_F(CheckCliTest, AValueOutsideItsRangeChangesNeitherTheExitStatusNorTheReport) {
     const Result plain = RunCalc(args({"StSzhatia=25"}));
     ASSERT_EQ(plain.status, 0) << plain.err;
-    const std::string report = ReadBytes(path("result.txt"));
+    const std::string report = ReadFileBytes(path("result.txt"));
     fs::remove(path("result.txt"));
 
     const Result checked = RunCalc(args({"--check", "StSzhatia=25"}));
     EXPECT_EQ(checked.status, 0) << checked.err;
-    EXPECT_EQ(ReadBytes(path("result.txt")), report);
+    EXPECT_EQ(ReadFileBytes(path("result.txt")), report);
     const std::vector<std::string> table = TableLines(checked.out);
     ASSERT_GT(table.size(), 1u);
     EXPECT_EQ(Cell(table, 1, "Value", "Unit"), "25");
@@ -161,7 +151,7 @@ TEST_F(CheckCliTest, AValueOutsideItsRangeChangesNeitherTheExitStatusNorTheRepor
 
 TEST_F(CheckCliTest, JsonGainsTheChecksOnlyWithCheck) {
     ASSERT_EQ(RunCalc(args({"--check", "--json", path("run.json").string()})).status, 0);
-    const nlohmann::json run = nlohmann::json::parse(ReadBytes(path("run.json")));
+    const nlohmann::json run = nlohmann::json::parse(ReadFileBytes(path("run.json")));
     ASSERT_TRUE(run.contains("checks"));
     const nlohmann::json& checks = run["checks"];
     ASSERT_EQ(checks.size(), calc::kCheckedQuantities.size());
@@ -183,7 +173,7 @@ TEST_F(CheckCliTest, JsonGainsTheChecksOnlyWithCheck) {
     EXPECT_NE(checks[0]["source"].get<std::string>().find("http"), std::string::npos);
 
     ASSERT_EQ(RunCalc(args({"--json", path("plain.json").string()})).status, 0);
-    EXPECT_FALSE(nlohmann::json::parse(ReadBytes(path("plain.json"))).contains("checks"));
+    EXPECT_FALSE(nlohmann::json::parse(ReadFileBytes(path("plain.json"))).contains("checks"));
 }
 
 TEST_F(CheckCliTest, WithJsonOnStandardOutputTheTableGoesToStandardError) {
@@ -201,7 +191,7 @@ TEST_F(CheckCliTest, AStoppedRunHasNoCheckAndKeepsItsStatus) {
         RunCalc(args({"--check", "--json", path("run.json").string(), "Izbytokvoz=abc"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(TableLines(r.out).empty()) << r.out;
-    const nlohmann::json run = nlohmann::json::parse(ReadBytes(path("run.json")));
+    const nlohmann::json run = nlohmann::json::parse(ReadFileBytes(path("run.json")));
     EXPECT_TRUE(run["checks"].is_array());
     EXPECT_TRUE(run["checks"].empty());
 }

@@ -1,7 +1,9 @@
 // tervox-calc --note as a script calls it: the document by the file's extension, in
 // the language of the environment with the numbers under the separator in force, in
 // one call with the other outputs of the run, and every failure's exit status.
+#include "common/fixture.h"
 #include "common/runprogram.h"
+#include "common/tempfolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,10 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using Result = tervox::test::ProgramResult;
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using tervox::test::ReadFileBytes;
 
 // The language settings of a user's session; the ones not named are cleared, so
 // that the test's own environment plays no part.
@@ -30,23 +29,14 @@ struct LanguageEnvironment {
 
 class NoteCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("tervox_notecli_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     Result run(std::vector<std::string> more, const LanguageEnvironment& env = {"", "", "", "C.UTF-8"}) const {
         std::vector<std::string> all = {"--report", path("result.txt").string()};
         all.insert(all.end(), more.begin(), more.end());
         return tervox::test::RunProgram(TERVOX_CALC_EXE, all, env.entries());
     }
-    fs::path path(const std::string& name) const { return m_dir / name; }
+    fs::path path(const std::string& name) const { return m_dir.path() / name; }
 
-    fs::path m_dir;
+    tervox::test::TempFolder m_dir{"tervox_notecli"};
 };
 
 TEST_F(NoteCliTest, WritesTheNoteWithTheDiagramEstimateAndCheckInOneCall) {
@@ -56,8 +46,8 @@ TEST_F(NoteCliTest, WritesTheNoteWithTheDiagramEstimateAndCheckInOneCall) {
     // Each output is there: the estimate's line, the check's table, both files.
     EXPECT_NE(r.out.find("tzet="), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("within"), std::string::npos) << r.out;
-    EXPECT_NE(ReadBytes(path("d.svg")).find("<svg"), std::string::npos);
-    const std::string html = ReadBytes(path("note.html"));
+    EXPECT_NE(ReadFileBytes(path("d.svg")).find("<svg"), std::string::npos);
+    const std::string html = ReadFileBytes(path("note.html"));
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<svg"), std::string::npos);
     // The entered Pz, as converted, with the comma asked for.
@@ -69,10 +59,10 @@ TEST_F(NoteCliTest, FormatFollowsTheExtension) {
     for (const auto& [name, magic] : {std::pair{"n.pdf", "%PDF-"}, {"n.ODT", "PK\x03\x04"}, {"n.htm", "<!DOCTYPE html>"}}) {
         const Result r = run({"--gasoline", "--note", path(name).string()});
         ASSERT_EQ(r.status, 0) << name << ": " << r.err;
-        EXPECT_EQ(ReadBytes(path(name)).rfind(magic, 0), 0u) << name;
+        EXPECT_EQ(ReadFileBytes(path(name)).rfind(magic, 0), 0u) << name;
     }
     // The package says what it is where an office program looks first.
-    EXPECT_NE(ReadBytes(path("n.ODT")).find("mimetypeapplication/vnd.oasis.opendocument.text"),
+    EXPECT_NE(ReadFileBytes(path("n.ODT")).find("mimetypeapplication/vnd.oasis.opendocument.text"),
               std::string::npos);
 }
 
@@ -103,13 +93,13 @@ TEST_P(NoteLanguageFromEnvironment, AsTheWindowsTakeIt) {
                           path("d.svg").string()},
                          c.env);
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string html = ReadBytes(path("n.html"));
+    const std::string html = ReadFileBytes(path("n.html"));
     EXPECT_NE(html.find(c.title), std::string::npos) << html.substr(0, 600);
     // The picture inside the note speaks the note's language too ...
     const std::string svg = html.substr(html.find("<svg"));
     EXPECT_NE(svg.find(c.diagramTitle), std::string::npos);
     // ... while the program's own outputs and messages stay English.
-    EXPECT_NE(ReadBytes(path("d.svg")).find("Indicator diagram, Diesel"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(path("d.svg")).find("Indicator diagram, Diesel"), std::string::npos);
     // The separator asked for, whatever the language.
     EXPECT_NE(html.find(">7.1784</td>"), std::string::npos);
 }
@@ -128,7 +118,7 @@ TEST_F(NoteCliTest, RefusesANameOfNoKnownKindOrAStudyBeforeAnyRun) {
     }
     // Known before any run: no report, no document.
     EXPECT_FALSE(fs::exists(path("result.txt")));
-    EXPECT_TRUE(fs::is_empty(m_dir));
+    EXPECT_TRUE(fs::is_empty(m_dir.path()));
 }
 
 TEST_F(NoteCliTest, ANoteThatCannotBeWrittenFailsTheCallAfterTheRun) {
@@ -153,12 +143,12 @@ TEST_F(NoteCliTest, AnEarlierNoteIsReplacedWhole) {
     }
     const Result r = run({"--note", path("n.html").string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string html = ReadBytes(path("n.html"));
+    const std::string html = ReadFileBytes(path("n.html"));
     EXPECT_EQ(html.find(std::string(21, 'x')), std::string::npos);
     EXPECT_NE(html.find("</html>"), std::string::npos);
     // Nothing left beside it: the report and the note.
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(m_dir))
+    for (const auto& e : fs::directory_iterator(m_dir.path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"n.html", "result.txt"}));

@@ -4,6 +4,7 @@
 // running side by side never share one; removed with everything in it afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -14,8 +15,7 @@ class TempFolder {
 public:
     explicit TempFolder(const std::string& prefix)
         : m_path(std::filesystem::temp_directory_path() /
-                 (prefix + "_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                 (prefix + "_" + std::to_string(::getpid()) + "_" + TestName())) {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -31,6 +31,14 @@ public:
     std::string file(const std::string& name) const { return (m_path / name).string(); }
 
 private:
+    // A parameterised test is named "Test/Case": one folder, not a folder in a folder
+    // that removing the inner one would leave behind.
+    static std::string TestName() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
+
     std::filesystem::path m_path;
 };
 
