@@ -38,8 +38,9 @@ bool AudioSinkOutput::open(int sampleRate, int channels) {
         progress(id, frames, ended);
     });
     m_worker->moveToThread(&m_thread);
-    // The stream opens with the track, not with its first sound: the sound server then
-    // has time to shrink its buffer to the stream's before anything plays.
+    // The stream opens with the track and stays open until the track closes: every
+    // sound after the first follows on it, with no new stream to set up and no server
+    // buffer to wait out.
     bool opened = false;
     onAudioThread([worker = m_worker, &opened] { opened = worker->openStream(); });
     if (!opened)

@@ -8,9 +8,10 @@
 #    is mapped at (221, 170) with its hole, the start-up sound reaches the sink, the
 #    splash button (Return) brings up the calculator window centred, Calculate writes
 #    the report, and "Exit to windows" ends the program after the exit sound. Timed
-#    on the recording of the sink, as the user hears it: the silence between the cut
-#    start-up sound and the exit sound (at most 0.3 s), and the end of the program
-#    after the exit sound's last sample (at most 0.5 s).
+#    on the recording of the sink, as the user hears it: the start-up sound begins at
+#    most 0.1 s after the splash window appears, the silence between the cut start-up
+#    sound and the exit sound is at most 0.3 s, and the program ends at most 0.5 s
+#    after the exit sound's last sample.
 # 2. From a folder without a sound track: the program finds its own data folder.
 # 3. Without any sound track: the message, and the program ends once it is confirmed.
 # Exit status 77 (skipped) when Xvfb, xdotool or PulseAudio is not installed.
@@ -98,27 +99,13 @@ export DISPLAY=:$(head -n1 "$root/display")
 rootwin=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 rootwin=$((rootwin))
 
-# --- Sound server: a null sink, reachable through one socket ----------------------
-# As root PulseAudio warns but runs in user mode; with -n it loads only what is named.
-pulse_socket=$root/pulse/native
-mkdir -p "$root/pulse"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-  --disable-shm=yes --log-target=stderr \
-  --load="module-null-sink sink_name=tervox_null rate=22050 channels=1" \
-  --load="module-native-protocol-unix auth-anonymous=1 socket=$pulse_socket" \
-  2>"$root/pulse.log" &
-pids+=($!)
-export PULSE_SERVER=unix:$pulse_socket
-wait_for 10 pactl info >/dev/null 2>&1 || die "PulseAudio did not start: $(tail -5 "$root/pulse.log")"
-pactl set-default-sink tervox_null
-
-# Everything the sink plays is recorded from its monitor. The recorder asks for no
-# latency of its own: the sink's buffer is then what the program's stream makes it,
-# as on a desktop where nothing else plays.
+# --- Sound server: a null sink, its monitor recorded -----------------------------
+# Everything the sink plays is recorded, each sample placed on the wall clock.
 rate=22050
-parec -d tervox_null.monitor --format=s16le --channels=1 --rate=$rate >"$root/sink.raw" 2>/dev/null &
-parec_pid=$!
-pids+=($parec_pid)
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common/nullsinkserver.sh"
+start_null_sink_server "$root" $rate
+start_sink_recording "$sound_probe" "$root/sink.raw" "$root/sink.stamps" $rate
+parec_pid=$recorder_pid
 
 track_ms=$("$probe" length-ms "$ovix") || die "cannot read $ovix"
 exit_sound_ms=$((track_ms - 19260))
@@ -147,6 +134,20 @@ mkdir -p "$work" "$(dirname "$report")"
 cp "$ovix" "$work/ovix.dat"
 echo "stale report" >"$report"
 
+# Every top-level window's mapping, stamped with the wall clock (us) as it arrives: the
+# moment the splash window appears. xev names the mapped window on the line after the
+# event's own.
+stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+  if [[ $line == MapNotify* ]]; then
+    at=${EPOCHREALTIME//[!0-9]/}
+  elif [[ -n ${at:-} ]]; then
+    echo "$at $line"
+    at=
+  fi
+done >"$root/maps.txt" &
+pids+=($!)
+sleep 0.2 # xev listening
+
 (cd "$work" && exec "$tervox") >"$root/tervox.log" 2>&1 &
 tervox_pid=$!
 pids+=($tervox_pid)
@@ -174,6 +175,21 @@ sleep 1.5
 peak=$("$probe" peak "$root/sink.raw")
 ((peak > 500)) && pass "the start-up sound is audible on the sink (peak $peak)" \
   || fail "the sink heard silence (peak $peak)"
+# When the start-up sound began (its leading silence included), against the moment the
+# splash window was mapped: the program asks for it as it builds its windows, just
+# before the splash appears, and the user should hear it as the splash appears.
+splash_us=$(awk -v w="$(printf '0x%x' "$form3")" '$0 ~ "window " w "," {print $1; exit}' "$root/maps.txt")
+read -r startup_at startup_count < <("$sound_probe" find "$ovix" "$root/sink.raw" 0)
+if [[ -z $splash_us ]]; then
+  fail "the splash window's mapping was not seen"
+elif ((startup_count == 0)); then
+  fail "the start-up sound is not in the recording"
+else
+  startup_delay=$((($("$sound_probe" wall-time "$root/sink.stamps" "$startup_at") - splash_us) / 1000))
+  echo "figure: the start-up sound began ${startup_delay} ms after the splash window appeared"
+  ((startup_delay <= 100)) && pass "the start-up sound began ${startup_delay} ms after the splash appeared" \
+    || fail "the start-up sound began ${startup_delay} ms after the splash appeared (at most 100)"
+fi
 
 # The splash button has the focus: Return presses it.
 xdotool mousemove 0 0

@@ -14,17 +14,22 @@
 //   play TRACK BG_MS START_MS WAIT_LIMIT_MS
 //       Opens the track on the default output; plays from BG_MS in the background for a
 //       second (not when BG_MS is negative), then from START_MS to the end, waiting for
-//       it at most WAIT_LIMIT_MS. Prints the ms that waiting play took.
+//       it at most WAIT_LIMIT_MS. Prints "WAITED REQUEST": the ms that waiting play took
+//       and the wall-clock time of its request in microseconds since the epoch.
 //   gap RAW THRESHOLD [FROM]
 //       The longest run of samples no louder than THRESHOLD between the first and the
 //       last louder ones from sample FROM on: "START LENGTH", or "-1 0".
 //   pause TRACK START_MS PAUSE_MS
 //       As the media-player bar does: plays from START_MS in the background for a
 //       second, pauses for PAUSE_MS, plays on for a second and stops.
-//   marker FILE
-//       Writes a 30 ms marker sound (raw, like the recording) to play into the sink.
-//   find-marker RAW [FROM]
-//       The first sample of the marker sound in the recording from sample FROM, or -1.
+//   record RAW STAMPS RATE
+//       Copies a recording arriving on standard input (at RATE samples a second) to RAW
+//       as it comes, and notes in STAMPS when each piece arrived: a line "TIME SAMPLES",
+//       the wall-clock time in microseconds since the epoch and the samples received by
+//       then.
+//   wall-time STAMPS SAMPLE
+//       The wall-clock time, in microseconds since the epoch, at which the sink played
+//       that sample of the recording.
 #include "sound/wavesoundplayer.h"
 
 #include <QCoreApplication>
@@ -33,6 +38,9 @@
 
 #include <sndfile.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +48,12 @@
 #include <vector>
 
 namespace {
+
+long long WallClockUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 std::vector<double> ReadRaw(const char* path) {
     std::vector<double> out;
@@ -176,7 +190,6 @@ int Pause(int argc, char** argv) {
         std::fprintf(stderr, "Can`t create soundstream\n");
         return 1;
     }
-    QThread::msleep(2500);
     player.setStartPosition(std::atol(argv[3]));
     player.play();
     QThread::msleep(1000);
@@ -189,53 +202,9 @@ int Pause(int argc, char** argv) {
     LeaveWithoutTeardown(0);
 }
 
-// A short square wave, unlike anything in the track: played by the test scripts to
-// mark a moment of their own in the recording.
-std::vector<std::int16_t> MarkerSamples() {
-    std::vector<std::int16_t> out;
-    for (int i = 0; i < 661; ++i) // 30 ms at 22050 Hz
-        out.push_back((i / 8) % 2 ? -12000 : 12000);
-    return out;
-}
-
-int WriteMarker(const char* path) {
-    const std::vector<std::int16_t> samples = MarkerSamples();
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file)
-        return 1;
-    for (const std::int16_t s : samples) {
-        const unsigned char b[2] = {static_cast<unsigned char>(s & 0xff),
-                                    static_cast<unsigned char>((s >> 8) & 0xff)};
-        std::fwrite(b, 1, 2, file);
-    }
-    return std::fclose(file) == 0 ? 0 : 1;
-}
-
-int FindMarker(const char* rawPath, long from) {
-    const std::vector<std::int16_t> marker = MarkerSamples();
-    const std::vector<double> rec = ReadRaw(rawPath);
-    const std::size_t n = marker.size();
-    double norm = 0;
-    for (const auto m : marker)
-        norm += double(m) * m;
-    norm = std::sqrt(norm);
-    for (std::size_t o = std::size_t(std::max(0L, from)); o + n <= rec.size(); ++o) {
-        double dot = 0, energy = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            dot += rec[o + i] * marker[i];
-            energy += rec[o + i] * rec[o + i];
-        }
-        if (energy > 0 && dot / (std::sqrt(energy) * norm) >= 0.9) {
-            std::printf("%ld\n", long(o));
-            return 0;
-        }
-    }
-    std::printf("-1\n");
-    return 0;
-}
-
 // Plays in the background from BG_MS (unless it is negative) for a second, then from
-// START_MS to the end of the track, waiting for it; prints how long that play took.
+// START_MS to the end of the track, waiting for it; prints how long that play took
+// and the wall-clock time of its request.
 int Play(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     tervox::sound::WaveSoundPlayer player;
@@ -244,22 +213,82 @@ int Play(int argc, char** argv) {
         std::fprintf(stderr, "Can`t create soundstream\n");
         return 1;
     }
-    // The sound server adapts its own buffer to the player's stream within its former
-    // buffer's length, about two seconds; as in the program, which ends long after
-    // it starts.
-    QThread::msleep(2500);
     if (const long background = std::atol(argv[3]); background >= 0) {
         player.setStartPosition(background);
         player.play();
         QThread::msleep(1000);
     }
     QElapsedTimer clock;
+    const long long requestUs = WallClockUs();
     clock.start();
     player.setWait(true);
     player.setStartPosition(std::atol(argv[4]));
     const int code = player.play();
-    std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
+    std::printf("%lld %lld\n", static_cast<long long>(clock.elapsed()), requestUs);
     LeaveWithoutTeardown(code);
+}
+
+int Record(const char* rawPath, const char* stampsPath, long rate) {
+    std::FILE* raw = std::fopen(rawPath, "wb");
+    std::FILE* stamps = std::fopen(stampsPath, "w");
+    if (!raw || !stamps || rate <= 0) {
+        std::fprintf(stderr, "cannot record into %s and %s\n", rawPath, stampsPath);
+        if (raw)
+            std::fclose(raw);
+        if (stamps)
+            std::fclose(stamps);
+        return 1;
+    }
+    std::fprintf(stamps, "rate %ld\n", rate);
+    // Small reads, so that each piece is stamped as soon as it arrives; flushed at
+    // once, so that the tests can look at the recording while it goes on.
+    char buffer[512];
+    long long bytes = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        const long long at = WallClockUs();
+        std::fwrite(buffer, 1, std::size_t(got), raw);
+        std::fflush(raw);
+        bytes += got;
+        std::fprintf(stamps, "%lld %lld\n", at, bytes / 2);
+        std::fflush(stamps);
+    }
+    return std::fclose(raw) == 0 && std::fclose(stamps) == 0 ? 0 : 1;
+}
+
+// The sink renders in real time, and a piece reaches the recorder some time after the
+// sink rendered its last sample, never before: so the sink rendered sample 0, at the
+// latest, at the earliest of (arrival - samples so far / rate) over all pieces, and
+// the pieces that arrived at once pin it down to a few ms. A sink renders at most its
+// latency (the recorder's 10 ms) ahead of playing.
+int WallTime(const char* stampsPath, long sample) {
+    std::FILE* stamps = std::fopen(stampsPath, "r");
+    if (!stamps)
+        return 1;
+    long rate = 0;
+    if (std::fscanf(stamps, "rate %ld", &rate) != 1 || rate <= 0) {
+        std::fclose(stamps);
+        std::fprintf(stderr, "%s is not a recording's stamps\n", stampsPath);
+        return 1;
+    }
+    long long at = 0, samples = 0;
+    bool any = false;
+    long long firstSampleUs = 0;
+    while (std::fscanf(stamps, "%lld %lld", &at, &samples) == 2) {
+        const long long candidate = at - samples * 1000000 / rate;
+        if (!any || candidate < firstSampleUs)
+            firstSampleUs = candidate;
+        any = true;
+    }
+    std::fclose(stamps);
+    if (!any) {
+        std::fprintf(stderr, "nothing was recorded\n");
+        return 1;
+    }
+    std::printf("%lld\n", firstSampleUs + static_cast<long long>(sample) * 1000000 / rate);
+    return 0;
 }
 
 } // namespace
@@ -278,13 +307,14 @@ int main(int argc, char** argv) {
         return Gap(argv[2], std::atof(argv[3]), argc == 5 ? std::atol(argv[4]) : 0);
     if (argc == 5 && !std::strcmp(argv[1], "pause"))
         return Pause(argc, argv);
-    if (argc == 3 && !std::strcmp(argv[1], "marker"))
-        return WriteMarker(argv[2]);
-    if ((argc == 3 || argc == 4) && !std::strcmp(argv[1], "find-marker"))
-        return FindMarker(argv[2], argc == 4 ? std::atol(argv[3]) : 0);
+    if (argc == 5 && !std::strcmp(argv[1], "record"))
+        return Record(argv[2], argv[3], std::atol(argv[4]));
+    if (argc == 4 && !std::strcmp(argv[1], "wall-time"))
+        return WallTime(argv[2], std::atol(argv[3]));
     std::fprintf(stderr, "usage: tervox-sound-probe find TRACK RAW START_MS [FROM] | "
                          "length-frames TRACK | loud RAW FROM TO THRESHOLD first|last | "
                          "play TRACK BG_MS START_MS WAIT_LIMIT_MS | gap RAW THRESHOLD [FROM] | "
-                         "pause TRACK START_MS PAUSE_MS | marker FILE | find-marker RAW [FROM]\n");
+                         "pause TRACK START_MS PAUSE_MS | "
+                         "record RAW STAMPS RATE | wall-time STAMPS SAMPLE\n");
     return 2;
 }
