@@ -22,58 +22,18 @@ probe=$(realpath "$2")
 ovix=$(realpath "$3")
 sound_probe=$(realpath "$4")
 
-for tool in Xvfb xdotool xwininfo pulseaudio pactl parec; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-root=$(mktemp -d /tmp/tervox-e2e.XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
+common=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common
+source "$common/scripttest.sh"
+source "$common/nullsinkserver.sh"
+# A home of our own: the report goes to $HOME/Documents/Tervox/result.txt.
+begin_script_test e2e Xvfb xdotool xwininfo pulseaudio pactl parec
+describe_failure() {
   echo "--- windows"
   for w in $(xdotool search --name . 2>/dev/null); do
     echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
   done
-  for log in "$root"/*.log; do
-    echo "--- $(basename "$log")"
-    tail -n 20 "$log"
-  done
-  exit 1
 }
 
-# Waits up to $1 seconds for the command to succeed.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
-
-# A home of our own: the report goes to $HOME/Documents/Tervox/result.txt.
-export HOME=$root/home
-export XDG_CONFIG_HOME=$HOME/.config
-export XDG_RUNTIME_DIR=$root/run
-export DBUS_SESSION_BUS_ADDRESS=disabled:
 # The regional settings and the language of the run: Russian with a comma unless
 # TERVOX_E2E_LOCALE / TERVOX_E2E_LANGUAGE say otherwise (the English run takes en_US,
 # a point). The fields' defaults follow the separator either way.
@@ -85,8 +45,6 @@ fi
 export LC_ALL=$e2e_locale
 export LANGUAGE=${TERVOX_E2E_LANGUAGE:-}
 echo "locale $LC_ALL, interface language ${LANGUAGE:-from the locale}"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 report=$HOME/Documents/Tervox/result.txt
 
 # --- X server ------------------------------------------------------------------
@@ -102,7 +60,6 @@ rootwin=$((rootwin))
 # --- Sound server: a null sink, its monitor recorded -----------------------------
 # Everything the sink plays is recorded, each sample placed on the wall clock.
 rate=22050
-source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common/nullsinkserver.sh"
 start_null_sink_server "$root" $rate
 start_sink_recording "$sound_probe" "$root/sink.raw" "$root/sink.stamps" $rate
 parec_pid=$recorder_pid

@@ -3,8 +3,7 @@
 # their own with one null sink, and a recorder of the sink's monitor that notes when
 # each piece of the recording arrived, so that a sample can be placed on the wall clock.
 #
-# The caller provides `pids` (an array of processes to stop on exit), `die MESSAGE`
-# and `wait_for SECONDS COMMAND...`.
+# Uses `pids`, `die` and `wait_for` of scripttest.sh, sourced before it.
 
 # start_null_sink_server ROOT RATE
 # Starts the server with a mono null sink at RATE named tervox_null, reachable through

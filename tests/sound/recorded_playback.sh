@@ -19,56 +19,15 @@ set -uo pipefail
 probe=$(realpath "$1")
 ovix=$(realpath "$2")
 
-for tool in pulseaudio pactl parec; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-root=$(mktemp -d /tmp/tervox-recorded.XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-die() {
-  echo "FAIL: $*"
-  tail -n 20 "$root/pulse.log"
-  exit 1
-}
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
-
-export HOME=$root/home
-export XDG_CONFIG_HOME=$HOME/.config
-export XDG_RUNTIME_DIR=$root/run
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+common=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common
+source "$common/scripttest.sh"
+source "$common/nullsinkserver.sh"
+begin_script_test recorded pulseaudio pactl parec
 export QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 # A null sink at the track's rate, so the recording holds the track's samples as
 # they are, each placed on the wall clock.
 rate=22050
-source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common/nullsinkserver.sh"
 start_null_sink_server "$root" $rate
 raw=$root/sink.raw
 stamps=$root/sink.stamps
