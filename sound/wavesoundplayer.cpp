@@ -95,22 +95,18 @@ int WaveSoundPlayer::play() {
         // Resuming the paused sound where it is: the device still holds its next
         // samples, and a new segment would play them twice.
         m_output->resume();
-        setMode(Mode::Playing);
-        if (wait && m_output->waitUntilFinished(m_waitLimitMs))
-            segmentFinished(m_segmentId);
-        return 0;
+    } else {
+        // The new request replaces whatever plays now.
+        m_output->stop();
+        ++m_segmentId;
+        m_positionFrame = *from;
+        m_segmentEndFrame = *to;
+        if (*from == *to) {
+            setMode(Mode::Stopped);
+            return 0;
+        }
+        m_output->start(m_track, *from, *to, m_segmentId);
     }
-
-    // The new request replaces whatever plays now.
-    m_output->stop();
-    ++m_segmentId;
-    m_positionFrame = *from;
-    m_segmentEndFrame = *to;
-    if (*from == *to) {
-        setMode(Mode::Stopped);
-        return 0;
-    }
-    m_output->start(m_track, *from, *to, m_segmentId);
     setMode(Mode::Playing);
     if (wait && m_output->waitUntilFinished(m_waitLimitMs))
         segmentFinished(m_segmentId);

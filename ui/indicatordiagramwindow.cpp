@@ -26,6 +26,9 @@ namespace tervox::ui {
 
 namespace {
 
+// The column of figures and buttons beside the diagram keeps this width.
+constexpr int kSideColumnWidth = 300;
+
 QLabel* Value(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -61,8 +64,7 @@ void IndicatorDiagramWindow::buildControls() {
     m_view->setMinimumSize(360, 260);
 
     auto* side = new QWidget(this);
-    m_side = side;
-    side->setFixedWidth(300);
+    side->setFixedWidth(kSideColumnWidth);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -263,7 +265,7 @@ void IndicatorDiagramWindow::refresh() {
     // The wrapped note's height depends on its text; a window shrunk to its minimum
     // must not squeeze the buttons below it.
     // (The column's width is fixed; the note gets it less the group box's margins.)
-    m_estimateNote->setMinimumHeight(m_estimateNote->heightForWidth(m_side->width() - 32));
+    m_estimateNote->setMinimumHeight(m_estimateNote->heightForWidth(kSideColumnWidth - 32));
 }
 
 void IndicatorDiagramWindow::copyEstimate() {

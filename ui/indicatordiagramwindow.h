@@ -92,7 +92,6 @@ private:
     MessagePresenter* m_messages = nullptr;
 
     DiagramView* m_view = nullptr;
-    QWidget* m_side = nullptr;
     QCheckBox* m_logAxes = nullptr;
     QLabel* m_loopPressure = nullptr;
     QLabel* m_runPip = nullptr;

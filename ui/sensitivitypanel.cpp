@@ -61,7 +61,6 @@ void SensitivityPanel::buildControls() {
     m_percent->setSingleStep(1);
     m_percent->setValue(static_cast<double>(calc::kDefaultSensitivityPercent));
     m_percent->setSuffix(QStringLiteral(" %"));
-    m_percent->setLocale(LocaleFor(m_settings.decimalSeparator));
 
     m_compute = new QPushButton(tr("Compute"), this);
     m_compute->setObjectName(QStringLiteral("ComputeSensitivity"));

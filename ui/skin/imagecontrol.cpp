@@ -11,6 +11,8 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QImage& picture) {
     m_picture = picture;
+    // Looked up once: every resize stretches it again.
+    m_sharpPicture = SharpVariantOf(picture);
     prepare();
     update();
 }
@@ -51,8 +53,7 @@ void ImageControl::prepare() {
         WithoutKeyColour(m_picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // For high-density screens: the sharpest picture there is, at twice the control's
     // size; with the colour cleared, smoothing blends only with transparency.
-    const QImage sharp = SharpVariantOf(m_picture);
-    const QImage best = sharp.isNull() ? m_picture : sharp;
+    const QImage& best = m_sharpPicture.isNull() ? m_picture : m_sharpPicture;
     m_drawnSharp =
         WithoutKeyColour(best).scaled(size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_drawnSharp.setDevicePixelRatio(2);
@@ -62,12 +63,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (m_drawn.isNull())
         return;
     QPainter painter(this);
-    if (const qreal ratio = DeviceRatioOf(painter); ratio > 1.0 && !m_drawnSharp.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(ratio, 2.0));
-        painter.drawImage(QRectF(rect()), m_drawnSharp);
-        return;
-    }
-    painter.drawImage(QPoint(0, 0), m_drawn);
+    DrawArtwork(painter, QPointF(0, 0), m_drawn, m_drawnSharp, m_drawn.rect());
 }
 
 void ImageControl::resizeEvent(QResizeEvent*) {
