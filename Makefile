@@ -41,7 +41,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_MERGE ?= 0
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVOX_WITH_QT=OFF -DTERVOX_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_parsereal fuzz_shortestext fuzz_run fuzz_maskdata fuzz_clioutput
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers
 	FUZZ_MERGE=$(FUZZ_MERGE) ./scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 bench: build

@@ -1,9 +1,8 @@
 // The calculation note of one run, from the completed run to the bytes of the file:
 // the content built by the core, then set as HTML (target: under 20 ms) and as a
 // paginated PDF with the diagram drawn in (target: under 200 ms), and as ODT.
-#include "calc/runcalculation.h"
+#include "common/completedrun.h"
 #include "plot/calcnotedocument.h"
-#include "report/resultsink.h"
 
 #include <QGuiApplication>
 
@@ -13,22 +12,10 @@ namespace {
 
 using namespace tervox;
 
-// Keeps nothing of the report: only the run's state is wanted.
-class NoReport final : public report::ResultSink {
-public:
-    void WriteEntry(std::string_view, std::string_view, std::string_view) override {}
-    void WriteNumber(std::string_view, std::string_view, long double) override {}
-};
-
 // The window's default run of the engine type of the benchmark's argument (1 for
 // gasoline, 0 for diesel).
 calc::CompletedRun DefaultRun(const benchmark::State& st) {
-    calc::CompletedRun run;
-    run.type = st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
-    NoReport sink;
-    calc::RunCalculation(calc::FieldTexts{}, run.type, report::RegionalSettings{",", "dd.MM.yyyy"},
-                         sink, run.state, report::CalendarDate{2026, 3, 5});
-    return run;
+    return test::Run(st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel);
 }
 
 void NoteAs(benchmark::State& st, plot::NoteFileFormat format) {

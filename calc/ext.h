@@ -104,4 +104,11 @@ inline ExtendedBits BitsOf(const Ext& v) {
     return BitsAt(&v);
 }
 
+// std::isnan from the bits: a result row's unwritten entries are NaNs, and every NaN
+// through the x87 unit costs a microcode assist.
+inline bool IsNan(const long double& v) {
+    const ExtendedBits b = BitsOf(v);
+    return (b.signAndExponent & 0x7FFF) == 0x7FFF && b.significand != std::uint64_t{1} << 63;
+}
+
 } // namespace tervox::calc

@@ -1,6 +1,7 @@
 #include "calc/resultrow.h"
 
-#include <cmath>
+#include "calc/ext.h"
+
 #include <cstring>
 #include <limits>
 
@@ -22,7 +23,7 @@ void ResultRow::clearValues() { std::memcpy(values.data(), kNothingWritten.data(
 
 std::optional<long double> ResultRow::value(int entryNo) const {
     const long double v = values[static_cast<std::size_t>(entryNo)];
-    if (std::isnan(v))
+    if (IsNan(v))
         return std::nullopt;
     return v;
 }

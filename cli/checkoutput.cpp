@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace tervox::cli {
 
@@ -25,11 +24,6 @@ void AppendNumberOrNull(std::string& out, std::optional<long double> v) {
         calc::AppendExactText(out, *v, "."); // JSON wants a point whatever the settings
     else
         out += "null";
-}
-
-std::string JsonString(std::string_view text) {
-    return nlohmann::json(ValidUtf8(text))
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace

@@ -43,6 +43,14 @@ struct CliArguments {
     std::optional<std::string> jsonlPath; // JSON Lines, one object a line; "-" as above
     std::optional<std::string> xlsxPath;  // a spreadsheet workbook (a file, never "-")
 
+    // Where the JSON or the JSON Lines copy goes (one excludes the other).
+    const std::optional<std::string>& jsonCopyPath() const { return jsonPath ? jsonPath : jsonlPath; }
+    // A table goes to standard output: the messages then go to standard error, so
+    // that the output stays machine-readable.
+    bool tableOnStandardOutput() const {
+        return csvPath == "-" || jsonPath == "-" || jsonlPath == "-";
+    }
+
     // --shard K/N: the K-th of N contiguous parts of a study's grid, K from 0.
     struct Shard {
         std::size_t k = 0, n = 1;

@@ -17,9 +17,7 @@
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
 #include "plot/studyworkbook.h"
-#include "report/reportlock.h"
 #include "report/reportwriteerror.h"
-#include "report/resultreport.h"
 
 #include <atomic>
 #include <chrono>
@@ -75,6 +73,11 @@ void CatchStopSignals() {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// The first words of the message of a study stopped by a signal.
+std::string StoppedBy(int signal) {
+    return std::string("tervox-calc: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM");
 }
 
 std::string DurationText(double seconds) {
@@ -221,7 +224,7 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     Output csv = csvPath ? cli::OutputFile::Open(*csvPath) : nullptr;
     if (csvPath && !csv)
         return CannotWrite(*csvPath);
-    const std::optional<std::string> jsonPath = a.jsonPath ? a.jsonPath : a.jsonlPath;
+    const std::optional<std::string>& jsonPath = a.jsonCopyPath();
     Output json = jsonPath ? cli::OutputFile::Open(*jsonPath) : nullptr;
     if (jsonPath && !json)
         return CannotWrite(*jsonPath);
@@ -263,9 +266,8 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
         return status;
     if (result.stopped) {
         const int signal = g_stopSignal.load();
-        Say("tervox-calc: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
-            ": " + std::to_string(result.points) + " of " + std::to_string(grid->size()) +
-            " points written");
+        Say(StoppedBy(signal) + ": " + std::to_string(result.points) + " of " +
+            std::to_string(grid->size()) + " points written");
         return FinishStandardOutput(128 + signal);
     }
 
@@ -275,9 +277,8 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
         calc::CalcState state;
         for (std::size_t i = 0; i < grid->size(); ++i) {
             if (const int signal = g_stopSignal.load()) {
-                Say("tervox-calc: stopped by " +
-                    std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + ": the report holds " +
-                    std::to_string(i) + " of " + std::to_string(grid->size()) + " points");
+                Say(StoppedBy(signal) + ": the report holds " + std::to_string(i) + " of " +
+                    std::to_string(grid->size()) + " points");
                 return FinishStandardOutput(128 + signal);
             }
             try {
@@ -326,7 +327,7 @@ int RunSensitivityCommand(const cli::CliArguments& a, const report::RegionalSett
 
     if (const int status = WriteCopy(a.csvPath, cli::SensitivityCsv(s)))
         return status;
-    if (const int status = WriteCopy(a.jsonPath ? a.jsonPath : a.jsonlPath,
+    if (const int status = WriteCopy(a.jsonCopyPath(),
                                      cli::SensitivityJson(s, a.jsonlPath.has_value())))
         return status;
     if (a.xlsxPath) {
@@ -336,8 +337,7 @@ int RunSensitivityCommand(const cli::CliArguments& a, const report::RegionalSett
         if (!written || !out->Commit())
             return CannotWrite(*a.xlsxPath);
     }
-    const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-" || a.jsonlPath == "-";
-    (stdoutTaken ? std::cerr : std::cout)
+    (a.tableOnStandardOutput() ? std::cerr : std::cout)
         << cli::ValidUtf8(calc::SensitivityText(s, settings.decimalSeparator));
     return FinishStandardOutput(0);
 }
@@ -387,11 +387,8 @@ int main(int argc, char** argv) {
     }
     std::string failure;
     try {
-        // The whole run under the report's lock, as the window's runs take it.
-        const report::ReportLock lock(report::ResolveReportPath(reportPath));
-        report::ResultReport report(reportPath, settings);
-        calc::RunCalculation(a.fields, a.type, settings, report, state, report::Today(),
-                             row.values.data());
+        platform::RunIntoReportFile(a.fields, a.type, settings, reportPath, state,
+                                    row.values.data());
         row.status = "ok";
     } catch (const std::exception& e) {
         row.status = e.what();
@@ -407,7 +404,7 @@ int main(int argc, char** argv) {
     if (const int status = WriteCopy(a.csvPath, cli::CsvHeader() + cli::CsvRow(row)))
         return status;
     // A run's JSON is one object on one line: the same text as JSON Lines.
-    if (const int status = WriteCopy(a.jsonPath ? a.jsonPath : a.jsonlPath,
+    if (const int status = WriteCopy(a.jsonCopyPath(),
                                      (a.check ? cli::JsonObjectWithChecks(row, checks)
                                               : cli::JsonObject(row)) +
                                          "\n"))
@@ -424,12 +421,8 @@ int main(int argc, char** argv) {
         Say(failure);
         return FinishStandardOutput(1);
     }
-    // With a table on standard output, the message goes to standard error so that
-    // the output stays machine-readable.
-    const bool stdoutTaken = a.csvPath == "-" || a.jsonPath == "-" || a.jsonlPath == "-";
-    (stdoutTaken ? std::cerr : std::cout)
-        << cli::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
-    std::ostream& out = stdoutTaken ? std::cerr : std::cout;
+    std::ostream& out = a.tableOnStandardOutput() ? std::cerr : std::cout;
+    out << cli::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
     const int status = cli::WriteDiagramOutputs(a, state, settings, out, std::cerr);
     if (a.check)
         out << cli::ValidUtf8(cli::CheckTable(checks));

@@ -35,8 +35,7 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path) {
         return nullptr;
     }
     report::RemoveStaleTemporaries(target);
-    static unsigned opened = 0; // --csv and --json may name one file
-    const std::string temp = report::TemporaryNameFor(target, opened++);
+    const std::string temp = report::TemporaryNameFor(target);
     // A fresh file, never one found under that name (a link planted there would
     // be written through): a leftover of an earlier process with this id goes.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -3,7 +3,6 @@
 #include "calc/textforms.h"
 #include "cli/utf8text.h"
 
-#include <nlohmann/json.hpp>
 
 namespace tervox::cli {
 
@@ -18,8 +17,7 @@ void AppendJsonValue(std::string& out, const calc::SensitivityCell& cell) {
         calc::AppendExactText(out, cell.number, ".");
         break;
     case calc::SensitivityCell::Kind::Text:
-        out += nlohmann::json(ValidUtf8(cell.text))
-                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out += JsonString(cell.text);
         break;
     }
 }

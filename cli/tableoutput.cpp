@@ -3,32 +3,12 @@
 #include "calc/textforms.h"
 #include "cli/utf8text.h"
 
-#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <span>
 
 namespace tervox::cli {
 namespace {
-
-// A JSON string with the library's escaping. Texts that are not UTF-8 (a field
-// typed as raw bytes, quoted back in a status) get U+FFFD for each bad sequence:
-// the library would throw on them.
-std::string JsonString(std::string_view text) {
-    return nlohmann::json(ValidUtf8(text))
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-const char* EngineName(const calc::ResultRow& row) {
-    return row.type == calc::EngineType::Gasoline ? "Gasoline" : "Diesel";
-}
-
-// std::isnan from the bits: a row's unwritten entries are NaNs, and every NaN
-// through the x87 unit costs a microcode assist.
-bool IsNan(const long double& v) {
-    const calc::ExtendedBits b = calc::BitsOf(v);
-    return (b.signAndExponent & 0x7FFF) == 0x7FFF && b.significand != std::uint64_t{1} << 63;
-}
 
 // The columns after the engine: the inputs, then the quantities with the entries
 // that carry each (the first written one counts).
@@ -53,7 +33,7 @@ const long double* ColumnValue(const calc::ResultRow& row, std::size_t column, c
     if (column < calc::kFieldCount)
         return row.inputs[column] ? &*row.inputs[column] : nullptr;
     for (const int no : c.entries)
-        if (const long double& v = row.values[static_cast<std::size_t>(no)]; !IsNan(v))
+        if (const long double& v = row.values[static_cast<std::size_t>(no)]; !calc::IsNan(v))
             return &v;
     return nullptr;
 }
@@ -124,7 +104,7 @@ char* TableWriter::writeNumber(char* at, std::size_t column, const long double& 
 
 void TableWriter::appendCsvRow(std::string& out, const calc::ResultRow& row) {
     const std::vector<Column>& columns = Columns();
-    char* at = Put(m_line.data(), EngineName(row));
+    char* at = Put(m_line.data(), calc::EngineTypeName(row.type));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         *at++ = ',';
         if (const long double* v = ColumnValue(row, i, columns[i]))
@@ -146,7 +126,7 @@ void TableWriter::appendJsonObject(std::string& out, const calc::ResultRow& row)
     // those it would copy unchanged.
     const std::vector<Column>& columns = Columns();
     char* at = Put(m_line.data(), "{\"engine\":\"");
-    at = Put(at, EngineName(row));
+    at = Put(at, calc::EngineTypeName(row.type));
     *at++ = '"';
     for (std::size_t i = 0; i < columns.size(); ++i) {
         at = Put(at, ",\"");

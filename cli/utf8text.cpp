@@ -1,5 +1,7 @@
 #include "cli/utf8text.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tervox::cli {
 namespace {
 
@@ -65,6 +67,11 @@ std::string ValidUtf8(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(ValidUtf8(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace tervox::cli

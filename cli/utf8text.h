@@ -11,4 +11,8 @@ namespace tervox::cli {
 // JSON must be valid UTF-8 and spreadsheets guess worse on mixed encodings.
 std::string ValidUtf8(std::string_view text);
 
+// The text as a JSON string, quotes included, with the JSON library's escaping; the
+// text is made valid UTF-8 first, since the library throws on anything else.
+std::string JsonString(std::string_view text);
+
 } // namespace tervox::cli

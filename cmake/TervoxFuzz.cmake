@@ -13,6 +13,8 @@ if(TERVOX_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Every fuzzer program, for `make fuzz` to build.
+  add_custom_target(fuzzers)
 endif()
 
 function(tervox_add_fuzz_target name source)
@@ -22,6 +24,7 @@ function(tervox_add_fuzz_target name source)
     add_executable(${name} ${source})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${libs})
+    add_dependencies(fuzzers ${name})
   else()
     add_executable(${name}_replay ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/replaymain.cpp)
     target_link_libraries(${name}_replay PRIVATE ${libs})

@@ -10,12 +10,12 @@ namespace tervox::platform {
 
 void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
                        const report::RegionalSettings& settings, const std::string& reportPath,
-                       calc::CalcState& state) {
+                       calc::CalcState& state, long double* values) {
     // The whole run under the report's lock: another instance's run then comes
     // wholly before or after this one, never between its entries.
     const report::ReportLock lock(report::ResolveReportPath(reportPath));
     report::ResultReport report(reportPath, settings);
-    calc::RunCalculation(texts, type, settings, report, state, report::Today());
+    calc::RunCalculation(texts, type, settings, report, state, report::Today(), values);
 }
 
 } // namespace tervox::platform

@@ -13,9 +13,9 @@ namespace tervox::platform {
 // The calculation run of the window and of tervox-calc: calc::RunCalculation
 // written into the report file at reportPath, dated today. Throws what the run
 // throws, the report's write error included, with the entries written so far left
-// in the file.
+// in the file. `values`, when given, receives the results as RunCalculation gives them.
 void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
                        const report::RegionalSettings& settings, const std::string& reportPath,
-                       calc::CalcState& state);
+                       calc::CalcState& state, long double* values = nullptr);
 
 } // namespace tervox::platform

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -102,9 +101,9 @@ constexpr char kDiagramUrl[] = "tervox-note:diagram";
 // proportions of the program's SVG picture.
 constexpr int kFigureWidth = 600;
 constexpr int kFigureHeight = 420;
-// The logical canvas the figure is painted on, as the SVG export paints it, so that
-// the text of the figure keeps its proportion to the lines in every format.
-constexpr QSizeF kFigureCanvas(900, 630);
+// The logical canvas the figure is painted on, the SVG export's, so that the text of
+// the figure keeps its proportion to the lines in every format.
+constexpr QSizeF kFigureCanvas(kSvgPictureSize);
 
 // The PDF page: A4, margins in millimetres (a wider left one for binding), and the
 // band at the foot of the text area that holds the footer.
@@ -433,21 +432,10 @@ private:
     // The diagram drawn as the SVG export draws it, for inline use: without the XML
     // declaration, which may only open a file.
     QString DiagramSvg() const {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(kFigureCanvas.toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), kFigureCanvas));
-        svg.setTitle(Text(m_parts.language, kFigure));
-        svg.setDescription(ProgramAndVersion());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return {};
-        DiagramPlot(m_parts.diagram, Utf8(m_parts.decimalSeparator))
-            .paint(painter, QRectF(QPointF(0, 0), kFigureCanvas));
-        painter.end();
+        const DiagramPlot plot(m_parts.diagram, Utf8(m_parts.decimalSeparator));
+        const QByteArray bytes =
+            SvgPicture([&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
+                       {Text(m_parts.language, kFigure), ProgramAndVersion()});
         const qsizetype start = bytes.indexOf("<svg");
         return start < 0 ? QString() : QString::fromUtf8(bytes.mid(start));
     }

@@ -11,7 +11,6 @@ namespace tervox::plot {
 namespace {
 
 constexpr QSize kPngSize(1200, 840);
-constexpr QSize kSvgSize(900, 630);
 
 } // namespace
 
@@ -28,13 +27,31 @@ QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(kSvgPictureSize);
+    svg.setViewBox(QRect(QPoint(0, 0), kSvgPictureSize));
+    svg.setTitle(caption.title);
+    svg.setDescription(caption.description);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(kSvgPictureSize)));
+    painter.end();
+    return bytes;
+}
+
 QString WritePictureFile(const QString& path, PictureFormat format, const PlotPainter& paint,
                          const PictureCaption& caption) {
     // Drawn in memory first: a picture that cannot be drawn leaves no file behind.
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
         QImage image(kPngSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -43,17 +60,9 @@ QString WritePictureFile(const QString& path, PictureFormat format, const PlotPa
         if (!image.save(&buffer, "PNG"))
             return CannotWrite(path, QStringLiteral("the picture could not be encoded"));
     } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(kSvgSize);
-        svg.setViewBox(QRect(QPoint(0, 0), kSvgSize));
-        svg.setTitle(caption.title);
-        svg.setDescription(caption.description);
-        QPainter painter;
-        if (!painter.begin(&svg))
+        bytes = SvgPicture(paint, caption);
+        if (bytes.isEmpty())
             return CannotWrite(path, QStringLiteral("the picture could not be drawn"));
-        paint(painter, QRectF(QPointF(0, 0), QSizeF(kSvgSize)));
-        painter.end();
     }
     return WriteFileWhole(path, bytes);
 }

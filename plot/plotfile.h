@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -21,12 +22,20 @@ struct PictureCaption {
     QString description;
 };
 
+// The logical size of an SVG picture: the canvas every picture is painted on, so that
+// its text keeps its proportion to its lines wherever it is shown.
+constexpr QSize kSvgPictureSize(900, 630);
+
 // "Could not write <path>: <why>", the sentence every export failure is reported with.
 QString CannotWrite(const QString& path, const QString& why);
 
 // Writes bytes to path through a QSaveFile, so that the file appears whole or not at
 // all. Returns an empty string on success, otherwise a CannotWrite sentence.
 QString WriteFileWhole(const QString& path, const QByteArray& bytes);
+
+// The picture as an SVG document of kSvgPictureSize with the caption given; empty when
+// it cannot be drawn. Needs a QGuiApplication (fonts).
+QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption);
 
 // Paints a picture (PNG 1200 x 840 pixels on white, or SVG 900 x 630 with the
 // caption given) and writes it to path whole. Returns an empty string on success,

@@ -67,10 +67,6 @@ std::string CellText(std::string_view text) {
     return s.toUtf8().toStdString();
 }
 
-std::string EngineName(calc::EngineType type) {
-    return type == calc::EngineType::Gasoline ? "Gasoline" : "Diesel";
-}
-
 // A column's header: its name, and on a second line its symbol and unit.
 struct Column {
     explicit Column(std::string name, std::string symbol = {}, std::string unit = {},
@@ -227,7 +223,7 @@ public:
         }
         ++m_row; // a blank line
         std::vector<std::pair<std::string, std::string>> facts{
-            {"engine", EngineName(in.type)}, {"program", "Tervox Engine calc " TERVOX_VERSION}};
+            {"engine", calc::EngineTypeName(in.type)}, {"program", "Tervox Engine calc " TERVOX_VERSION}};
         facts.insert(facts.end(), in.facts.begin(), in.facts.end());
         for (const auto& [name, value] : facts) {
             nextRow();
@@ -334,7 +330,7 @@ bool StudyWorkbook::addRow(const calc::ResultRow& row) {
     if (!t.nextRow())
         return false;
     const CNumbers c;
-    t.text(0, EngineName(row.type));
+    t.text(0, calc::EngineTypeName(row.type));
     std::size_t column = 1;
     for (const auto& input : row.inputs)
         t.number(column++, input);

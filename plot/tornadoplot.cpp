@@ -73,12 +73,11 @@ QStringList StoppedSensitivityPoints(const calc::Sensitivity& s, const QString& 
     QStringList points;
     if (!s.ok())
         return points;
+    const QString percent = PercentText(s, separator) + QStringLiteral(" %");
     for (const calc::SensitivityInput& in : s.inputs) {
         if (!in.moved())
             continue;
-        const QString by = in.step == calc::SensitivityStep::Whole
-                               ? QStringLiteral("1 K")
-                               : PercentText(s, separator) + QStringLiteral(" %");
+        const QString by = in.step == calc::SensitivityStep::Whole ? QStringLiteral("1 K") : percent;
         for (std::size_t side = 0; side < 2; ++side)
             if (in.status[side] != "ok")
                 points << QStringLiteral("%1 %2%3: %4")

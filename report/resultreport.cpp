@@ -7,7 +7,6 @@
 #include "report/reportwriteerror.h"
 #include "report/temporaryfiles.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cerrno>
 #include <fcntl.h>
@@ -97,7 +96,6 @@ bool SwapIntoPlace(const std::string& temp, const std::string& path, bool exists
 // the same folder, which is then renamed over the report. A reader sees either the
 // old or the new file, never a part of one.
 void ReplaceFile(const std::string& path, const std::string& text, const ExistingFile& old) {
-    static std::atomic<unsigned> counter{0};
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -105,8 +103,7 @@ void ReplaceFile(const std::string& path, const std::string& text, const Existin
         if (ec)
             throw ReportWriteError(path);
     }
-    const std::string temp =
-        TemporaryNameFor(path, counter.fetch_add(1, std::memory_order_relaxed));
+    const std::string temp = TemporaryNameFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throw ReportWriteError(path);

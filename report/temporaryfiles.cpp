@@ -1,5 +1,6 @@
 #include "report/temporaryfiles.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
@@ -11,7 +12,9 @@ namespace tervox::report {
 
 namespace fs = std::filesystem;
 
-std::string TemporaryNameFor(const std::string& path, unsigned n) {
+std::string TemporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned n = counter.fetch_add(1, std::memory_order_relaxed);
     return path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(n);
 }
 

@@ -1,8 +1,9 @@
 // Not a test: the calculator window after a run of its default inputs, with its
 // indicator diagram open, for looking at it (screenshots). Arguments: --gasoline for
 // the other engine type, --log for logarithmic axes.
+#include "previewdiagram.h"
+
 #include "common/form1harness.h"
-#include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/tervoxapplication.h"
 #include "ui/translations.h"
@@ -19,14 +20,7 @@ int main(int argc, char** argv) {
     harness.createShown();
     if (args.contains(QStringLiteral("--gasoline")))
         harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
-    try {
-        harness.form->Button1Click();
-    } catch (const std::exception&) {
-        // No completed run: the window says so.
-    }
-    if (auto* window = tervox::ui::testing::OpenIndicatorDiagram(*harness.form)) {
-        window->move(10, 10);
+    if (auto* window = tervox::tools::RunAndOpenDiagram(harness))
         window->setLogarithmic(args.contains(QStringLiteral("--log")));
-    }
     return app.exec();
 }

@@ -4,9 +4,23 @@
 #include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <exception>
 
 namespace tervox::tools {
+
+// "--name VALUE" of a preview's command line: the value, taken out of args; empty
+// when absent.
+inline QString TakeOption(QStringList& args, const QString& name) {
+    const qsizetype at = args.indexOf(name);
+    if (at < 0 || at + 1 >= args.size())
+        return {};
+    const QString value = args.at(at + 1);
+    args.remove(at, 2);
+    return value;
+}
 
 // Presses the calculate button with the fields as they are (a run that stops leaves
 // the window saying that none completed) and opens the indicator diagram at the top

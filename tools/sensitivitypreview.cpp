@@ -18,20 +18,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// "--name VALUE": the value, taken out of args; empty when absent.
-QString TakeOption(QStringList& args, const QString& name) {
-    const qsizetype at = args.indexOf(name);
-    if (at < 0 || at + 1 >= args.size())
-        return {};
-    const QString value = args.at(at + 1);
-    args.remove(at, 2);
-    return value;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
@@ -39,8 +25,8 @@ int main(int argc, char** argv) {
     args.removeFirst();
     tervox::ui::testing::Form1Harness harness;
     harness.createShown();
-    const QString exportPath = TakeOption(args, QStringLiteral("--export"));
-    const QString percent = TakeOption(args, QStringLiteral("--percent"));
+    const QString exportPath = tervox::tools::TakeOption(args, QStringLiteral("--export"));
+    const QString percent = tervox::tools::TakeOption(args, QStringLiteral("--percent"));
     if (args.removeAll(QStringLiteral("--gasoline")))
         harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     for (const QString& arg : args) {

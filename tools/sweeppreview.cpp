@@ -23,12 +23,7 @@ int main(int argc, char** argv) {
     args.removeFirst();
     tervox::ui::testing::Form1Harness harness;
     harness.createShown();
-    QString exportPath;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--export"));
-        at >= 0 && at + 1 < args.size()) {
-        exportPath = args.at(at + 1);
-        args.remove(at, 2);
-    }
+    const QString exportPath = tervox::tools::TakeOption(args, QStringLiteral("--export"));
     if (args.removeAll(QStringLiteral("--gasoline")))
         harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     auto* window = tervox::tools::RunAndOpenDiagram(harness);

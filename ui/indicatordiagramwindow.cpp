@@ -316,7 +316,7 @@ QString IndicatorDiagramWindow::writeNote(const QString& path) {
     if (!m_run)
         return tr("No run has completed yet.");
     const QString failure = plot::WriteCalculationNoteOfRun(
-        *m_run, NoteLanguageOf(WindowsLanguage()), m_settings, path);
+        *m_run, WindowsLanguage(), m_settings, path);
     m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
     return failure;
 }

@@ -1,8 +1,5 @@
 #include "ui/savefiledialog.h"
 
-#include "plot/calcnotedocument.h"
-#include "plot/diagramexport.h"
-
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,14 +14,17 @@ QString InDocuments(const QString& fileName) {
            fileName;
 }
 
-// Asks with the filters given, one per extension in that order. A name without one
-// of the extensions (any case) takes the one of the chosen filter.
+// Asks with the filters given, one per extension in that order. A name that ends in
+// one of the extensions, or of the others also taken (any case), stays as it is;
+// any other takes the extension of the chosen filter.
 QString AskWithFilters(QWidget* parent, const QString& caption, const QString& fileName,
-                       const QString& filters, const QStringList& extensions) {
+                       const QString& filters, const QStringList& extensions,
+                       const QStringList& alsoTaken = {}) {
     QString selected;
     const QString path =
         QFileDialog::getSaveFileName(parent, caption, InDocuments(fileName), filters, &selected);
-    if (path.isEmpty() || extensions.contains(QFileInfo(path).suffix().toLower()))
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (path.isEmpty() || extensions.contains(suffix) || alsoTaken.contains(suffix))
         return path;
     const qsizetype chosen = filters.split(QStringLiteral(";;")).indexOf(selected);
     return path + QLatin1Char('.') + extensions.value(chosen, extensions.front());
@@ -40,14 +40,9 @@ QString AskPicturePath(QWidget* parent, const QString& caption, const QString& f
 }
 
 QString AskTablePath(QWidget* parent, const QString& caption, const QString& fileName) {
-    QString path = QFileDialog::getSaveFileName(
-        parent, caption, InDocuments(fileName),
-        QCoreApplication::translate("tervox::ui::SaveFileDialog", "Table (*.csv)"));
-    if (path.isEmpty())
-        return path;
-    if (plot::DiagramFileFormatOf(path) != plot::DiagramFileFormat::Csv)
-        path += QStringLiteral(".csv");
-    return path;
+    return AskWithFilters(parent, caption, fileName,
+                          QCoreApplication::translate("tervox::ui::SaveFileDialog", "Table (*.csv)"),
+                          {QStringLiteral("csv")});
 }
 
 QString AskStudyTablePath(QWidget* parent, const QString& caption, const QString& fileName) {
@@ -58,21 +53,14 @@ QString AskStudyTablePath(QWidget* parent, const QString& caption, const QString
 }
 
 QString AskNotePath(QWidget* parent) {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(
+    return AskWithFilters(
         parent, QCoreApplication::translate("tervox::ui::SaveFileDialog", "Save the calculation note"),
-        InDocuments(QStringLiteral("calculation-note.pdf")),
+        QStringLiteral("calculation-note.pdf"),
         QCoreApplication::translate(
             "tervox::ui::SaveFileDialog",
             "PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)"),
-        &selected);
-    if (path.isEmpty() || plot::NoteFileFormatOf(path))
-        return path;
-    if (selected.contains(QLatin1String("odt")))
-        return path + QStringLiteral(".odt");
-    if (selected.contains(QLatin1String("html")))
-        return path + QStringLiteral(".html");
-    return path + QStringLiteral(".pdf");
+        {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")},
+        {QStringLiteral("htm")});
 }
 
 } // namespace tervox::ui

@@ -440,7 +440,7 @@ void TForm1::CalculationNote1Click() {
     if (path.isEmpty())
         return;
     const QString failure = plot::WriteCalculationNoteOfRun(
-        *m_lastCompletedRun, NoteLanguageOf(WindowsLanguage()), m_settings, path);
+        *m_lastCompletedRun, WindowsLanguage(), m_settings, path);
     if (!failure.isEmpty())
         m_messages.showError(failure);
 }

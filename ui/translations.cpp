@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -55,7 +54,7 @@ Language LanguageOf(const QStringList& uiLanguages) {
 }
 
 Language SystemLanguage() {
-    return LanguageOf(QLocale::system().uiLanguages());
+    return platform::SystemNoteLanguage();
 }
 
 void InstallTranslators(Language language) {
@@ -72,10 +71,6 @@ void InstallTranslators(Language language) {
 
 Language WindowsLanguage() {
     return InstalledLanguage().value_or(SystemLanguage());
-}
-
-calc::NoteLanguage NoteLanguageOf(Language language) {
-    return language == Language::Russian ? calc::NoteLanguage::Russian : calc::NoteLanguage::English;
 }
 
 } // namespace tervox::ui

@@ -6,10 +6,10 @@
 
 namespace tervox::ui {
 
-// The languages the windows speak. The calculator, splash and About windows are
-// written in Russian and translated to English; the indicator diagram window and the
-// sweep page the other way round.
-enum class Language { English, Russian };
+// The languages the windows speak, the calculation note's too. The calculator, splash
+// and About windows are written in Russian and translated to English; the indicator
+// diagram window and the sweep page the other way round.
+using Language = calc::NoteLanguage;
 
 // Russian when the first of the user's interface languages is Russian, English
 // otherwise (the regional settings, which give the decimal separator and the date,
@@ -28,8 +28,5 @@ void InstallTranslators(Language language);
 // The language the windows speak: the one InstallTranslators last put in force, the
 // system's before any. The calculation note is written in it.
 Language WindowsLanguage();
-
-// The calculation note's name for a language of the windows.
-calc::NoteLanguage NoteLanguageOf(Language language);
 
 } // namespace tervox::ui

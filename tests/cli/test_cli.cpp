@@ -4,6 +4,7 @@
 #include "common/fixture.h"
 #include "common/runprogram.h"
 #include "common/tabletext.h"
+#include "common/tempfolder.h"
 
 #include "report/dateformat.h"
 
@@ -63,17 +64,9 @@ std::string WithFixtureDate(std::string report, const DatedResult& run,
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("tervox_cli_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_report = (m_dir / "result.txt").string();
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    fs::path m_dir;
-    std::string m_report;
+    tervox::test::TempFolder m_folder{"tervox_cli"};
+    const fs::path m_dir = m_folder.path();
+    const std::string m_report = m_folder.file("result.txt");
 };
 
 TEST_F(CliTest, EveryFixtureGivesItsExpectedReport) {

@@ -3,6 +3,7 @@
 // are interrupted or killed, outputs that must not be replaced, a full disk.
 #include "common/fixture.h"
 #include "common/runprogram.h"
+#include "common/tempfolder.h"
 #include "common/xlsxreader.h"
 #include "report/inifile.h"
 
@@ -110,19 +111,11 @@ Result RunCalc(const std::vector<std::string>& args) {
 
 class CliRobustnessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("tervox_clirobust_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_report = (m_dir / "result.txt").string();
-    }
+    // Files a test made unwritable are made removable again before the folder goes.
     void TearDown() override {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(m_dir, ec))
             fs::permissions(e.path(), fs::perms::owner_all, ec);
-        fs::remove_all(m_dir);
     }
     // The names in the folder, sorted.
     std::vector<std::string> Names() const {
@@ -132,8 +125,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    fs::path m_dir;
-    std::string m_report;
+    tervox::test::TempFolder m_folder{"tervox_clirobust"};
+    const fs::path m_dir = m_folder.path();
+    const std::string m_report = m_folder.file("result.txt");
 };
 
 // A study big enough to be interrupted at leisure, small enough to end on its own.

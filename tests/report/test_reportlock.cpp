@@ -1,5 +1,7 @@
 // Several writers on one report, links as report paths, and what killed writers
 // leave behind.
+#include "common/fixture.h"
+#include "common/tempfolder.h"
 #include "report/inifile.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
@@ -27,22 +29,12 @@ int WriterRounds() {
     return v ? std::max(1, std::atoi(v)) : 50;
 }
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using tervox::test::ReadFileBytes;
 
 class ReportLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("tervox_lock_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    fs::path m_dir;
+    tervox::test::TempFolder m_folder{"tervox_lock"};
+    const fs::path m_dir = m_folder.path();
 };
 
 // One writer's run, shaped like a calculation's: inputs, "[Main]" then the entries
@@ -121,7 +113,7 @@ TEST_F(ReportLockTest, ConcurrentRunsEqualSomeSerialOrder) {
                 report.WriteEntry(e.section, e.key, e.value);
         });
         ASSERT_EQ(ok, kWriters) << "round " << round;
-        const std::string final = ReadBytes(path);
+        const std::string final = ReadFileBytes(path);
         std::vector<int> order(kWriters);
         for (int i = 0; i < kWriters; ++i)
             order[i] = i;
@@ -144,7 +136,7 @@ TEST_F(ReportLockTest, ConcurrentEntriesWithoutARunLockAreAllKept) {
                               "w" + std::to_string(w) + "k" + std::to_string(i), "v");
     });
     ASSERT_EQ(ok, kWriters);
-    const std::string final = ReadBytes(path);
+    const std::string final = ReadFileBytes(path);
     for (int w = 0; w < kWriters; ++w)
         for (int i = 0; i < kEntries; ++i)
             EXPECT_NE(final.find("w" + std::to_string(w) + "k" + std::to_string(i) + "=v\r\n"),
@@ -175,9 +167,9 @@ TEST_F(ReportLockTest, LockHeldElsewhereTooLongGivesTheWriteError) {
     }
     release = true;
     other.join();
-    EXPECT_EQ(ReadBytes(path), "[S]\r\nbefore=1\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\nbefore=1\r\n");
     report.WriteEntry("S", "after", "2"); // the lock is free again
-    EXPECT_EQ(ReadBytes(path), "[S]\r\nbefore=1\r\nafter=2\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\nbefore=1\r\nafter=2\r\n");
 }
 
 TEST_F(ReportLockTest, NestedLocksOfOneThreadDoNotWait) {
@@ -186,7 +178,7 @@ TEST_F(ReportLockTest, NestedLocksOfOneThreadDoNotWait) {
     const ReportLock inner((m_dir / "." / "other.txt").string(), std::chrono::milliseconds(100));
     ResultReport report(path, RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "k", "1");
-    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\nk=1\r\n");
 }
 
 struct LinkCase {
@@ -217,7 +209,7 @@ TEST_P(ReportLinkTable, LinkAsReportPathUpdatesItsTarget) {
     ResultReport report(link.string(), RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("New", "k", "2");
     EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
-    EXPECT_EQ(ReadBytes(file),
+    EXPECT_EQ(ReadFileBytes(file),
               c.exists ? "[Old]\r\nkeep=1\r\n[New]\r\nk=2\r\n" : "[New]\r\nk=2\r\n");
     if (c.exists) {
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
@@ -269,7 +261,7 @@ TEST_F(ReportLockTest, TemporariesOfDeadWritersAreRemovedOnTheNextWrite) {
         EXPECT_FALSE(fs::exists(m_dir / name)) << name;
     for (const auto& name : kept)
         EXPECT_TRUE(fs::exists(m_dir / name)) << name;
-    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\nk=1\r\n");
 }
 
 } // namespace

@@ -233,32 +233,10 @@ void TestForm1::cylinderCountIsConvertedOnFocusInAndDoubleClick() {
 }
 
 void TestForm1::errorBoxDoesNotBringItselfBackThroughTheFocus() {
-    // A presenter that, like the real error box, takes the activation away into a
-    // modal window and, once it is closed, gives it back to the calculator window as a
-    // window manager does.
-    class ModalPresenter : public tervox::ui::MessagePresenter {
-    public:
-        void showMessage(const QString&) override {}
-        void showError(const QString& message) override {
-            errors << message;
-            if (errors.size() > 3)
-                return; // a loop: stop it so the test can fail instead of hang
-            QDialog box;
-            box.setModal(true);
-            QTimer::singleShot(30, &box, &QDialog::accept);
-            box.exec();
-            if (window) {
-                window->activateWindow();
-                // Best effort: the offscreen platform may not report the activation.
-                (void)QTest::qWaitForWindowActive(window);
-            }
-        }
-        QStringList errors;
-        QWidget* window = nullptr;
-    };
-
+    // The error box gives the activation back to the calculator window once it is
+    // closed, as a window manager does.
     m_guard.stop();
-    ModalPresenter modal;
+    ModalErrorPresenter modal;
     tervox::calc::CalcState state;
     Form1Harness local;
     auto form = std::make_unique<tervox::ui::TForm1>(state, modal, local.player, local.reportPath);
