@@ -136,10 +136,7 @@ void AddEstimate(CalculationNote& note, const CompletedRun& run, const Combustio
         return;
     }
     note.estimateNote = language == NoteLanguage::English ? e.rangeNote() : EstimateRangeNoteRu(e);
-    const bool diesel = run.type == EngineType::Diesel;
-    const long double linear =
-        e.mu * (e.mcvZ.c0 + (diesel ? kUniversalGasConstant : 0.0L)); // as the estimate solves
-    for (const NoteRowDescription& row : DescribeEstimate(run.type, linear < 0)) {
+    for (const NoteRowDescription& row : DescribeEstimate(run.type, e.linearTerm < 0)) {
         note.estimate.push_back(Quantity(row, run.type, values, language, decimalSeparator));
         Id entered{};
         bool beside = true;

@@ -110,7 +110,9 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
 
     e.tc = Tc - kCelsiusZero;
     e.heatInput = xiZ * (Hu - dHu) / charge;
-    e.mcvC = (kAir.at(e.tc) + gammaR * residual.at(e.tc)) / (1 + gammaR);
+    e.mcvAir = kAir.at(e.tc);
+    e.mcvResidual = residual.at(e.tc);
+    e.mcvC = (e.mcvAir + gammaR * e.mcvResidual) / (1 + gammaR);
     if (diesel)
         e.lhs = e.heatInput + (e.mcvC + kR * lambda) * e.tc + kDieselWorkTerm * (lambda - e.mu);
     else
@@ -121,6 +123,7 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
     const long double c0 = e.mcvZ.c0 + (diesel ? kR : 0.0L);
     const long double a2 = e.mu * e.mcvZ.c1;
     const long double a1 = e.mu * c0;
+    e.linearTerm = a1;
     if (!AllFinite({e.tc, e.heatInput, e.mcvC, e.lhs, a1, a2}))
         return Failed(e, EstimateFailure::TermsOutOfRange,
                       "the terms of the combustion equation are out of range.");

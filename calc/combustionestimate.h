@@ -86,10 +86,15 @@ struct CombustionEstimate {
     // mu * products(tz) * tz = lhs with products = mcvZ (Gasoline) or mcvZ + 8.315.
     long double tc = 0;               // deg C
     long double heatInput = 0;        // kJ/kmol
+    long double mcvAir = 0;           // air's mcv at tc, kJ/(kmol K)
+    long double mcvResidual = 0;      // the residual gases' mcv at tc, kJ/(kmol K)
     long double mcvC = 0;             // (mcv)'c, kJ/(kmol K)
     HeatCapacity mcvZ;                // (mcv)''z as a function of tz
     long double lhs = 0;              // kJ/kmol
     long double mu = 0;
+    // The equation in tz as a2 tz^2 + linearTerm tz - lhs = 0: linearTerm = mu * c0 of
+    // the products (+ R for the Diesel's mcp). Its sign picks the root.
+    long double linearTerm = 0;
 
     // tz inside 1501..2800 deg C and tc inside 0..1500 deg C, where the correlations hold.
     bool tzInRange = false;

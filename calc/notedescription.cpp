@@ -391,6 +391,10 @@ std::vector<NoteSectionDescription> DescribeCalculation(EngineType type) {
             Expansion(type),     Indicated(type), Effective(), CylinderSize()};
 }
 
+NoteSectionDescription DescribeProducts(EngineType type) {
+    return Products(type);
+}
+
 std::vector<NoteRowDescription> DescribeEstimate(EngineType type, bool negativeLinearTerm) {
     const bool diesel = !Gasoline(type);
     const F tc = Q(Id::est_tc), gr = Q(Id::gamma_r), mu = Q(Id::mu), lambda = Q(Id::lambd);

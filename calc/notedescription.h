@@ -28,6 +28,8 @@ struct NoteSectionDescription {
 // The nine sections of the calculation of that engine type, the quantities in the
 // order the core computes them.
 std::vector<NoteSectionDescription> DescribeCalculation(EngineType type);
+// The second of them alone: the combustion products.
+NoteSectionDescription DescribeProducts(EngineType type);
 
 // The rows of the combustion-state estimate (calc/combustionestimate.h): the heat
 // capacities, the left side of the combustion equation, its root t_z, and the

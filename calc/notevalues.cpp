@@ -18,25 +18,23 @@ void Set(NoteValues& v, Id id, long double value) {
 // r_total is handed to the report and not kept: formed again here by its row of the
 // description, operation for operation as the stage formed it.
 long double VolumeFractionsSum(EngineType type, const NoteValues& v) {
-    for (const NoteSectionDescription& section : DescribeCalculation(type))
-        for (const NoteRowDescription& row : section.rows)
-            if (row.id == Id::r_total) {
-                try {
-                    return row.formula.exact(v).value();
-                } catch (const FloatingPointError&) {
-                    break; // a state no completed run leaves
-                }
+    for (const NoteRowDescription& row : DescribeProducts(type).rows)
+        if (row.id == Id::r_total) {
+            try {
+                return row.formula.exact(v).value();
+            } catch (const FloatingPointError&) {
+                break; // a state no completed run leaves
             }
+        }
     return std::numeric_limits<long double>::quiet_NaN();
 }
 
-void SetEstimate(NoteValues& v, EngineType type, const CycleResults& r,
-                 const CombustionEstimate& e) {
+void SetEstimate(NoteValues& v, const CombustionEstimate& e) {
     if (!e.ok())
         return;
     Set(v, Id::est_tc, e.tc);
-    Set(v, Id::est_mcvAir, kAirHeatCapacity.at(e.tc));
-    Set(v, Id::est_mcvResidual, ProductsHeatCapacity(type, r, false).at(e.tc));
+    Set(v, Id::est_mcvAir, e.mcvAir);
+    Set(v, Id::est_mcvResidual, e.mcvResidual);
     Set(v, Id::est_mcvMix, e.mcvC);
     Set(v, Id::est_q, e.lhs);
     Set(v, Id::est_az, e.mcvZ.c0);
@@ -93,7 +91,7 @@ NoteValues ValuesOfRun(const CompletedRun& run, const CombustionEstimate* estima
         Set(v, id, (r.*member).value());
     Set(v, Id::r_total, VolumeFractionsSum(run.type, v));
     if (estimate)
-        SetEstimate(v, run.type, r, *estimate);
+        SetEstimate(v, *estimate);
     return v;
 }
 

@@ -2,6 +2,7 @@
 // a person to read.
 #include "calc/quantitylabels.h"
 #include "calc/sensitivity.h"
+#include "calc/textcolumns.h"
 
 #include <charconv>
 #include <cmath>
@@ -41,37 +42,6 @@ std::string Readable(long double v, int digits, std::string_view separator, bool
             out += separator;
         else
             out += *c;
-    }
-    return out;
-}
-
-std::size_t CodePoints(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// Lines of cells in columns two spaces apart; the columns flagged right-aligned are
-// padded on the left.
-std::string Columns(const std::vector<std::vector<std::string>>& lines,
-                    const std::vector<bool>& right, std::string_view indent) {
-    std::vector<std::size_t> width(right.size(), 0);
-    for (const auto& line : lines)
-        for (std::size_t c = 0; c < line.size(); ++c)
-            width[c] = std::max(width[c], CodePoints(line[c]));
-    std::string out;
-    for (const auto& line : lines) {
-        std::string text(indent);
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            const std::string pad(width[c] - CodePoints(line[c]), ' ');
-            if (c != 0)
-                text += "  ";
-            text += right[c] ? pad + line[c] : line[c] + (c + 1 < line.size() ? pad : "");
-        }
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        out += text + "\n";
     }
     return out;
 }
@@ -153,7 +123,7 @@ std::string SensitivityText(const Sensitivity& s, std::string_view sep) {
             line.push_back(in.reason);
             lines.push_back(std::move(line));
         }
-        out += Columns(lines, {true, false, true, true, true, true, true, true, false}, "  ");
+        out += AlignedColumns(lines, {true, false, true, true, true, true, true, true, false}, "  ");
     }
 
     if (s.stoppedPoints() != 0) {
