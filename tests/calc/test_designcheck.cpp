@@ -5,7 +5,7 @@
 #include "calc/notequantity.h"
 #include "calc/runcalculation.h"
 #include "calc/usualranges.h"
-#include "common/recordingsink.h"
+#include "common/completedrun.h"
 
 #include <array>
 #include <cmath>
@@ -29,15 +29,9 @@ struct CheckedRun {
 
 CheckedRun RunWith(EngineType type,
                    const std::vector<std::pair<std::string, std::string>>& fields) {
-    calc::FieldTexts texts;
-    for (const auto& [name, text] : fields)
-        *texts.field(name) = text;
     CheckedRun r;
-    r.run.type = type;
     r.reported.fill(std::numeric_limits<long double>::quiet_NaN());
-    test::RecordingSink sink;
-    calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"}, sink,
-                         r.run.state, report::CalendarDate{2026, 3, 5}, r.reported.data());
+    r.run = test::Run(type, fields, nullptr, r.reported.data());
     return r;
 }
 

@@ -12,10 +12,11 @@ namespace tervox::test {
 
 // A run of the calculator on the window's default texts, with some fields
 // overridden (NAME, TEXT written with a comma), kept in memory; the report's entries
-// go to `entries` when one is given. Throws what the run throws.
+// go to `entries` and its numbers to `values` (as RunCalculation gives them) when
+// they are given. Throws what the run throws.
 inline calc::CompletedRun Run(calc::EngineType type,
                               const std::vector<std::pair<std::string, std::string>>& fields = {},
-                              RecordingSink* entries = nullptr) {
+                              RecordingSink* entries = nullptr, long double* values = nullptr) {
     calc::FieldTexts texts;
     for (const auto& [name, text] : fields)
         *texts.field(name) = text;
@@ -23,7 +24,8 @@ inline calc::CompletedRun Run(calc::EngineType type,
     run.type = type;
     RecordingSink sink;
     calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"},
-                         entries ? *entries : sink, run.state, report::CalendarDate{2026, 3, 5});
+                         entries ? *entries : sink, run.state, report::CalendarDate{2026, 3, 5},
+                         values);
     return run;
 }
 
