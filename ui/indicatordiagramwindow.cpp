@@ -7,6 +7,7 @@
 #include "ui/messagepresenter.h"
 #include "ui/savefiledialog.h"
 #include "ui/sensitivitypanel.h"
+#include "ui/studypage.h"
 #include "ui/sweeppanel.h"
 #include "ui/translations.h"
 
@@ -175,9 +176,7 @@ void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run
         m_estimate = calc::EstimateCombustionState(m_run->type, m_run->state);
     } else {
         m_diagram = {};
-        m_diagram.failure = tr("No run has completed yet. Press the calculate button, then "
-                               "open the indicator diagram again.")
-                                .toStdString();
+        m_diagram.failure = NoRunText().toStdString();
         m_estimate = {};
         m_estimate.failure = tr("No run has completed yet.").toStdString();
     }
@@ -287,7 +286,7 @@ void IndicatorDiagramWindow::copyEstimate() {
 QString IndicatorDiagramWindow::exportTo(const QString& path) {
     const QString failure = plot::WriteDiagramFile(m_diagram, logarithmic(),
                                              QString::fromStdString(m_settings.decimalSeparator), path);
-    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
+    ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
 
@@ -317,7 +316,7 @@ QString IndicatorDiagramWindow::writeNote(const QString& path) {
         return tr("No run has completed yet.");
     const QString failure = plot::WriteCalculationNoteOfRun(
         *m_run, WindowsLanguage(), m_settings, path);
-    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
+    ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
 

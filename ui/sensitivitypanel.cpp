@@ -23,11 +23,6 @@ namespace tervox::ui {
 namespace {
 
 // Functions, not constants: the texts follow the translator in force.
-QString NoRunText() {
-    return SensitivityPanel::tr(
-        "No run has completed yet. Press the calculate button, then open the indicator diagram "
-        "again.");
-}
 QString ReadyText() {
     return SensitivityPanel::tr(
         "Press Compute: each input of the completed run is lowered and raised in turn, every "
@@ -146,7 +141,7 @@ void SensitivityPanel::showSensitivity() {
     m_savePicture->setEnabled(made);
     m_notes->clear();
     m_notes->setVisible(false);
-    m_status->setStyleSheet(!m_sensitivity || made ? QString() : QStringLiteral("color: #a02818;"));
+    ShowAlarm(m_status, m_sensitivity && !made);
     if (!m_sensitivity)
         return;
     if (!made) {
@@ -190,7 +185,7 @@ QString SensitivityPanel::exportTo(const QString& path) {
         failure = tr("There is no chart to save: press Compute first.");
     else
         failure = plot::WriteTornadoFile(*m_sensitivity, separator(), path);
-    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
+    ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
 

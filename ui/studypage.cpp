@@ -1,10 +1,28 @@
 #include "ui/studypage.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 namespace tervox::ui {
+
+QString NoRunText() {
+    return QCoreApplication::translate(
+        "tervox::ui::StudyPage",
+        "No run has completed yet. Press the calculate button, then open the indicator diagram "
+        "again.");
+}
+
+void ShowSaveOutcome(QLabel* status, const QString& path, const QString& failure) {
+    status->setText(failure.isEmpty()
+                        ? QCoreApplication::translate("tervox::ui::StudyPage", "Saved %1").arg(path)
+                        : failure);
+}
+
+void ShowAlarm(QLabel* status, bool alarm) {
+    status->setStyleSheet(alarm ? QStringLiteral("color: #a02818;") : QString());
+}
 
 QLabel* NewStatusLine(QWidget* page, const QString& objectName) {
     auto* status = new QLabel(page);

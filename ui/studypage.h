@@ -13,8 +13,18 @@ namespace tervox::ui {
 
 // What the study pages of the indicator diagram window share below their controls.
 
+// What the pages and the diagram say before any run has completed. A function, not a
+// constant: the text follows the translator in force.
+QString NoRunText();
+
 // The page's status line: wrapped and selectable, so a message can be copied.
 QLabel* NewStatusLine(QWidget* page, const QString& objectName);
+
+// The status line says that a file was saved at path, or why it was not.
+void ShowSaveOutcome(QLabel* status, const QString& path, const QString& failure);
+
+// The status line in the alarm colour (a computation that failed), or plain.
+void ShowAlarm(QLabel* status, bool alarm);
 
 // A read-only box, `lines` lines high, for what the status line announces (the points
 // that stopped, the inputs not moved); hidden until the page gives it text.

@@ -38,11 +38,6 @@ double RoundStep(double span, int count) {
 }
 
 // Functions, not constants: the texts follow the translator in force.
-QString NoRunText() {
-    return SweepPanel::tr(
-        "No run has completed yet. Press the calculate button, then open the indicator diagram "
-        "again.");
-}
 QString ReadyText() {
     return SweepPanel::tr(
         "Choose an input and a range, then press Sweep. Every other input stays as the "
@@ -197,7 +192,7 @@ void SweepPanel::showStudy() {
     m_stopped->clear();
     m_stopped->setVisible(false);
     // A range that does not work is told in red; everything else in the usual ink.
-    m_status->setStyleSheet(m_study.ok() ? QString() : QStringLiteral("color: #a02818;"));
+    ShowAlarm(m_status, !m_study.ok());
     if (!m_study.ok()) {
         m_status->setText(QString::fromStdString(m_study.failure));
         return;
@@ -233,7 +228,7 @@ void SweepPanel::showStudy() {
 
 QString SweepPanel::exportTo(const QString& path) {
     const QString failure = plot::WriteSweepFile(m_study, separator(), path);
-    m_status->setText(failure.isEmpty() ? tr("Saved %1").arg(path) : failure);
+    ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
 

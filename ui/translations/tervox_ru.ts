@@ -412,10 +412,6 @@
         <translation>Серия</translation>
     </message>
     <message>
-        <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
-        <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
-    </message>
-    <message>
         <source>No run has completed yet.</source>
         <translation>Ещё ни один расчёт не завершён.</translation>
     </message>
@@ -430,10 +426,6 @@
     <message>
         <source>Tz = %1 K and Pz = %2 MPa are in the calculator&apos;s fields. Press the calculate button to run with them.</source>
         <translation>Tz = %1 К и Pz = %2 МПа перенесены в поля калькулятора. Для расчёта с ними нажмите кнопку расчёта.</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>Save the indicator diagram</source>
@@ -481,10 +473,6 @@
 </context>
 <context>
     <name>tervox::ui::SensitivityPanel</name>
-    <message>
-        <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
-        <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
-    </message>
     <message>
         <source>Press Compute: each input of the completed run is lowered and raised in turn, every other input as the run read it, and the change of Pe, ηe, ge and D is drawn, the largest on top. The run, its report and the calculator&apos;s fields do not change.</source>
         <translation>Нажмите «Рассчитать»: каждый параметр завершённого расчёта по очереди уменьшается и увеличивается, остальные остаются как в расчёте, и изменение Pe, ηe, ge и D показывается на диаграмме, наибольшее сверху. Сам расчёт, его отчёт и поля калькулятора не меняются.</translation>
@@ -534,20 +522,23 @@
         <translation>Нечего сохранять: сначала нажмите «Рассчитать».</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
-    </message>
-    <message>
         <source>Save the sensitivity chart</source>
         <translation>Сохранить диаграмму чувствительности</translation>
     </message>
 </context>
 <context>
-    <name>tervox::ui::SweepPanel</name>
+    <name>tervox::ui::StudyPage</name>
     <message>
         <source>No run has completed yet. Press the calculate button, then open the indicator diagram again.</source>
         <translation>Ещё ни один расчёт не завершён. Нажмите кнопку расчёта, затем откройте индикаторную диаграмму снова.</translation>
     </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::SweepPanel</name>
     <message>
         <source>Choose an input and a range, then press Sweep. Every other input stays as the completed run read it; the run, its report and the calculator&apos;s fields do not change.</source>
         <translation>Выберите параметр и диапазон, затем нажмите «Серия». Остальные параметры берутся из завершённого расчёта; сам расчёт, его отчёт и поля калькулятора не меняются.</translation>
@@ -603,10 +594,6 @@
     <message>
         <source>; %1 stopped (gaps in the plots):</source>
         <translation>; остановлено: %1 (разрывы на графиках):</translation>
-    </message>
-    <message>
-        <source>Saved %1</source>
-        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>Save the study&apos;s picture</source>
