@@ -1,6 +1,6 @@
 #include "app/datafolder.h"
 
-#include "sound/tracklayout.h"
+#include "soundtrack/tracklayout.h"
 
 #include <QDir>
 #include <QFileInfo>

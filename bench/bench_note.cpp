@@ -2,7 +2,7 @@
 // the content built by the core, then set as HTML (target: under 20 ms) and as a
 // paginated PDF with the diagram drawn in (target: under 200 ms), and as ODT.
 #include "common/completedrun.h"
-#include "plot/calcnotedocument.h"
+#include "document/calcnotedocument.h"
 
 #include <QGuiApplication>
 
@@ -18,12 +18,12 @@ calc::CompletedRun DefaultRun(const benchmark::State& st) {
     return test::Run(st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel);
 }
 
-void NoteAs(benchmark::State& st, plot::NoteFileFormat format) {
+void NoteAs(benchmark::State& st, tervox::document::NoteFileFormat format) {
     const calc::CompletedRun run = DefaultRun(st);
     for (auto _ : st) {
         // The whole way from the run: the core's content, then the document.
-        const auto parts = plot::NoteOfRun(run, calc::NoteLanguage::Russian, ",", "05.03.2026");
-        const QByteArray bytes = plot::CalculationNoteBytes(parts, format);
+        const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
+        const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, format);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
@@ -31,24 +31,24 @@ void NoteAs(benchmark::State& st, plot::NoteFileFormat format) {
 void BM_NoteContent(benchmark::State& st) {
     const calc::CompletedRun run = DefaultRun(st);
     for (auto _ : st) {
-        const auto parts = plot::NoteOfRun(run, calc::NoteLanguage::Russian, ",", "05.03.2026");
+        const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
         benchmark::DoNotOptimize(parts.note.sections.data());
     }
 }
 BENCHMARK(BM_NoteContent)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NoteHtml(benchmark::State& st) {
-    NoteAs(st, plot::NoteFileFormat::Html);
+    NoteAs(st, tervox::document::NoteFileFormat::Html);
 }
 BENCHMARK(BM_NoteHtml)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NotePdf(benchmark::State& st) {
-    NoteAs(st, plot::NoteFileFormat::Pdf);
+    NoteAs(st, tervox::document::NoteFileFormat::Pdf);
 }
 BENCHMARK(BM_NotePdf)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NoteOdt(benchmark::State& st) {
-    NoteAs(st, plot::NoteFileFormat::Odt);
+    NoteAs(st, tervox::document::NoteFileFormat::Odt);
 }
 BENCHMARK(BM_NoteOdt)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // report file.
 #include "calc/powerext.h"
 #include "calc/runcalculation.h"
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 #include "report/resultreport.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ namespace {
 
 using namespace tervox;
 
-const report::RegionalSettings kSettings{",", "dd.MM.yyyy"};
+const tervox::text::RegionalSettings kSettings{",", "dd.MM.yyyy"};
 
 // Formats every number as the report would, and keeps nothing.
 class FormattingSink final : public report::ResultSink {
@@ -24,7 +24,7 @@ public:
         benchmark::DoNotOptimize(text.data());
     }
     void WriteNumber(std::string_view, std::string_view, long double value) override {
-        std::string text = report::FormatNumber(value, ",");
+        std::string text = tervox::text::FormatNumber(value, ",");
         benchmark::DoNotOptimize(text.data());
     }
 };
@@ -61,7 +61,7 @@ BENCHMARK(BM_RunToReportFile)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchma
 void BM_FormatNumber(benchmark::State& st) {
     long double v = 0.961314855516948123L;
     for (auto _ : st) {
-        std::string text = report::FormatNumber(v, ",");
+        std::string text = tervox::text::FormatNumber(v, ",");
         benchmark::DoNotOptimize(text.data());
     }
 }

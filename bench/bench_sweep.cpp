@@ -1,9 +1,9 @@
 // Design studies on one thread: points computed per second, points computed and
 // written as CSV rows and as JSON objects per second, and the shortest text of one
-// number, std::to_chars against calc::WriteShortest, on the numbers of such a study.
-#include "calc/shortestext.h"
-#include "calc/sweep.h"
-#include "cli/tableoutput.h"
+// number, std::to_chars against tervox::text::WriteShortest, on the numbers of such a study.
+#include "text/shortestext.h"
+#include "study/sweep.h"
+#include "study/tableoutput.h"
 
 #include "studygrids.h"
 
@@ -21,7 +21,7 @@ using namespace tervox;
 using bench::MakeGrid;
 using bench::MakeGridOfVaryingPowers;
 
-void ComputePoints(benchmark::State& st, const calc::SweepGrid& grid) {
+void ComputePoints(benchmark::State& st, const tervox::study::SweepGrid& grid) {
     calc::ResultRow row;
     std::size_t i = 0;
     for (auto _ : st) {
@@ -45,9 +45,9 @@ BENCHMARK(BM_SweepPointComputedVaryingPowers);
 // Points computed and written as the sweep writes them: rows appended to a chunk's
 // buffer by one writer, the buffer emptied every 512 points (a chunk).
 template <typename Append>
-void WritePoints(benchmark::State& st, const calc::SweepGrid& grid, Append append) {
+void WritePoints(benchmark::State& st, const tervox::study::SweepGrid& grid, Append append) {
     calc::ResultRow row;
-    cli::TableWriter writer;
+    tervox::study::TableWriter writer;
     std::string chunk;
     std::size_t i = 0, bytes = 0;
     for (auto _ : st) {
@@ -64,11 +64,11 @@ void WritePoints(benchmark::State& st, const calc::SweepGrid& grid, Append appen
     st.SetBytesProcessed(static_cast<std::int64_t>(bytes + chunk.size()));
 }
 
-void AppendCsv(cli::TableWriter& w, std::string& out, const calc::ResultRow& row) {
+void AppendCsv(tervox::study::TableWriter& w, std::string& out, const calc::ResultRow& row) {
     w.appendCsvRow(out, row);
 }
 
-void AppendJson(cli::TableWriter& w, std::string& out, const calc::ResultRow& row) {
+void AppendJson(tervox::study::TableWriter& w, std::string& out, const calc::ResultRow& row) {
     out += ",\n";
     w.appendJsonObject(out, row);
 }
@@ -96,11 +96,11 @@ BENCHMARK(BM_SweepPointAsJsonVaryingPowers);
 
 // A row on its own, as a single run writes it (no texts carried over).
 void BM_SingleRowAsCsv(benchmark::State& st) {
-    const calc::SweepGrid grid = MakeGrid();
+    const tervox::study::SweepGrid grid = MakeGrid();
     calc::ResultRow row;
     grid.compute(1234, row);
     for (auto _ : st) {
-        std::string line = cli::CsvRow(row);
+        std::string line = tervox::study::CsvRow(row);
         benchmark::DoNotOptimize(line.data());
     }
 }
@@ -109,7 +109,7 @@ BENCHMARK(BM_SingleRowAsCsv);
 // Every number of the study's first 4096 rows in row order (inputs, then the
 // quantities), as the writers meet them.
 std::vector<long double> StudyNumbers() {
-    const calc::SweepGrid grid = MakeGrid();
+    const tervox::study::SweepGrid grid = MakeGrid();
     std::vector<long double> numbers;
     calc::ResultRow row;
     for (std::size_t i = 0; i < 4096; ++i) {
@@ -126,7 +126,7 @@ std::vector<long double> StudyNumbers() {
 
 template <typename Write> void WriteNumbers(benchmark::State& st, Write write) {
     const std::vector<long double> numbers = StudyNumbers();
-    char buf[calc::kShortestTextSize];
+    char buf[tervox::text::kShortestTextSize];
     std::size_t i = 0;
     for (auto _ : st) {
         char* end = write(buf, numbers[i]);
@@ -137,19 +137,19 @@ template <typename Write> void WriteNumbers(benchmark::State& st, Write write) {
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations()));
     std::size_t inRange = 0;
     for (const long double v : numbers)
-        inRange += calc::WriteShortestInRange(buf, v) != nullptr ? 1 : 0;
+        inRange += tervox::text::WriteShortestInRange(buf, v) != nullptr ? 1 : 0;
     st.counters["in_range"] = static_cast<double>(inRange) / static_cast<double>(numbers.size());
 }
 
 void BM_NumberTextToChars(benchmark::State& st) {
     WriteNumbers(st, [](char* buf, long double v) {
-        return std::to_chars(buf, buf + calc::kShortestTextSize, v).ptr;
+        return std::to_chars(buf, buf + tervox::text::kShortestTextSize, v).ptr;
     });
 }
 BENCHMARK(BM_NumberTextToChars);
 
 void BM_NumberTextShortest(benchmark::State& st) {
-    WriteNumbers(st, [](char* buf, long double v) { return calc::WriteShortest(buf, v); });
+    WriteNumbers(st, [](char* buf, long double v) { return tervox::text::WriteShortest(buf, v); });
 }
 BENCHMARK(BM_NumberTextShortest);
 

@@ -1,8 +1,8 @@
 // Design studies as spreadsheet workbooks: rows written per second on one thread,
 // the package closed at the end of every workbook (its compression is part of the
 // cost), with and without computing the points.
-#include "calc/sweep.h"
-#include "plot/studyworkbook.h"
+#include "study/sweep.h"
+#include "study/studyworkbook.h"
 
 #include "studygrids.h"
 
@@ -29,7 +29,7 @@ std::string WorkbookPath() {
 template <typename Row> void WriteWorkbook(benchmark::State& st, Row&& row) {
     const std::string path = WorkbookPath();
     for (auto _ : st) {
-        auto book = plot::StudyWorkbook::Create(path, "study", kRows, {});
+        auto book = tervox::study::StudyWorkbook::Create(path, "study", kRows, {});
         for (std::size_t i = 0; i < kRows; ++i)
             if (!book->addRow(row(i)))
                 st.SkipWithError("a row could not be written");
@@ -42,7 +42,7 @@ template <typename Row> void WriteWorkbook(benchmark::State& st, Row&& row) {
 
 // Rows computed beforehand: the workbook's own cost per row.
 void BM_WorkbookRowWritten(benchmark::State& st) {
-    const calc::SweepGrid grid = MakeGrid();
+    const tervox::study::SweepGrid grid = MakeGrid();
     std::vector<calc::ResultRow> rows(1024);
     for (std::size_t i = 0; i < rows.size(); ++i)
         grid.compute(i * 7, rows[i]);
@@ -53,7 +53,7 @@ BENCHMARK(BM_WorkbookRowWritten)->Unit(benchmark::kMillisecond);
 
 // A point computed and written, as tervox-calc --xlsx does on one thread.
 void BM_WorkbookPointComputedAndWritten(benchmark::State& st) {
-    const calc::SweepGrid grid = MakeGrid();
+    const tervox::study::SweepGrid grid = MakeGrid();
     calc::ResultRow row;
     WriteWorkbook(st, [&](std::size_t i) -> const calc::ResultRow& {
         grid.compute(i % grid.size(), row);

@@ -1,7 +1,7 @@
 #include "calc/combustionestimate.h"
 
 #include "calc/allfinite.h"
-#include "calc/textforms.h"
+#include "text/textforms.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::strin
 }
 
 std::string Degrees(long double t) {
-    return FixedText(t, 0, ".") + " \u00B0C";
+    return text::FixedText(t, 0, ".") + " \u00B0C";
 }
 
 } // namespace
@@ -155,7 +155,7 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
     if (!(e.Tz > 0))
         return Failed(e, EstimateFailure::NotAboveAbsoluteZero,
                       "the solved temperature at the end of combustion, " +
-                          FixedText(e.Tz, 0, ".") + " K, is not above absolute zero.");
+                          text::FixedText(e.Tz, 0, ".") + " K, is not above absolute zero.");
     if (!(c0 + e.mcvZ.c1 * e.tz > 0))
         return Failed(e, EstimateFailure::HeatCapacityNotPositive,
                       "the mean heat capacity of the products at the solved temperature "
@@ -199,10 +199,10 @@ EstimateFieldTexts(const CombustionEstimate& estimate, std::string_view decimalS
     std::vector<std::pair<std::string, std::string>> out;
     if (!estimate.ok())
         return out;
-    out.emplace_back("tzet", FixedText(estimate.Tz, 1, decimalSeparator));
-    out.emplace_back("Pzet", FixedText(estimate.Pz, 4, decimalSeparator));
+    out.emplace_back("tzet", text::FixedText(estimate.Tz, 1, decimalSeparator));
+    out.emplace_back("Pzet", text::FixedText(estimate.Pz, 4, decimalSeparator));
     if (estimate.rho)
-        out.emplace_back("roh", FixedText(*estimate.rho, 4, decimalSeparator));
+        out.emplace_back("roh", text::FixedText(*estimate.rho, 4, decimalSeparator));
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "calc/indicatordiagram.h"
 
 #include "calc/allfinite.h"
-#include "calc/textforms.h"
-#include "report/numberformat.h"
+#include "text/textforms.h"
+#include "text/numberformat.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -154,12 +154,12 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
 }
 
 std::string DiagramCsv(const IndicatorDiagram& diagram, std::string_view decimalSeparator) {
-    const std::string_view sep = CsvFieldSeparator(decimalSeparator);
+    const std::string_view sep = text::CsvFieldSeparator(decimalSeparator);
     std::string out;
     const auto line = [&](std::string_view kind, std::string_view name, DiagramSample s) {
         out.append(kind).append(sep).append(name).append(sep);
-        out.append(report::FormatNumber(s.V, decimalSeparator)).append(sep);
-        out.append(report::FormatNumber(s.p, decimalSeparator)).append("\n");
+        out.append(text::FormatNumber(s.V, decimalSeparator)).append(sep);
+        out.append(text::FormatNumber(s.p, decimalSeparator)).append("\n");
     };
     out.append("kind").append(sep).append("name").append(sep).append("V_l").append(sep);
     out.append("p_MPa\n");

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "calc/calcstate.h"
-#include "calc/enginetype.h"
+#include "calc/completedrun.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tervox::calc {
-
-// A run that completed, with the engine type it ran for: the calculation state does
-// not keep the type, and a later run that stops must not change what was completed.
-struct CompletedRun {
-    EngineType type = EngineType::Diesel;
-    CalcState state;
-};
 
 // One state of the working fluid on the diagram: volume in litres, pressure in MPa.
 struct DiagramSample {
@@ -82,8 +74,8 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state);
 
 // The curves and points as a table: a header line, then one line per sample
 // ("curve", its name, V, p) and one per characteristic point ("point", its name, V,
-// p). Numbers are in the report's form (report::FormatNumber) with the decimal
-// separator given, fields separated by calc::CsvFieldSeparator. Lines end in "\n".
+// p). Numbers are in the report's form (text::FormatNumber) with the decimal
+// separator given, fields separated by text::CsvFieldSeparator. Lines end in "\n".
 std::string DiagramCsv(const IndicatorDiagram& diagram, std::string_view decimalSeparator);
 
 } // namespace tervox::calc

@@ -52,7 +52,7 @@ template <typename Read> void ReadInputInOrder(Read&& read, EngineType type, Cal
 
 } // namespace
 
-void ReadEngineInput(const FieldTexts& t, EngineType type, const report::RegionalSettings& settings,
+void ReadEngineInput(const FieldTexts& t, EngineType type, const text::RegionalSettings& settings,
                      CalcState& state) {
     const std::string_view sep = settings.decimalSeparator;
     // Each field is stored as soon as it converts: a run that stops at a bad text
@@ -133,11 +133,11 @@ void ComputeRun(EngineType type, CalcState& state, std::string_view dateText, En
 }
 
 void RunCalculation(const FieldTexts& texts, EngineType type,
-                    const report::RegionalSettings& settings, report::ResultSink& report,
-                    CalcState& state, const report::CalendarDate& today, long double* values) {
+                    const text::RegionalSettings& settings, report::ResultSink& report,
+                    CalcState& state, const text::CalendarDate& today, long double* values) {
     ReadEngineInput(texts, type, settings, state);
     EntryWriter out(report, values);
-    ComputeRun(type, state, report::FormatDate(today, settings.shortDateFormat), out);
+    ComputeRun(type, state, text::FormatDate(today, settings.shortDateFormat), out);
 }
 
 } // namespace tervox::calc

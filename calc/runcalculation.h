@@ -5,8 +5,8 @@
 #include "calc/entrywriter.h"
 #include "calc/inputfields.h"
 
-#include "report/dateformat.h"
-#include "report/regionalsettings.h"
+#include "text/dateformat.h"
+#include "text/regionalsettings.h"
 #include "report/resultsink.h"
 
 #include <array>
@@ -21,7 +21,7 @@ namespace tervox::calc {
 // naming the first rejected text, or FloatingPointError from delta; the fields
 // read before the failure stay updated.
 void ReadEngineInput(const FieldTexts& texts, EngineType type,
-                     const report::RegionalSettings& settings, CalcState& state);
+                     const text::RegionalSettings& settings, CalcState& state);
 
 // A field's text with its value already converted (nothing when it does not convert).
 struct ParsedField {
@@ -51,8 +51,8 @@ void ComputeRun(EngineType type, CalcState& state, std::string_view dateText, En
 // With `values` (kReportEntryCount + 1 of them), every number written is also kept
 // there under its entry number.
 void RunCalculation(const FieldTexts& texts, EngineType type,
-                    const report::RegionalSettings& settings, report::ResultSink& report,
-                    CalcState& state, const report::CalendarDate& today,
+                    const text::RegionalSettings& settings, report::ResultSink& report,
+                    CalcState& state, const text::CalendarDate& today,
                     long double* values = nullptr);
 
 } // namespace tervox::calc

@@ -3,7 +3,7 @@
 #include "calc/combustionestimate.h"
 #include "calc/indicatordiagram.h"
 #include "platform/interfacelanguage.h"
-#include "plot/calcnotedocument.h"
+#include "document/calcnotedocument.h"
 #include "plot/diagramexport.h"
 
 #include <QCoreApplication>
@@ -47,8 +47,8 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
 // Only for that while: every message this program prints stays English.
 class NoteTranslator {
 public:
-    explicit NoteTranslator(calc::NoteLanguage language) {
-        if (language == calc::NoteLanguage::Russian &&
+    explicit NoteTranslator(text::Language language) {
+        if (language == text::Language::Russian &&
             m_translator.load(QStringLiteral(":/i18n/tervox_ru.qm")))
             m_installed = QCoreApplication::installTranslator(&m_translator);
     }
@@ -73,13 +73,13 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
         return std::string("--note describes one run and does not go with --sweep or --sensitivity");
     if (a.diagramPath && !plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)))
         return "the diagram file " + *a.diagramPath + " must end in .svg, .png or .csv";
-    if (a.notePath && !plot::NoteFileFormatOf(QString::fromStdString(*a.notePath)))
+    if (a.notePath && !document::NoteFileFormatOf(QString::fromStdString(*a.notePath)))
         return "the note file " + *a.notePath + " must end in .pdf, .odt or .html";
     return std::nullopt;
 }
 
 int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
-                        const report::RegionalSettings& settings, std::ostream& out,
+                        const text::RegionalSettings& settings, std::ostream& out,
                         std::ostream& err) {
     const calc::EngineType type = a.type;
     int status = 0;
@@ -117,11 +117,11 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
     }
 
     if (a.notePath) {
-        const calc::NoteLanguage language = platform::SystemNoteLanguage();
+        const text::Language language = platform::SystemLanguage();
         QString failure;
         {
             const NoteTranslator translator(language);
-            failure = plot::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
+            failure = document::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
                                                       settings, QString::fromStdString(*a.notePath));
         }
         if (!failure.isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "calc/calcstate.h"
 #include "cli/cliarguments.h"
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 
 #include <optional>
 #include <ostream>
@@ -19,11 +19,11 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& arguments);
 // After a completed run: prints the estimated combustion state as one line of
 // NAME=VALUE arguments (tzet, Pzet and, for Diesel, roh, with the decimal separator in
 // force) to out, writes the diagram file and the calculation note (in the language of
-// the environment, platform::SystemNoteLanguage). Notes and failures go to err, one
+// the environment, platform::SystemLanguage). Notes and failures go to err, one
 // line each. Returns 0, or 1 when the estimate, the diagram or the note could not be
 // made or written.
 int WriteDiagramOutputs(const CliArguments& arguments, const calc::CalcState& state,
-                        const report::RegionalSettings& settings, std::ostream& out,
+                        const text::RegionalSettings& settings, std::ostream& out,
                         std::ostream& err);
 
 } // namespace tervox::cli

@@ -1,22 +1,22 @@
 // tervox-calc: the calculator window's run without the window, for scripts, tests
 // and design studies.
-#include "calc/designcheck.h"
+#include "note/designcheck.h"
 #include "calc/parsereal.h"
 #include "calc/runcalculation.h"
-#include "calc/sensitivity.h"
-#include "calc/sweep.h"
-#include "cli/checkoutput.h"
+#include "study/sensitivity.h"
+#include "study/sweep.h"
+#include "note/checktable.h"
 #include "cli/cliarguments.h"
 #include "cli/diagramoutput.h"
-#include "cli/outputfile.h"
-#include "cli/sensitivityoutput.h"
-#include "cli/sweeprunner.h"
-#include "cli/tableoutput.h"
-#include "cli/utf8text.h"
+#include "study/outputfile.h"
+#include "study/sensitivityoutput.h"
+#include "study/sweeprunner.h"
+#include "study/tableoutput.h"
+#include "text/utf8text.h"
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
-#include "plot/studyworkbook.h"
+#include "study/studyworkbook.h"
 #include "report/reportwriteerror.h"
 
 #include <atomic>
@@ -36,11 +36,19 @@ using namespace tervox;
 
 // A message on standard error. Field texts and paths arrive as raw bytes and are
 // quoted in messages; each sequence that is not UTF-8 shows as U+FFFD.
-void Say(const std::string& message) {
-    std::cerr << cli::ValidUtf8(message) << '\n';
+// The run's JSON object (study::JsonObject) with the member "checks" last.
+std::string JsonObjectWithChecks(const calc::ResultRow& row,
+                                 const std::vector<note::DesignCheckRow>& rows) {
+    std::string out = study::JsonObject(row);
+    out.pop_back(); // the object's closing brace
+    return out + ",\"checks\":" + note::JsonChecks(rows) + "}";
 }
 
-using Output = std::unique_ptr<cli::OutputFile>;
+void Say(const std::string& message) {
+    std::cerr << text::ValidUtf8(message) << '\n';
+}
+
+using Output = std::unique_ptr<study::OutputFile>;
 
 int CannotWrite(const std::string& path) {
     const std::string where = path == "-" ? "standard output" : path;
@@ -97,7 +105,7 @@ std::string DurationText(double seconds) {
 
 // Times a few points spread over the grid and, when the whole study looks like
 // more than about ten minutes, says so before the first row.
-void WarnOfLongStudy(const calc::SweepGrid& grid, unsigned threads) {
+void WarnOfLongStudy(const study::SweepGrid& grid, unsigned threads) {
     constexpr std::size_t kSample = 16;
     const std::size_t total = grid.size();
     if (total <= 10000) // well under a minute whatever the machine
@@ -155,9 +163,9 @@ unsigned UsableProcessors() {
 }
 
 // What a workbook's "inputs" sheet says of the run or study the arguments ask for.
-plot::WorkbookInputs WorkbookInputsOf(const cli::CliArguments& a,
-                                      const report::RegionalSettings& settings) {
-    plot::WorkbookInputs in;
+study::WorkbookInputs WorkbookInputsOf(const cli::CliArguments& a,
+                                      const text::RegionalSettings& settings) {
+    study::WorkbookInputs in;
     in.type = a.type;
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
         const auto id = static_cast<calc::FieldId>(i);
@@ -174,17 +182,17 @@ plot::WorkbookInputs WorkbookInputsOf(const cli::CliArguments& a,
 // target's place once the package is complete.
 struct WorkbookOutput {
     Output file;
-    std::unique_ptr<plot::StudyWorkbook> book;
+    std::unique_ptr<study::StudyWorkbook> book;
 
     // No book without --xlsx; failed() when it cannot be written.
     static WorkbookOutput Open(const cli::CliArguments& a, const std::string& sheet,
-                               std::size_t rows, const plot::WorkbookInputs& inputs) {
+                               std::size_t rows, const study::WorkbookInputs& inputs) {
         WorkbookOutput out;
         out.wanted = a.xlsxPath.has_value();
         if (out.wanted)
-            out.file = cli::OutputFile::Open(*a.xlsxPath);
+            out.file = study::OutputFile::Open(*a.xlsxPath);
         if (out.file)
-            out.book = plot::StudyWorkbook::Create(out.file->temporaryPath(), sheet, rows, inputs);
+            out.book = study::StudyWorkbook::Create(out.file->temporaryPath(), sheet, rows, inputs);
         return out;
     }
     bool failed() const { return wanted && !book; }
@@ -198,20 +206,20 @@ struct WorkbookOutput {
     }
 };
 
-int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& settings) {
-    std::vector<calc::SweepAxis> axes;
+int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
+    std::vector<study::SweepAxis> axes;
     try {
         for (const auto& s : a.sweeps)
-            axes.push_back(calc::ExpandSweepAxis(*calc::FieldIdOf(s.name), s.text,
+            axes.push_back(study::ExpandSweepAxis(*calc::FieldIdOf(s.name), s.text,
                                                  settings.decimalSeparator));
-    } catch (const calc::SweepSpecError& e) {
+    } catch (const study::SweepSpecError& e) {
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
-    std::unique_ptr<calc::SweepGrid> grid;
+    std::unique_ptr<study::SweepGrid> grid;
     try {
-        grid = std::make_unique<calc::SweepGrid>(a.fields, a.type, axes, settings);
-    } catch (const calc::SweepSpecError& e) {
+        grid = std::make_unique<study::SweepGrid>(a.fields, a.type, axes, settings);
+    } catch (const study::SweepSpecError& e) {
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
@@ -221,14 +229,14 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     const std::optional<std::string> csvPath =
         (a.csvPath || a.jsonPath || a.jsonlPath || a.xlsxPath) ? a.csvPath
                                                                : std::optional<std::string>("-");
-    Output csv = csvPath ? cli::OutputFile::Open(*csvPath) : nullptr;
+    Output csv = csvPath ? study::OutputFile::Open(*csvPath) : nullptr;
     if (csvPath && !csv)
         return CannotWrite(*csvPath);
     const std::optional<std::string>& jsonPath = a.jsonCopyPath();
-    Output json = jsonPath ? cli::OutputFile::Open(*jsonPath) : nullptr;
+    Output json = jsonPath ? study::OutputFile::Open(*jsonPath) : nullptr;
     if (jsonPath && !json)
         return CannotWrite(*jsonPath);
-    plot::WorkbookInputs inputs = WorkbookInputsOf(a, settings);
+    study::WorkbookInputs inputs = WorkbookInputsOf(a, settings);
     inputs.facts.push_back({"points", std::to_string(grid->size())});
     if (a.shard)
         inputs.facts.push_back(
@@ -240,7 +248,7 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     if (xlsx.failed())
         return CannotWrite(*a.xlsxPath);
 
-    cli::SweepOutput out;
+    study::SweepOutput out;
     out.csv = csv ? csv->stream() : nullptr;
     out.json = json ? json->stream() : nullptr;
     out.jsonLines = a.jsonlPath.has_value();
@@ -251,8 +259,8 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
     CatchStopSignals();
     WarnOfLongStudy(*grid, threads);
     ProgressBar bar;
-    const cli::SweepResult result =
-        cli::RunSweep(*grid, out, threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
+    const study::SweepResult result =
+        study::RunSweep(*grid, out, threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
     if (!result.written) { // the output that failed; its temporary file goes
         if (csv && std::ferror(csv->stream()))
             return CannotWrite(csv->path());
@@ -298,7 +306,7 @@ int RunSweepCommand(const cli::CliArguments& a, const report::RegionalSettings& 
 int WriteCopy(const std::optional<std::string>& path, const std::string& text) {
     if (!path)
         return 0;
-    const Output out = cli::OutputFile::Open(*path);
+    const Output out = study::OutputFile::Open(*path);
     if (!out)
         return CannotWrite(*path);
     std::fwrite(text.data(), 1, text.size(), out->stream());
@@ -307,8 +315,8 @@ int WriteCopy(const std::optional<std::string>& path, const std::string& text) {
 
 // --sensitivity: the table on standard output (standard error when standard output
 // carries CSV or JSON), and in the files asked for.
-int RunSensitivityCommand(const cli::CliArguments& a, const report::RegionalSettings& settings) {
-    long double percent = calc::kDefaultSensitivityPercent;
+int RunSensitivityCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
+    long double percent = study::kDefaultSensitivityPercent;
     if (a.sensitivityPercent) {
         const auto p = calc::TryParseReal(*a.sensitivityPercent, settings.decimalSeparator);
         if (!p || !(*p > 0 && *p < 100)) {
@@ -319,26 +327,26 @@ int RunSensitivityCommand(const cli::CliArguments& a, const report::RegionalSett
         }
         percent = *p;
     }
-    const calc::Sensitivity s = calc::ComputeSensitivity(a.fields, a.type, percent, settings);
+    const study::Sensitivity s = study::ComputeSensitivity(a.fields, a.type, percent, settings);
     if (!s.ok()) {
         Say(platform::ErrorDisplayText(s.failure));
         return FinishStandardOutput(1);
     }
 
-    if (const int status = WriteCopy(a.csvPath, cli::SensitivityCsv(s)))
+    if (const int status = WriteCopy(a.csvPath, study::SensitivityCsv(s)))
         return status;
     if (const int status = WriteCopy(a.jsonCopyPath(),
-                                     cli::SensitivityJson(s, a.jsonlPath.has_value())))
+                                     study::SensitivityJson(s, a.jsonlPath.has_value())))
         return status;
     if (a.xlsxPath) {
-        const Output out = cli::OutputFile::Open(*a.xlsxPath);
-        const bool written = out && plot::WriteSensitivityWorkbook(s, WorkbookInputsOf(a, settings),
+        const Output out = study::OutputFile::Open(*a.xlsxPath);
+        const bool written = out && study::WriteSensitivityWorkbook(s, WorkbookInputsOf(a, settings),
                                                                    out->temporaryPath()) == "";
         if (!written || !out->Commit())
             return CannotWrite(*a.xlsxPath);
     }
     (a.tableOnStandardOutput() ? std::cerr : std::cout)
-        << cli::ValidUtf8(calc::SensitivityText(s, settings.decimalSeparator));
+        << text::ValidUtf8(study::SensitivityText(s, settings.decimalSeparator));
     return FinishStandardOutput(0);
 }
 
@@ -363,7 +371,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    report::RegionalSettings settings = platform::SystemRegionalSettings();
+    text::RegionalSettings settings = platform::SystemRegionalSettings();
     if (a.decimalSeparator)
         settings.decimalSeparator = *a.decimalSeparator;
     if (a.dateFormat)
@@ -395,18 +403,18 @@ int main(int argc, char** argv) {
         failure = platform::ErrorDisplayText(e.what());
     }
     // The design check of a completed run: information beside it, never a failure.
-    std::vector<calc::DesignCheckRow> checks;
+    std::vector<note::DesignCheckRow> checks;
     if (a.check && failure.empty())
-        checks = calc::DesignCheck({a.type, state}, calc::NoteLanguage::English,
+        checks = note::DesignCheck({a.type, state}, text::Language::English,
                                    settings.decimalSeparator);
 
     // Machine-readable copies of the run, for scripts that must not parse the report.
-    if (const int status = WriteCopy(a.csvPath, cli::CsvHeader() + cli::CsvRow(row)))
+    if (const int status = WriteCopy(a.csvPath, study::CsvHeader() + study::CsvRow(row)))
         return status;
     // A run's JSON is one object on one line: the same text as JSON Lines.
     if (const int status = WriteCopy(a.jsonCopyPath(),
-                                     (a.check ? cli::JsonObjectWithChecks(row, checks)
-                                              : cli::JsonObject(row)) +
+                                     (a.check ? JsonObjectWithChecks(row, checks)
+                                              : study::JsonObject(row)) +
                                          "\n"))
         return status;
     if (a.xlsxPath) {
@@ -422,9 +430,9 @@ int main(int argc, char** argv) {
         return FinishStandardOutput(1);
     }
     std::ostream& out = a.tableOnStandardOutput() ? std::cerr : std::cout;
-    out << cli::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
+    out << text::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
     const int status = cli::WriteDiagramOutputs(a, state, settings, out, std::cerr);
     if (a.check)
-        out << cli::ValidUtf8(cli::CheckTable(checks));
+        out << text::ValidUtf8(note::CheckTable(checks));
     return FinishStandardOutput(status);
 }

@@ -1,5 +1,5 @@
 # Each library is one folder of the tree, and its users include its headers through
-# the folder's name: "calc/sweep.h", "plot/diagramexport.h". A library exports a
+# the folder's name: "study/sweep.h", "plot/diagramexport.h". A library exports a
 # folder of the build tree that holds a link to its own source folder and nothing
 # else, so a target sees exactly the layers it links: an include of a layer the
 # target does not depend on fails to compile.

@@ -13,9 +13,9 @@ bool FirstLanguageIsRussian(const QStringList& uiLanguages) {
                .compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0;
 }
 
-calc::NoteLanguage SystemNoteLanguage() {
-    return FirstLanguageIsRussian(QLocale::system().uiLanguages()) ? calc::NoteLanguage::Russian
-                                                                   : calc::NoteLanguage::English;
+text::Language SystemLanguage() {
+    return FirstLanguageIsRussian(QLocale::system().uiLanguages()) ? text::Language::Russian
+                                                                   : text::Language::English;
 }
 
 } // namespace tervox::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/calcnote.h"
+#include "text/language.h"
 
 #include <QStringList>
 
@@ -14,6 +14,6 @@ bool FirstLanguageIsRussian(const QStringList& uiLanguages);
 
 // The language of the calculation note for QLocale::system().uiLanguages(), which
 // honours LANGUAGE, LC_MESSAGES and LANG; no application object is needed.
-calc::NoteLanguage SystemNoteLanguage();
+text::Language SystemLanguage();
 
 } // namespace tervox::platform

@@ -6,9 +6,9 @@
 
 namespace tervox::platform {
 
-report::RegionalSettings SystemRegionalSettings() {
+text::RegionalSettings SystemRegionalSettings() {
     const QLocale locale = QLocale::system();
-    report::RegionalSettings settings;
+    text::RegionalSettings settings;
     settings.decimalSeparator = locale.decimalPoint().toStdString();
     settings.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
     return settings;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace tervox::platform {
 
 // The decimal separator and short date format of the user's regional settings
 // (QLocale::system(), which follows LC_ALL, then LC_NUMERIC / LC_TIME, then LANG).
-report::RegionalSettings SystemRegionalSettings();
+text::RegionalSettings SystemRegionalSettings();
 
 // The report file: result.txt in the folder Tervox of the user's documents folder
 // (the home folder when there is none). The folder is made by the first write.

@@ -2,20 +2,20 @@
 
 #include "calc/runcalculation.h"
 
-#include "report/dateformat.h"
+#include "text/dateformat.h"
 #include "report/reportlock.h"
 #include "report/resultreport.h"
 
 namespace tervox::platform {
 
 void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
-                       const report::RegionalSettings& settings, const std::string& reportPath,
+                       const text::RegionalSettings& settings, const std::string& reportPath,
                        calc::CalcState& state, long double* values) {
     // The whole run under the report's lock: another instance's run then comes
     // wholly before or after this one, never between its entries.
     const report::ReportLock lock(report::ResolveReportPath(reportPath));
     report::ResultReport report(reportPath, settings);
-    calc::RunCalculation(texts, type, settings, report, state, report::Today(), values);
+    calc::RunCalculation(texts, type, settings, report, state, text::Today(), values);
 }
 
 } // namespace tervox::platform

@@ -4,7 +4,7 @@
 #include "calc/enginetype.h"
 #include "calc/fieldtexts.h"
 
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace tervox::platform {
 // throws, the report's write error included, with the entries written so far left
 // in the file. `values`, when given, receives the results as RunCalculation gives them.
 void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
-                       const report::RegionalSettings& settings, const std::string& reportPath,
+                       const text::RegionalSettings& settings, const std::string& reportPath,
                        calc::CalcState& state, long double* values = nullptr);
 
 } // namespace tervox::platform

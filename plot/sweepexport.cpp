@@ -2,7 +2,7 @@
 
 #include "plot/diagramexport.h"
 #include "plot/plotfile.h"
-#include "plot/studyworkbook.h"
+#include "study/studyworkbook.h"
 #include "plot/sweepplot.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ namespace {
 
 // The workbook made in a folder of its own, then written whole as the other files
 // are: a study of the page is small, and its file appears complete or not at all.
-QString WriteStudyWorkbookFile(const calc::SweepStudy& study, const QString& path) {
+QString WriteStudyWorkbookFile(const study::SweepStudy& study, const QString& path) {
     const QTemporaryDir folder;
     if (!folder.isValid())
         return CannotWrite(path, folder.errorString());
@@ -31,7 +31,7 @@ QString WriteStudyWorkbookFile(const calc::SweepStudy& study, const QString& pat
 
 } // namespace
 
-QString WriteSweepFile(const calc::SweepStudy& study, const QString& decimalSeparator,
+QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSeparator,
                        const QString& path) {
     const bool workbook = QFileInfo(path).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0;
     const auto format = DiagramFileFormatOf(path);
@@ -47,7 +47,7 @@ QString WriteSweepFile(const calc::SweepStudy& study, const QString& decimalSepa
 
     if (*format == DiagramFileFormat::Csv)
         return WriteFileWhole(
-            path, QByteArray::fromStdString(calc::SweepStudyCsv(study, decimalSeparator.toStdString())));
+            path, QByteArray::fromStdString(study::SweepStudyCsv(study, decimalSeparator.toStdString())));
     SweepPlot plot(study, decimalSeparator);
     return WritePictureFile(
         path, *format == DiagramFileFormat::Png ? PictureFormat::Png : PictureFormat::Svg,

@@ -4,7 +4,7 @@
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -77,13 +77,13 @@ void RunMark(QPainter& p, QPointF at, double u) {
 
 } // namespace
 
-SweepPlot::SweepPlot(const calc::SweepStudy& study, QString decimalSeparator)
+SweepPlot::SweepPlot(const study::SweepStudy& study, QString decimalSeparator)
     : m_study(study), m_separator(std::move(decimalSeparator)) {
     if (!study.ok() || study.points.empty())
         return;
     double xLow = HUGE_VAL, xHigh = -HUGE_VAL;
     m_drawable = true;
-    for (const calc::SweepPoint& p : study.points) {
+    for (const study::SweepPoint& p : study.points) {
         m_drawable = m_drawable && Drawable(p.x);
         xLow = std::min(xLow, static_cast<double>(p.x));
         xHigh = std::max(xHigh, static_cast<double>(p.x));
@@ -93,7 +93,7 @@ SweepPlot::SweepPlot(const calc::SweepStudy& study, QString decimalSeparator)
     m_x = Around<Range>(xLow, xHigh, 0.03);
     m_runInRange = Drawable(study.runX) && study.runX >= xLow && study.runX <= xHigh;
 
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q) {
+    for (std::size_t q = 0; q < study::kSweepQuantityCount; ++q) {
         double low = HUGE_VAL, high = -HUGE_VAL;
         const auto take = [&](long double v) {
             if (!Drawable(v))
@@ -101,7 +101,7 @@ SweepPlot::SweepPlot(const calc::SweepStudy& study, QString decimalSeparator)
             low = std::min(low, static_cast<double>(v));
             high = std::max(high, static_cast<double>(v));
         };
-        for (const calc::SweepPoint& p : study.points)
+        for (const study::SweepPoint& p : study.points)
             if (p.ok())
                 take(p.y[q]);
         m_hasValues[q] = low <= high;
@@ -195,7 +195,7 @@ void SweepPlot::paint(QPainter& p, const QRectF& area) const {
                Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setFont(font);
 
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q)
+    for (std::size_t q = 0; q < study::kSweepQuantityCount; ++q)
         paintCell(p, area, q);
     paintLegend(p, area);
     p.restore();
@@ -270,10 +270,10 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
 
     // Completed points joined in order; a stopped point breaks the line.
     const auto& points = m_study.points;
-    const auto usable = [&](const calc::SweepPoint& pt) { return pt.ok() && Drawable(pt.y[q]); };
+    const auto usable = [&](const study::SweepPoint& pt) { return pt.ok() && Drawable(pt.y[q]); };
     QPainterPath line;
     bool open = false;
-    for (const calc::SweepPoint& pt : points) {
+    for (const study::SweepPoint& pt : points) {
         if (!usable(pt)) {
             open = false;
             continue;
@@ -305,7 +305,7 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
 
     // Points that stopped: a cross on the input's axis.
     p.setPen(QPen(kStopped, 1.6 * u));
-    for (const calc::SweepPoint& pt : points)
+    for (const study::SweepPoint& pt : points)
         if (!usable(pt)) {
             const double x = map(area, q, pt.x, 0).x();
             Cross(p, QPointF(x, plot.bottom() - 6 * u), 4 * u);
@@ -323,7 +323,7 @@ void SweepPlot::paintLegend(QPainter& p, const QRectF& area) const {
     double x = area.left() + 16 * u;
     const QString symbol = InputLabel(m_study.field).symbol;
     const QString runValue =
-        QString::fromStdString(report::FormatNumber(m_study.runX, m_separator.toStdString()));
+        QString::fromStdString(text::FormatNumber(m_study.runX, m_separator.toStdString()));
 
     RunMark(p, QPointF(x + 5 * u, y), u);
     x += 16 * u;
@@ -344,7 +344,7 @@ void SweepPlot::paintLegend(QPainter& p, const QRectF& area) const {
     // Neighbouring points that stopped with the same message are told together:
     // "stopped at ε = 1: Floating point division by zero; ε = 1,25 ... 1,75: ...".
     const auto value = [this](long double v) {
-        return QString::fromStdString(report::FormatNumber(v, m_separator.toStdString()));
+        return QString::fromStdString(text::FormatNumber(v, m_separator.toStdString()));
     };
     QStringList groups;
     const auto& points = m_study.points;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/sweepstudy.h"
+#include "study/sweepstudy.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -24,7 +24,7 @@ class SweepPlot {
 public:
     // The study must outlive the plot. Numbers are written with the decimal
     // separator given.
-    SweepPlot(const calc::SweepStudy& study, QString decimalSeparator);
+    SweepPlot(const study::SweepStudy& study, QString decimalSeparator);
 
     // Paints the whole picture into area (white background included). Text and
     // lines grow with the area, so a large export looks like the window.
@@ -47,13 +47,13 @@ private:
     void paintCell(QPainter& painter, const QRectF& area, std::size_t q) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;
 
-    const calc::SweepStudy& m_study;
+    const study::SweepStudy& m_study;
     QString m_separator;
     bool m_drawable = false;
     bool m_runInRange = false;
     Range m_x;
-    Range m_y[calc::kSweepQuantityCount];
-    bool m_hasValues[calc::kSweepQuantityCount] = {};
+    Range m_y[study::kSweepQuantityCount];
+    bool m_hasValues[study::kSweepQuantityCount] = {};
 };
 
 } // namespace tervox::plot

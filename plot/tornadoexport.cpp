@@ -6,7 +6,7 @@
 
 namespace tervox::plot {
 
-QString WriteTornadoFile(const calc::Sensitivity& sensitivity, const QString& decimalSeparator,
+QString WriteTornadoFile(const study::Sensitivity& sensitivity, const QString& decimalSeparator,
                          const QString& path) {
     const auto format = DiagramFileFormatOf(path);
     if (!format || *format == DiagramFileFormat::Csv)

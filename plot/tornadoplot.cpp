@@ -4,7 +4,7 @@
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -56,8 +56,8 @@ void Cross(QPainter& p, QPointF at, double r) {
     p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
 }
 
-QString PercentText(const calc::Sensitivity& s, const QString& separator) {
-    return QString::fromStdString(report::FormatNumber(s.percent, separator.toStdString()));
+QString PercentText(const study::Sensitivity& s, const QString& separator) {
+    return QString::fromStdString(text::FormatNumber(s.percent, separator.toStdString()));
 }
 
 QString Symbols(const std::vector<calc::FieldId>& fields) {
@@ -69,15 +69,15 @@ QString Symbols(const std::vector<calc::FieldId>& fields) {
 
 } // namespace
 
-QStringList StoppedSensitivityPoints(const calc::Sensitivity& s, const QString& separator) {
+QStringList StoppedSensitivityPoints(const study::Sensitivity& s, const QString& separator) {
     QStringList points;
     if (!s.ok())
         return points;
     const QString percent = PercentText(s, separator) + QStringLiteral(" %");
-    for (const calc::SensitivityInput& in : s.inputs) {
+    for (const study::SensitivityInput& in : s.inputs) {
         if (!in.moved())
             continue;
-        const QString by = in.step == calc::SensitivityStep::Whole ? QStringLiteral("1 K") : percent;
+        const QString by = in.step == study::SensitivityStep::Whole ? QStringLiteral("1 K") : percent;
         for (std::size_t side = 0; side < 2; ++side)
             if (in.status[side] != "ok")
                 points << QStringLiteral("%1 %2%3: %4")
@@ -88,13 +88,13 @@ QStringList StoppedSensitivityPoints(const calc::Sensitivity& s, const QString& 
     return points;
 }
 
-TornadoPlot::TornadoPlot(const calc::Sensitivity& sensitivity, QString decimalSeparator)
+TornadoPlot::TornadoPlot(const study::Sensitivity& sensitivity, QString decimalSeparator)
     : m_sensitivity(sensitivity), m_separator(std::move(decimalSeparator)) {
     if (!sensitivity.ok())
         return;
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q) {
-        for (const calc::SensitivityEffect& e : sensitivity.ranking[q]) {
-            const calc::SensitivityInput& in =
+    for (std::size_t q = 0; q < study::kSweepQuantityCount; ++q) {
+        for (const study::SensitivityEffect& e : sensitivity.ranking[q]) {
+            const study::SensitivityInput& in =
                 sensitivity.inputs[static_cast<std::size_t>(e.field)];
             if (!in.moved())
                 continue; // told under the panels, never a row
@@ -275,7 +275,7 @@ void TornadoPlot::paint(QPainter& p, const QRectF& area) const {
     p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(p.font()).elidedText(title, Qt::ElideRight, titleBox.width()));
 
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q)
+    for (std::size_t q = 0; q < study::kSweepQuantityCount; ++q)
         paintPanel(p, area, q);
     paintFooter(p, area);
     p.restore();
@@ -447,7 +447,7 @@ void TornadoPlot::paintFooter(QPainter& p, const QRectF& area) const {
     }
 
     QStringList notMoved;
-    for (const calc::SensitivityInput& in : m_sensitivity.inputs)
+    for (const study::SensitivityInput& in : m_sensitivity.inputs)
         if (!in.moved()) {
             const SweepInputLabel label = InputLabel(in.field);
             notMoved << QStringLiteral("%1 (%2)").arg(label.symbol, label.meaning);

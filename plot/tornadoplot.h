@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/sensitivity.h"
+#include "study/sensitivity.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -19,11 +19,11 @@ namespace tervox::plot {
 
 // The points of a sensitivity that stopped, one text each with its message, in the
 // order of the input table: "ε −5 %: Floating point division by zero" (ΔT by "1 K").
-QStringList StoppedSensitivityPoints(const calc::Sensitivity& sensitivity,
+QStringList StoppedSensitivityPoints(const study::Sensitivity& sensitivity,
                                      const QString& decimalSeparator);
 
 // One input's row of a tornado panel. Index 0 is the input lowered, 1 raised, as
-// calc::SensitivityInput orders its points.
+// study::SensitivityInput orders its points.
 struct TornadoRow {
     calc::FieldId field = calc::FieldId::Chislocilind;
     QRectF band; // the row's strip across the plot
@@ -64,7 +64,7 @@ class TornadoPlot {
 public:
     // The sensitivity must outlive the plot. Numbers are written with the decimal
     // separator given.
-    TornadoPlot(const calc::Sensitivity& sensitivity, QString decimalSeparator);
+    TornadoPlot(const study::Sensitivity& sensitivity, QString decimalSeparator);
 
     // Paints the whole picture into area (white background included). Text and bars
     // grow with the area, so a large export looks like the window.
@@ -90,10 +90,10 @@ private:
     void paintPanel(QPainter& painter, const QRectF& area, std::size_t q) const;
     void paintFooter(QPainter& painter, const QRectF& area) const;
 
-    const calc::Sensitivity& m_sensitivity;
+    const study::Sensitivity& m_sensitivity;
     QString m_separator;
-    std::array<std::vector<Entry>, calc::kSweepQuantityCount> m_entries;
-    std::array<std::vector<calc::FieldId>, calc::kSweepQuantityCount> m_noEffect;
+    std::array<std::vector<Entry>, study::kSweepQuantityCount> m_entries;
+    std::array<std::vector<calc::FieldId>, study::kSweepQuantityCount> m_noEffect;
 };
 
 } // namespace tervox::plot

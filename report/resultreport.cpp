@@ -2,7 +2,7 @@
 
 #include "report/codepage.h"
 #include "report/inifile.h"
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/temporaryfiles.h"
@@ -121,7 +121,7 @@ void ReplaceFile(const std::string& path, const std::string& text, const Existin
 
 } // namespace
 
-ResultReport::ResultReport(std::string path, RegionalSettings settings)
+ResultReport::ResultReport(std::string path, text::RegionalSettings settings)
     : m_path(std::move(path)), m_settings(std::move(settings)) {}
 
 void ResultReport::WriteEntry(std::string_view section, std::string_view key,
@@ -149,7 +149,7 @@ void ResultReport::WriteEntry(std::string_view section, std::string_view key,
 }
 
 void ResultReport::WriteNumber(std::string_view section, std::string_view key, long double value) {
-    WriteEntry(section, key, FormatNumber(value, m_settings.decimalSeparator));
+    WriteEntry(section, key, text::FormatNumber(value, m_settings.decimalSeparator));
 }
 
 } // namespace tervox::report

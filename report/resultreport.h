@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 #include "report/resultsink.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace tervox::report {
 // never lose each other's entries; a symbolic link as path updates its target.
 class ResultReport final : public ResultSink {
 public:
-    ResultReport(std::string path, RegionalSettings settings);
+    ResultReport(std::string path, text::RegionalSettings settings);
 
     void WriteEntry(std::string_view section, std::string_view key,
                     std::string_view text) override;
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string m_path;
-    RegionalSettings m_settings;
+    text::RegionalSettings m_settings;
     std::string m_file;              // m_path with links followed, once written
     bool m_temporariesSwept = false; // dead writers' leftovers removed once per report
 };

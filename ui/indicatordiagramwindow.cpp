@@ -1,6 +1,6 @@
 #include "ui/indicatordiagramwindow.h"
 
-#include "plot/calcnotedocument.h"
+#include "document/calcnotedocument.h"
 #include "plot/diagramexport.h"
 #include "ui/applicationtitle.h"
 #include "ui/diagramview.h"
@@ -11,8 +11,8 @@
 #include "ui/sweeppanel.h"
 #include "ui/translations.h"
 
-#include "calc/textforms.h"
-#include "report/numberformat.h"
+#include "text/textforms.h"
+#include "text/numberformat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -168,7 +168,7 @@ void IndicatorDiagramWindow::buildControls() {
 }
 
 void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run,
-                                    const report::RegionalSettings& settings) {
+                                    const text::RegionalSettings& settings) {
     m_run = run;
     m_settings = settings;
     if (m_run) {
@@ -202,7 +202,7 @@ void IndicatorDiagramWindow::setLogarithmic(bool on) {
 }
 
 QString IndicatorDiagramWindow::text(long double value) const {
-    return QString::fromStdString(report::FormatNumber(value, m_settings.decimalSeparator));
+    return QString::fromStdString(text::FormatNumber(value, m_settings.decimalSeparator));
 }
 
 void IndicatorDiagramWindow::refresh() {
@@ -210,7 +210,7 @@ void IndicatorDiagramWindow::refresh() {
     m_view->setDiagram(&m_diagram, sep);
     const bool diesel = m_run && m_run->type == calc::EngineType::Diesel;
     const auto fixed = [this](long double v, int decimals) {
-        return QString::fromStdString(calc::FixedText(v, decimals, m_settings.decimalSeparator));
+        return QString::fromStdString(text::FixedText(v, decimals, m_settings.decimalSeparator));
     };
 
     if (m_diagram.ok()) {
@@ -314,7 +314,7 @@ void IndicatorDiagramWindow::setMessagePresenter(MessagePresenter* messages) {
 QString IndicatorDiagramWindow::writeNote(const QString& path) {
     if (!m_run)
         return tr("No run has completed yet.");
-    const QString failure = plot::WriteCalculationNoteOfRun(
+    const QString failure = document::WriteCalculationNoteOfRun(
         *m_run, WindowsLanguage(), m_settings, path);
     ShowSaveOutcome(m_status, path, failure);
     return failure;

@@ -2,7 +2,7 @@
 
 #include "calc/combustionestimate.h"
 #include "calc/indicatordiagram.h"
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 #include "ui/savefiledialog.h"
 
 #include <QWidget>
@@ -45,7 +45,7 @@ public:
     // Shows the run's diagram and estimate, or, with nothing, says that no run has
     // completed yet. Numbers are written with the settings' decimal separator.
     void setRun(const std::optional<calc::CompletedRun>& run,
-                const report::RegionalSettings& settings);
+                const text::RegionalSettings& settings);
     // What the copy button does with the estimated Tz and Pz, as field texts under
     // the settings' decimal separator; without a receiver the button stays disabled.
     using EstimateReceiver = std::function<void(const QString& tz, const QString& pz)>;
@@ -86,7 +86,7 @@ private:
     calc::IndicatorDiagram m_diagram;
     calc::CombustionEstimate m_estimate;
     std::optional<calc::CompletedRun> m_run;
-    report::RegionalSettings m_settings;
+    text::RegionalSettings m_settings;
     EstimateReceiver m_estimateReceiver;
     PathAsker m_notePathAsker;
     MessagePresenter* m_messages = nullptr;

@@ -9,8 +9,8 @@
 
 #include "calc/inputfields.h"
 #include "calc/parsereal.h"
-#include "calc/sweepstudy.h"
-#include "report/numberformat.h"
+#include "study/sweepstudy.h"
+#include "text/numberformat.h"
 
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ void SensitivityPanel::buildControls() {
     m_percent->setRange(0.1, 99.9);
     m_percent->setDecimals(1);
     m_percent->setSingleStep(1);
-    m_percent->setValue(static_cast<double>(calc::kDefaultSensitivityPercent));
+    m_percent->setValue(static_cast<double>(study::kDefaultSensitivityPercent));
     m_percent->setSuffix(QStringLiteral(" %"));
 
     m_compute = new QPushButton(tr("Compute"), this);
@@ -93,12 +93,12 @@ QString SensitivityPanel::separator() const {
     return QString::fromStdString(m_settings.decimalSeparator);
 }
 
-const calc::Sensitivity* SensitivityPanel::sensitivity() const {
+const study::Sensitivity* SensitivityPanel::sensitivity() const {
     return m_sensitivity ? &*m_sensitivity : nullptr;
 }
 
 void SensitivityPanel::setRun(const std::optional<calc::CompletedRun>& run,
-                              const report::RegionalSettings& settings) {
+                              const text::RegionalSettings& settings) {
     m_run = run;
     m_settings = settings;
     m_sensitivity.reset();
@@ -121,7 +121,7 @@ void SensitivityPanel::compute() {
     // Fifty-one runs of the texts that read back as the run's inputs: quick, but a
     // wait cursor says that the press was taken.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_sensitivity = calc::ComputeSensitivity(
+    m_sensitivity = study::ComputeSensitivity(
         calc::RunFieldTexts(m_run->state.input, m_settings.decimalSeparator), m_run->type, percent,
         m_settings);
     QGuiApplication::restoreOverrideCursor();
@@ -149,10 +149,10 @@ void SensitivityPanel::showSensitivity() {
         return;
     }
 
-    const calc::Sensitivity& s = *m_sensitivity;
+    const study::Sensitivity& s = *m_sensitivity;
     int moved = 0;
     QStringList notes = plot::StoppedSensitivityPoints(s, separator());
-    for (const calc::SensitivityInput& in : s.inputs) {
+    for (const study::SensitivityInput& in : s.inputs) {
         moved += in.moved();
         const std::string_view name = calc::kFieldNames[static_cast<std::size_t>(in.field)];
         if (!in.reason.empty())
@@ -163,7 +163,7 @@ void SensitivityPanel::showSensitivity() {
     }
     const int stopped = static_cast<int>(s.stoppedPoints());
     const QString percent =
-        QString::fromStdString(report::FormatNumber(s.percent, m_settings.decimalSeparator));
+        QString::fromStdString(text::FormatNumber(s.percent, m_settings.decimalSeparator));
     QString status = tr("%1 runs: %2 inputs lowered and raised by %3 % each, every other input "
                         "as the completed run read it")
                          .arg(1 + 2 * moved)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/indicatordiagram.h"
-#include "calc/sensitivity.h"
-#include "report/regionalsettings.h"
+#include "study/sensitivity.h"
+#include "text/regionalsettings.h"
 
 #include <QString>
 #include <QWidget>
@@ -38,10 +38,10 @@ public:
     // The run to vary, or nothing before the first completed run. A new run clears
     // the chart; the percentage stays.
     void setRun(const std::optional<calc::CompletedRun>& run,
-                const report::RegionalSettings& settings);
+                const text::RegionalSettings& settings);
 
     // The last computed sensitivity; null before the first press of Compute.
-    const calc::Sensitivity* sensitivity() const;
+    const study::Sensitivity* sensitivity() const;
 
     // Writes the chart (.png or .svg, as the name says); the panel's status line
     // tells the outcome. Returns an empty string on success, otherwise the reason.
@@ -58,8 +58,8 @@ private:
     QString separator() const;
 
     std::optional<calc::CompletedRun> m_run;
-    report::RegionalSettings m_settings;
-    std::optional<calc::Sensitivity> m_sensitivity;
+    text::RegionalSettings m_settings;
+    std::optional<study::Sensitivity> m_sensitivity;
     std::unique_ptr<plot::TornadoPlot> m_plot;
 
     QDoubleSpinBox* m_percent = nullptr;

@@ -6,7 +6,7 @@
 #include "ui/studypage.h"
 #include "ui/sweepview.h"
 
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -118,7 +118,7 @@ calc::FieldId SweepPanel::field() const {
 }
 
 void SweepPanel::setRun(const std::optional<calc::CompletedRun>& run,
-                        const report::RegionalSettings& settings) {
+                        const text::RegionalSettings& settings) {
     const bool separatorChanged = settings.decimalSeparator != m_settings.decimalSeparator;
     m_run = run;
     m_settings = settings;
@@ -168,7 +168,7 @@ void SweepPanel::suggestRange() {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
     const auto text = [&](double x) {
         const double rounded = QString::number(x, 'f', decimals).toDouble();
-        return QString::fromStdString(report::FormatNumber(
+        return QString::fromStdString(text::FormatNumber(
             rounded == 0 ? 0.0L : static_cast<long double>(rounded), m_settings.decimalSeparator));
     };
     m_from->setText(text(from));
@@ -179,7 +179,7 @@ void SweepPanel::suggestRange() {
 void SweepPanel::sweep() {
     if (!m_run)
         return;
-    m_study = calc::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
+    m_study = study::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
                             m_to->text().toStdString(), m_step->text().toStdString(), m_settings);
     showStudy();
 }
@@ -202,7 +202,7 @@ void SweepPanel::showStudy() {
 
     const QString symbol = plot::InputLabel(m_study.field).symbol;
     const auto text = [this](long double v) {
-        return QString::fromStdString(report::FormatNumber(v, m_settings.decimalSeparator));
+        return QString::fromStdString(text::FormatNumber(v, m_settings.decimalSeparator));
     };
     const std::size_t n = m_study.points.size();
     const std::size_t stopped = m_study.stoppedCount();
@@ -216,7 +216,7 @@ void SweepPanel::showStudy() {
     } else {
         status += tr("; %1 stopped (gaps in the plots):").arg(stopped);
         QStringList lines;
-        for (const calc::SweepPoint& p : m_study.points)
+        for (const study::SweepPoint& p : m_study.points)
             if (!p.ok())
                 lines << QStringLiteral("%1 = %2: %3")
                              .arg(symbol, text(p.x), QString::fromStdString(p.status));

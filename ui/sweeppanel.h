@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/indicatordiagram.h"
-#include "calc/sweepstudy.h"
-#include "report/regionalsettings.h"
+#include "study/sweepstudy.h"
+#include "text/regionalsettings.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,14 +35,14 @@ public:
     // The run to study, or nothing before the first completed run. A new run clears
     // the last study; the chosen input and range stay.
     void setRun(const std::optional<calc::CompletedRun>& run,
-                const report::RegionalSettings& settings);
+                const text::RegionalSettings& settings);
 
     // Chooses the input studied and the range texts, as a user would type them.
     void setRange(calc::FieldId field, const QString& from, const QString& to, const QString& step);
     calc::FieldId field() const;
 
     // The last study (empty before the first press of Sweep).
-    const calc::SweepStudy& study() const { return m_study; }
+    const study::SweepStudy& study() const { return m_study; }
 
     // Writes the picture (.png, .svg) or the table (.csv, .xlsx) as the name says; the
     // panel's status line tells the outcome. Returns an empty string on success,
@@ -63,8 +63,8 @@ private:
     QString separator() const;
 
     std::optional<calc::CompletedRun> m_run;
-    report::RegionalSettings m_settings;
-    calc::SweepStudy m_study;
+    text::RegionalSettings m_settings;
+    study::SweepStudy m_study;
 
     QComboBox* m_input = nullptr;
     QLineEdit* m_from = nullptr;

@@ -6,7 +6,7 @@ SweepView::SweepView(QWidget* parent) : PlotView(parent) {
     setObjectName(QStringLiteral("SweepView"));
 }
 
-void SweepView::setStudy(const calc::SweepStudy* study, const QString& decimalSeparator) {
+void SweepView::setStudy(const study::SweepStudy* study, const QString& decimalSeparator) {
     m_plot = study ? std::make_unique<plot::SweepPlot>(*study, decimalSeparator) : nullptr;
     if (!m_plot) {
         setPicture({});

@@ -15,7 +15,7 @@ public:
     explicit SweepView(QWidget* parent = nullptr);
 
     // The study must outlive the view or the next call; null shows the hint.
-    void setStudy(const calc::SweepStudy* study, const QString& decimalSeparator);
+    void setStudy(const study::SweepStudy* study, const QString& decimalSeparator);
 
     QSize sizeHint() const override { return {900, 420}; }
 

@@ -5,9 +5,9 @@
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
-#include "plot/calcnotedocument.h"
+#include "document/calcnotedocument.h"
 #include "sound/soundplayer.h"
-#include "sound/tracklayout.h"
+#include "soundtrack/tracklayout.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
@@ -439,7 +439,7 @@ void TForm1::CalculationNote1Click() {
     const QString path = m_notePathAsker(this);
     if (path.isEmpty())
         return;
-    const QString failure = plot::WriteCalculationNoteOfRun(
+    const QString failure = document::WriteCalculationNoteOfRun(
         *m_lastCompletedRun, WindowsLanguage(), m_settings, path);
     if (!failure.isEmpty())
         m_messages.showError(failure);

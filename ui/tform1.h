@@ -2,7 +2,7 @@
 
 #include "calc/calcstate.h"
 #include "calc/indicatordiagram.h"
-#include "report/regionalsettings.h"
+#include "text/regionalsettings.h"
 #include "ui/savefiledialog.h"
 
 #include <QDialog>
@@ -57,10 +57,10 @@ public:
     const QString& reportPath() const { return m_reportPath; }
     // The decimal separator and date format in force (read at start-up and again
     // whenever the system announces a change of the regional settings).
-    const report::RegionalSettings& regionalSettings() const { return m_settings; }
+    const text::RegionalSettings& regionalSettings() const { return m_settings; }
     // Where the settings are read from: the system's by default. The source is asked
     // again on every change announcement.
-    using SettingsSource = std::function<report::RegionalSettings()>;
+    using SettingsSource = std::function<text::RegionalSettings()>;
     void setRegionalSettingsSource(SettingsSource source);
     // Where the note's entry (and the diagram window's button) ask for a file name:
     // the save dialog by default.
@@ -126,7 +126,7 @@ private:
     sound::SoundPlayer& m_player;
     QString m_reportPath;
     SettingsSource m_settingsSource;
-    report::RegionalSettings m_settings;
+    text::RegionalSettings m_settings;
 
     CoolForm* m_coolForm = nullptr;
     QLineEdit* m_chislocilind = nullptr;

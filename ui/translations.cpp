@@ -54,7 +54,7 @@ Language LanguageOf(const QStringList& uiLanguages) {
 }
 
 Language SystemLanguage() {
-    return platform::SystemNoteLanguage();
+    return platform::SystemLanguage();
 }
 
 void InstallTranslators(Language language) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/calcnote.h"
+#include "note/calcnote.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ namespace tervox::ui {
 // The languages the windows speak, the calculation note's too. The calculator, splash
 // and About windows are written in Russian and translated to English; the indicator
 // diagram window and the sweep page the other way round.
-using Language = calc::NoteLanguage;
+using Language = text::Language;
 
 // Russian when the first of the user's interface languages is Russian, English
 // otherwise (the regional settings, which give the decimal separator and the date,

@@ -1,5 +1,5 @@
 // tervox-soundgen: writes the sound track (wave audio, 16-bit PCM, mono, 22050 Hz)
-// that the program plays at start-up and at exit, laid out as sound/tracklayout.h
+// that the program plays at start-up and at exit, laid out as soundtrack/tracklayout.h
 // says. Runs at build time.
 #include "soundtrack.h"
 

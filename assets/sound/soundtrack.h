@@ -1,13 +1,13 @@
 #pragma once
 
-#include "sound/tracklayout.h"
+#include "soundtrack/tracklayout.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace tervox::assets::sound {
 
-// The track follows the program's layout (sound/tracklayout.h): the start-up sound
+// The track follows the program's layout (soundtrack/tracklayout.h): the start-up sound
 // up to kStartupSoundEndMs, silence, the exit sound from kExitSoundStartMs to the end.
 using tervox::sound::kExitSoundStartMs;
 using tervox::sound::kStartupSoundEndMs;

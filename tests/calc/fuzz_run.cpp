@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const calc::EngineType type =
         (data[0] & 1) ? calc::EngineType::Gasoline : calc::EngineType::Diesel;
     const int entries = type == calc::EngineType::Gasoline ? 75 : 73;
-    const report::RegionalSettings settings{(data[0] & 2) ? "." : ",", "dd.MM.yyyy"};
+    const tervox::text::RegionalSettings settings{(data[0] & 2) ? "." : ",", "dd.MM.yyyy"};
     calc::FieldTexts texts;
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     for (std::string_view name : calc::kFieldNames) {

@@ -25,7 +25,7 @@ TEST_P(RunFixtureTest, FirstRunWritesTheExpectedReportByteForByte) {
                                                       std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path path = dir / "result.txt";
-    const report::RegionalSettings settings{",", "dd.MM.yyyy"};
+    const tervox::text::RegionalSettings settings{",", "dd.MM.yyyy"};
     report::ResultReport report(path.string(), settings);
     calc::CalcState state;
     calc::RunCalculation(f.fields, f.type, settings, report, state, {2026, 3, 5});

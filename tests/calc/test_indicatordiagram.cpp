@@ -5,7 +5,7 @@
 
 #include "calc/indicatordiagram.h"
 #include "calc/parsereal.h"
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ TEST_P(DiagramConstruction, MeanPressureOfTheLoopIsPipWhenPzIsLambdaPc) {
     const long double lambdaPc =
         first.state.input.lambd.value() * first.state.results.Pc.value();
     auto fields = c.fields;
-    fields.emplace_back("Pzet", report::FormatNumber(lambdaPc, ","));
+    fields.emplace_back("Pzet", tervox::text::FormatNumber(lambdaPc, ","));
     const calc::CompletedRun run = test::Run(c.type, fields);
     ASSERT_LT(Rel(run.state.input.Pzet.value(), lambdaPc), 1e-14L);
 

@@ -2,7 +2,7 @@
 // into and the value a study reads back belong to the same field.
 #include "calc/inputfields.h"
 #include "calc/runcalculation.h"
-#include "calc/sweepstudy.h"
+#include "calc/inputtexts.h"
 #include "common/recordingsink.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(InputFields, ADefaultRunReadsEveryDefaultIntoItsOwnInput) {
         calc::CalcState state;
         test::RecordingSink sink;
         calc::RunCalculation({}, type, {",", "dd.MM.yyyy"}, sink, state, {2026, 3, 5});
-        const calc::FieldTexts read = calc::RunFieldTexts(state.input, ",");
+        const calc::FieldTexts read = tervox::calc::RunFieldTexts(state.input, ",");
         for (const calc::InputField& f : calc::kInputFields)
             EXPECT_EQ(read.text(f.id), f.defaultText) << f.name;
     }

@@ -21,8 +21,8 @@ namespace entry = tervox::calc::entry;
 using calc::CycleResults;
 using calc::EngineType;
 
-const report::RegionalSettings kComma{",", "dd.MM.yyyy"};
-constexpr report::CalendarDate kDate{2026, 3, 5};
+const tervox::text::RegionalSettings kComma{",", "dd.MM.yyyy"};
+constexpr tervox::text::CalendarDate kDate{2026, 3, 5};
 constexpr const char* kOverflow = "Floating point overflow";
 constexpr const char* kDivZero = "Floating point division by zero";
 

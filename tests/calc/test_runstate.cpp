@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tervox;
 
-const report::RegionalSettings kComma{",", "dd.MM.yyyy"};
-constexpr report::CalendarDate kDate{2026, 3, 5};
+const tervox::text::RegionalSettings kComma{",", "dd.MM.yyyy"};
+constexpr tervox::text::CalendarDate kDate{2026, 3, 5};
 constexpr calc::EngineType kGasoline = calc::EngineType::Gasoline;
 constexpr calc::EngineType kDiesel = calc::EngineType::Diesel;
 

@@ -5,7 +5,7 @@
 #include "common/runprogram.h"
 #include "common/tempfolder.h"
 
-#include "calc/usualranges.h"
+#include "note/usualranges.h"
 
 #include <filesystem>
 #include <fstream>
@@ -102,11 +102,11 @@ TEST_F(CheckCliTest, PrintsTheTableAfterTheRunWithColumnsAlignedByCharacters) {
     EXPECT_EQ(lines[0].rfind("Your results saved in", 0), 0u) << "the run's message comes first";
 
     const std::vector<std::string> table = TableLines(r.out);
-    ASSERT_EQ(table.size(), calc::kCheckedQuantities.size() + 1);
+    ASSERT_EQ(table.size(), tervox::note::kCheckedQuantities.size() + 1);
     const char* columns[] = {"Quantity", "Value", "Unit", "Usual range", "Verdict", "Source"};
     for (std::size_t i = 1; i < table.size(); ++i) {
         SCOPED_TRACE(table[i]);
-        EXPECT_EQ(Cell(table, i, columns[0], columns[1]), calc::kCheckedQuantities[i - 1].key);
+        EXPECT_EQ(Cell(table, i, columns[0], columns[1]), tervox::note::kCheckedQuantities[i - 1].key);
         // Each column starts after at least two blanks, at the header's character.
         const std::vector<std::string> chars = Characters(table[i]);
         for (std::size_t c = 1; c < std::size(columns); ++c) {
@@ -154,11 +154,11 @@ TEST_F(CheckCliTest, JsonGainsTheChecksOnlyWithCheck) {
     const nlohmann::json run = nlohmann::json::parse(ReadFileBytes(path("run.json")));
     ASSERT_TRUE(run.contains("checks"));
     const nlohmann::json& checks = run["checks"];
-    ASSERT_EQ(checks.size(), calc::kCheckedQuantities.size());
+    ASSERT_EQ(checks.size(), tervox::note::kCheckedQuantities.size());
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const nlohmann::json& c = checks[i];
         EXPECT_EQ(c.size(), 6u) << c.dump();
-        EXPECT_EQ(c["key"], calc::kCheckedQuantities[i].key);
+        EXPECT_EQ(c["key"], tervox::note::kCheckedQuantities[i].key);
         const bool ranged = !c["low"].is_null() || !c["high"].is_null();
         EXPECT_EQ(c["source"].is_null(), !ranged) << c.dump();
         EXPECT_EQ(c["verdict"] == "no range", !ranged) << c.dump();
@@ -180,9 +180,9 @@ TEST_F(CheckCliTest, WithJsonOnStandardOutputTheTableGoesToStandardError) {
     const Result r = RunCalc(args({"--check", "--json", "-"}, "."));
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json run = nlohmann::json::parse(r.out);
-    EXPECT_EQ(run["checks"].size(), calc::kCheckedQuantities.size());
+    EXPECT_EQ(run["checks"].size(), tervox::note::kCheckedQuantities.size());
     const std::vector<std::string> table = TableLines(r.err);
-    ASSERT_EQ(table.size(), calc::kCheckedQuantities.size() + 1);
+    ASSERT_EQ(table.size(), tervox::note::kCheckedQuantities.size() + 1);
     EXPECT_EQ(Cell(table, 2, "Usual range", "Verdict"), "≥ 1.3"); // the separator in force
 }
 

@@ -6,7 +6,7 @@
 #include "common/tabletext.h"
 #include "common/tempfolder.h"
 
-#include "report/dateformat.h"
+#include "text/dateformat.h"
 
 #include <algorithm>
 #include <array>
@@ -31,14 +31,14 @@ Result RunCalc(const std::vector<std::string>& args, const std::vector<std::stri
 // differ only when the run goes across midnight.
 struct DatedResult {
     Result result;
-    std::array<tervox::report::CalendarDate, 2> days;
+    std::array<tervox::text::CalendarDate, 2> days;
 };
 
 DatedResult RunCalcDated(const std::vector<std::string>& args,
                          const std::vector<std::string>& env = {}) {
-    const tervox::report::CalendarDate started = tervox::report::Today();
+    const tervox::text::CalendarDate started = tervox::text::Today();
     Result result = RunCalc(args, env);
-    return {std::move(result), {started, tervox::report::Today()}};
+    return {std::move(result), {started, tervox::text::Today()}};
 }
 
 // Where the report's date line holds one of the run's days in the pattern (the
@@ -46,8 +46,8 @@ DatedResult RunCalcDated(const std::vector<std::string>& args,
 std::pair<std::size_t, std::string> FindRunDate(const std::string& report, const DatedResult& run,
                                                 const std::string& pattern) {
     const std::string key = "Calculation date=";
-    for (const tervox::report::CalendarDate& day : run.days) {
-        const std::string date = tervox::report::FormatDate(day, pattern);
+    for (const tervox::text::CalendarDate& day : run.days) {
+        const std::string date = tervox::text::FormatDate(day, pattern);
         if (const std::size_t at = report.find(key + date + "\r\n"); at != std::string::npos)
             return {at + key.size(), date};
     }

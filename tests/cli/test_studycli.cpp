@@ -1,7 +1,7 @@
 // Workbooks, shards, JSON Lines and sensitivity tables of tervox-calc, read back as a
 // script or a spreadsheet would read them.
 #include "calc/inputfields.h"
-#include "calc/sensitivity.h"
+#include "study/sensitivity.h"
 #include "common/fixture.h"
 #include "common/runprogram.h"
 #include "common/tabletext.h"
@@ -223,39 +223,39 @@ TEST_F(StudyCliTest, JsonLinesOfARunIsItsJson) {
 // The sensitivity's files hold the core's table exactly; the readable table goes to
 // standard output, or to standard error when standard output carries a table.
 TEST_F(StudyCliTest, SensitivityFilesHoldTheCoresTable) {
-    const report::RegionalSettings comma{",", "dd.MM.yyyy"};
-    const calc::Sensitivity s =
-        calc::ComputeSensitivity(calc::DefaultFieldTexts(","), calc::EngineType::Diesel, 5, comma);
-    const std::vector<calc::SensitivityRow> table = calc::SensitivityTable(s);
+    const tervox::text::RegionalSettings comma{",", "dd.MM.yyyy"};
+    const tervox::study::Sensitivity s =
+        tervox::study::ComputeSensitivity(calc::DefaultFieldTexts(","), calc::EngineType::Diesel, 5, comma);
+    const std::vector<tervox::study::SensitivityRow> table = tervox::study::SensitivityTable(s);
 
     const ProgramResult r =
         RunCalc({"--decimal-separator", ",", "--sensitivity", "--csv", path("s.csv"), "--json",
                  path("s.json"), "--xlsx", path("s.xlsx")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, calc::SensitivityText(s, ","));
+    EXPECT_EQ(r.out, tervox::study::SensitivityText(s, ","));
     EXPECT_EQ(r.err, "");
 
     const auto csv = ParseCsv(ReadFileBytes(path("s.csv")));
     const Json json = Json::parse(ReadFileBytes(path("s.json")));
     ASSERT_EQ(csv.size(), table.size() + 1);
     ASSERT_EQ(json.size(), table.size());
-    for (std::size_t c = 0; c < calc::kSensitivityColumns.size(); ++c)
-        EXPECT_EQ(csv[0][c], calc::kSensitivityColumns[c]);
+    for (std::size_t c = 0; c < tervox::study::kSensitivityColumns.size(); ++c)
+        EXPECT_EQ(csv[0][c], tervox::study::kSensitivityColumns[c]);
     for (std::size_t r = 0; r < table.size(); ++r) {
         for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const calc::SensitivityCell& cell = table[r][c];
+            const tervox::study::SensitivityCell& cell = table[r][c];
             const std::string& field = csv[r + 1][c];
-            const Json& member = json[r][std::string(calc::kSensitivityColumns[c])];
+            const Json& member = json[r][std::string(tervox::study::kSensitivityColumns[c])];
             switch (cell.kind) {
-            case calc::SensitivityCell::Kind::Empty:
+            case tervox::study::SensitivityCell::Kind::Empty:
                 EXPECT_EQ(field, "");
                 EXPECT_TRUE(member.is_null());
                 break;
-            case calc::SensitivityCell::Kind::Text:
+            case tervox::study::SensitivityCell::Kind::Text:
                 EXPECT_EQ(field, cell.text);
                 EXPECT_EQ(member.get<std::string>(), cell.text);
                 break;
-            case calc::SensitivityCell::Kind::Number:
+            case tervox::study::SensitivityCell::Kind::Number:
                 EXPECT_EQ(ReadBack(field), cell.number) << r << "," << c;
                 EXPECT_EQ(member.get<long double>(), cell.number) << r << "," << c;
                 break;
@@ -271,7 +271,7 @@ TEST_F(StudyCliTest, SensitivityFilesHoldTheCoresTable) {
     const ProgramResult lines =
         RunCalc({"--decimal-separator", ",", "--sensitivity", "--jsonl", "-"});
     ASSERT_EQ(lines.status, 0) << lines.err;
-    EXPECT_EQ(lines.err, calc::SensitivityText(s, ","));
+    EXPECT_EQ(lines.err, tervox::study::SensitivityText(s, ","));
     std::istringstream in(lines.out);
     std::size_t n = 0;
     for (std::string text; std::getline(in, text); ++n)

@@ -23,8 +23,8 @@ inline calc::CompletedRun Run(calc::EngineType type,
     calc::CompletedRun run;
     run.type = type;
     RecordingSink sink;
-    calc::RunCalculation(texts, type, report::RegionalSettings{",", "dd.MM.yyyy"},
-                         entries ? *entries : sink, run.state, report::CalendarDate{2026, 3, 5},
+    calc::RunCalculation(texts, type, text::RegionalSettings{",", "dd.MM.yyyy"},
+                         entries ? *entries : sink, run.state, text::CalendarDate{2026, 3, 5},
                          values);
     return run;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/numberformat.h"
+#include "text/numberformat.h"
 #include "report/resultsink.h"
 
 #include <string>
@@ -22,7 +22,7 @@ public:
     }
     void WriteNumber(std::string_view section, std::string_view key, long double value) override {
         entries.push_back({std::string(section), std::string(key),
-                           report::FormatNumber(value, ","), value});
+                           text::FormatNumber(value, ","), value});
     }
 
     const Entry* find(std::string_view key) const {

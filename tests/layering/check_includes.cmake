@@ -29,7 +29,7 @@ set(quoted "^[ \t]*#[ \t]*include[ \t]*\"")
 set(bad "")
 # Library files: a quoted include names its layer (a folder), never a relative path;
 # the moc files that AUTOMOC generates are the exception.
-foreach(layer calc report maskdata plot sound platform ui app cli)
+foreach(layer text report calc study note maskdata soundtrack plot document sound platform ui app cli)
   file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
   collect_includes(bad "${quoted}" "^\\.\\./|^[^/]*$" "\\.moc$" ${files})
 endforeach()

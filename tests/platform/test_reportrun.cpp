@@ -5,7 +5,7 @@
 #include "calc/runcalculation.h"
 #include "common/fixture.h"
 
-#include "report/dateformat.h"
+#include "text/dateformat.h"
 #include "report/resultreport.h"
 
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tervox;
 
-const report::RegionalSettings kComma{",", "dd.MM.yyyy"};
+const tervox::text::RegionalSettings kComma{",", "dd.MM.yyyy"};
 
 class ReportRunTest : public ::testing::Test {
 protected:
@@ -44,11 +44,11 @@ TEST_F(ReportRunTest, WritesTheRunDatedToday) {
     {
         report::ResultReport report(expected.string(), kComma);
         calc::RunCalculation(texts, calc::EngineType::Gasoline, kComma, report, expectedState,
-                             report::Today());
+                             tervox::text::Today());
     }
     EXPECT_EQ(test::ReadFileBytes(path), test::ReadFileBytes(expected));
     EXPECT_NE(test::ReadFileBytes(path).find(
-                  "Calculation date=" + report::FormatDate(report::Today(), "dd.MM.yyyy") + "\r\n"),
+                  "Calculation date=" + tervox::text::FormatDate(tervox::text::Today(), "dd.MM.yyyy") + "\r\n"),
               std::string::npos);
     EXPECT_EQ(state.input.Chastota.value(), 5600.0L);
     EXPECT_EQ(state.fuel.Lo.value(), 0.516L) << "the gasoline fuel";

@@ -18,10 +18,10 @@ private slots:
 void TestSweepPlot::aStoppedPointIsAGapInEveryPlot() {
     // A study made by hand, so that completed points stand on both sides of the one
     // that stopped: 1, 2 completed, 3 stopped, 4, 5 completed, each figure rising.
-    calc::SweepStudy study;
+    tervox::study::SweepStudy study;
     study.field = calc::FieldId::lambd;
     for (int i = 1; i <= 5; ++i) {
-        calc::SweepPoint p;
+        tervox::study::SweepPoint p;
         p.x = i;
         p.y = {0.1L * i, 0.3L + 0.01L * i, 250.0L - i, 100.0L + i};
         p.status = i == 3 ? "Floating point overflow" : "ok";

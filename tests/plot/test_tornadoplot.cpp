@@ -39,31 +39,31 @@ using HandRows = std::vector<HandRow>;
 // shares of it.
 constexpr long double kBase = 2;
 
-// A sensitivity as calc::ComputeSensitivity leaves one, with the rows given in the
+// A sensitivity as tervox::study::ComputeSensitivity leaves one, with the rows given in the
 // order given as every quantity's ranking (the rows list them largest first, as the
 // ranking does), then every input the rows do not name, moved without an effect.
-calc::Sensitivity Hand(const HandRows& rows) {
-    calc::Sensitivity s;
+tervox::study::Sensitivity Hand(const HandRows& rows) {
+    tervox::study::Sensitivity s;
     s.percent = 5;
     s.base = {kBase, kBase, kBase, kBase};
     std::vector<bool> named(calc::kFieldCount, false);
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
-        calc::SensitivityInput& in = s.inputs[i];
+        tervox::study::SensitivityInput& in = s.inputs[i];
         in.field = static_cast<FieldId>(i);
-        in.step = calc::SensitivityStep::Relative;
+        in.step = tervox::study::SensitivityStep::Relative;
         in.status = {"ok", "ok"};
         in.y = {{{kBase, kBase, kBase, kBase}, {kBase, kBase, kBase, kBase}}};
     }
-    std::vector<calc::SensitivityEffect> ranking;
-    std::vector<calc::SensitivityEffect> unmoved;
+    std::vector<tervox::study::SensitivityEffect> ranking;
+    std::vector<tervox::study::SensitivityEffect> unmoved;
     for (const HandRow& r : rows) {
         const auto i = static_cast<std::size_t>(r.field);
         named[i] = true;
-        calc::SensitivityInput& in = s.inputs[i];
-        calc::SensitivityEffect e;
+        tervox::study::SensitivityInput& in = s.inputs[i];
+        tervox::study::SensitivityEffect e;
         e.field = r.field;
         if (!r.moved) {
-            in.step = calc::SensitivityStep::Skipped;
+            in.step = tervox::study::SensitivityStep::Skipped;
             in.reason = "not moved: a whole number";
             unmoved.push_back(e);
             continue;
@@ -87,7 +87,7 @@ calc::Sensitivity Hand(const HandRows& rows) {
     }
     for (std::size_t i = 0; i < calc::kFieldCount; ++i)
         if (!named[i]) {
-            calc::SensitivityEffect e;
+            tervox::study::SensitivityEffect e;
             e.field = static_cast<FieldId>(i);
             e.change = {0.0L, 0.0L};
             e.relative = {0.0L, 0.0L};
@@ -159,7 +159,7 @@ void TestTornadoPlot::panelsFollowTheSensitivity() {
     QFETCH(HandRows, rows);
     QFETCH(QRectF, area);
     QFETCH(bool, allFit);
-    const calc::Sensitivity s = Hand(rows);
+    const tervox::study::Sensitivity s = Hand(rows);
     const TornadoPlot plot(s, u","_s);
     QImage picture(area.size().toSize(), QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -173,7 +173,7 @@ void TestTornadoPlot::panelsFollowTheSensitivity() {
     for (const HandRow& r : rows)
         if (r.moved)
             moved.push_back(r);
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q) {
+    for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q) {
         const TornadoPanel panel = plot.panel(area, q);
         QCOMPARE(panel.rows.size() + panel.more.size(), moved.size());
         if (allFit) {
@@ -249,12 +249,12 @@ void TestTornadoPlot::panelsFollowTheSensitivity() {
 }
 
 void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsChanges() {
-    tervox::report::RegionalSettings settings;
-    const calc::Sensitivity s = calc::ComputeSensitivity(calc::DefaultFieldTexts(","),
+    tervox::text::RegionalSettings settings;
+    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(calc::DefaultFieldTexts(","),
                                                          calc::EngineType::Diesel, 5, settings);
     QVERIFY2(s.ok(), s.failure.c_str());
     const TornadoPlot plot(s, u","_s);
-    for (std::size_t q = 0; q < calc::kSweepQuantityCount; ++q) {
+    for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q) {
         const TornadoPanel panel = plot.panel(kArea, q);
         QVERIFY(panel.rows.size() >= 8);
         // Every input is accounted for: a row, named under the panel, or not moved
@@ -265,7 +265,7 @@ void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsCha
             QVERIFY(row.field != FieldId::Chislocilind);
         double above = HUGE_VAL;
         for (const tervox::plot::TornadoRow& row : panel.rows) {
-            const calc::SensitivityInput& in = s.inputs[static_cast<std::size_t>(row.field)];
+            const tervox::study::SensitivityInput& in = s.inputs[static_cast<std::size_t>(row.field)];
             double longest = 0;
             for (std::size_t side = 0; side < 2; ++side) {
                 QVERIFY(row.bar[side]);
@@ -284,7 +284,7 @@ void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsCha
         }
         // What is named under the panel is smaller than the last row.
         for (const FieldId f : panel.more) {
-            const calc::SensitivityInput& in = s.inputs[static_cast<std::size_t>(f)];
+            const tervox::study::SensitivityInput& in = s.inputs[static_cast<std::size_t>(f)];
             for (std::size_t side = 0; side < 2; ++side)
                 QVERIFY(std::fabs(static_cast<double>((in.y[side][q] - s.base[q]) / s.base[q])) *
                             100 / panel.range * panel.plot.width() / 2 <=
@@ -292,7 +292,7 @@ void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsCha
         }
         // The inputs said to change nothing leave the quantity exactly as it was.
         for (const FieldId f : panel.noEffect) {
-            const calc::SensitivityInput& in = s.inputs[static_cast<std::size_t>(f)];
+            const tervox::study::SensitivityInput& in = s.inputs[static_cast<std::size_t>(f)];
             QCOMPARE(in.y[0][q], s.base[q]);
             QCOMPARE(in.y[1][q], s.base[q]);
         }
@@ -312,7 +312,7 @@ void TestTornadoPlot::picturesAreWrittenWithTheDecimalSeparator() {
     QFETCH(QString, separator);
     QFETCH(QString, written);
     QFETCH(QString, notWritten);
-    const calc::Sensitivity s = Hand({{FieldId::StSzhatia, -10, 12.5}, {FieldId::roh, -3, 2}});
+    const tervox::study::Sensitivity s = Hand({{FieldId::StSzhatia, -10, 12.5}, {FieldId::roh, -3, 2}});
     QTemporaryDir dir;
 
     const QString png = dir.filePath(u"tornado.png"_s);
@@ -345,7 +345,7 @@ void TestTornadoPlot::picturesAreWrittenWithTheDecimalSeparator() {
 
 void TestTornadoPlot::badNamesAndFailuresWriteNoFile() {
     QTemporaryDir dir;
-    const calc::Sensitivity s = Hand({{FieldId::StSzhatia, -10, 12.5}});
+    const tervox::study::Sensitivity s = Hand({{FieldId::StSzhatia, -10, 12.5}});
     const struct {
         QString name;
         QString told;
@@ -360,7 +360,7 @@ void TestTornadoPlot::badNamesAndFailuresWriteNoFile() {
         QVERIFY2(failure.contains(c.told), qPrintable(failure));
         QVERIFY(!QFile::exists(path));
     }
-    calc::Sensitivity failed;
+    tervox::study::Sensitivity failed;
     failed.failure = "Floating point overflow";
     const QString path = dir.filePath(u"t.png"_s);
     QCOMPARE(tervox::plot::WriteTornadoFile(failed, u","_s, path), u"Floating point overflow"_s);

@@ -108,7 +108,7 @@ TEST_F(ReportLockTest, ConcurrentRunsEqualSomeSerialOrder) {
         const int ok = RunWriters(kWriters, [&](int w) {
             // A run as the calculator does it: the run's lock around its entries.
             const ReportLock lock(ResolveReportPath(path.string()));
-            ResultReport report(path.string(), RegionalSettings{",", "dd.MM.yyyy"});
+            ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
             for (const Entry& e : RunOf(w, round))
                 report.WriteEntry(e.section, e.key, e.value);
         });
@@ -130,7 +130,7 @@ TEST_F(ReportLockTest, ConcurrentEntriesWithoutARunLockAreAllKept) {
     constexpr int kWriters = 4, kEntries = 40;
     const fs::path path = m_dir / "result.txt";
     const int ok = RunWriters(kWriters, [&](int w) {
-        ResultReport report(path.string(), RegionalSettings{",", "dd.MM.yyyy"});
+        ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
         for (int i = 0; i < kEntries; ++i)
             report.WriteEntry("S" + std::to_string(i % 3),
                               "w" + std::to_string(w) + "k" + std::to_string(i), "v");
@@ -147,7 +147,7 @@ TEST_F(ReportLockTest, ConcurrentEntriesWithoutARunLockAreAllKept) {
 
 TEST_F(ReportLockTest, LockHeldElsewhereTooLongGivesTheWriteError) {
     const fs::path path = m_dir / "result.txt";
-    ResultReport report(path.string(), RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "before", "1");
     // Another thread stands for another process: it takes the lock for real.
     std::atomic<bool> held{false}, release{false};
@@ -176,7 +176,7 @@ TEST_F(ReportLockTest, NestedLocksOfOneThreadDoNotWait) {
     const std::string path = (m_dir / "result.txt").string();
     const ReportLock outer(path, std::chrono::milliseconds(100));
     const ReportLock inner((m_dir / "." / "other.txt").string(), std::chrono::milliseconds(100));
-    ResultReport report(path, RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(path, tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "k", "1");
     EXPECT_EQ(ReadFileBytes(path), "[S]\r\nk=1\r\n");
 }
@@ -206,7 +206,7 @@ TEST_P(ReportLinkTable, LinkAsReportPathUpdatesItsTarget) {
     fs::create_symlink(target, link);
     fs::create_symlink("../data/real.txt", m_dir / "links" / "second.txt"); // for the chain
 
-    ResultReport report(link.string(), RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(link.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("New", "k", "2");
     EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
     EXPECT_EQ(ReadFileBytes(file),
@@ -232,7 +232,7 @@ TEST_F(ReportLockTest, LoopOfLinksGivesTheWriteError) {
     const fs::path a = m_dir / "a.txt", b = m_dir / "b.txt";
     fs::create_symlink(b, a);
     fs::create_symlink(a, b);
-    ResultReport report(a.string(), RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(a.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     EXPECT_THROW(report.WriteEntry("S", "k", "1"), ReportWriteError);
 }
 
@@ -255,7 +255,7 @@ TEST_F(ReportLockTest, TemporariesOfDeadWritersAreRemovedOnTheNextWrite) {
     for (const auto& name : kept)
         std::ofstream(m_dir / name) << "x";
 
-    ResultReport report(path.string(), RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "k", "1");
     for (const auto& name : gone)
         EXPECT_FALSE(fs::exists(m_dir / name)) << name;

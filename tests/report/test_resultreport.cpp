@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ResultReportTest, WritesCodePage1251WithCrLfAndMakesTheFolder) {
     const fs::path path = m_dir / "Tervox" / "result.txt";
-    ResultReport report(path.string(), RegionalSettings{",", "dd.MM.yyyy"});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     EXPECT_FALSE(fs::exists(path)) << "making the writer touches no file";
     report.WriteEntry("Resultats", "Author", "Velmaro");
     report.WriteNumber("main", "Доля CO2", 0.125L);
@@ -50,7 +50,7 @@ TEST_F(ResultReportTest, WritesCodePage1251WithCrLfAndMakesTheFolder) {
 
 TEST_F(ResultReportTest, EveryEntryIsOnDiskWhenTheWriteReturnsAndNoTemporaryIsLeft) {
     const fs::path path = m_dir / "result.txt";
-    ResultReport report(path.string(), RegionalSettings{".", "dd.MM.yyyy"});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{".", "dd.MM.yyyy"});
     for (int i = 0; i < 20; ++i) {
         report.WriteNumber("S", "k" + std::to_string(i), i + 0.5L);
         const std::string text = ReadBytes(path);
@@ -63,7 +63,7 @@ TEST_F(ResultReportTest, EveryEntryIsOnDiskWhenTheWriteReturnsAndNoTemporaryIsLe
 TEST_F(ResultReportTest, KeepsEntriesItDoesNotWrite) {
     const fs::path path = m_dir / "result.txt";
     std::ofstream(path, std::ios::binary) << "[Main]\r\nold=1\r\n";
-    ResultReport report(path.string(), RegionalSettings{});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{});
     report.WriteNumber("main", "new", 2.0L);
     EXPECT_EQ(ReadBytes(path), "[Main]\r\nold=1\r\nnew=2\r\n");
 }
@@ -72,7 +72,7 @@ TEST_F(ResultReportTest, KeepsEntriesItDoesNotWrite) {
 TEST_F(ResultReportTest, FolderThatIsARegularFileFailsWithTheWriteError) {
     std::ofstream(m_dir / "file") << "x";
     const std::string path = (m_dir / "file" / "result.txt").string();
-    ResultReport report(path, RegionalSettings{});
+    ResultReport report(path, tervox::text::RegionalSettings{});
     try {
         report.WriteEntry("A", "x", "1");
         FAIL() << "the write must fail";
@@ -84,7 +84,7 @@ TEST_F(ResultReportTest, FolderThatIsARegularFileFailsWithTheWriteError) {
 TEST_F(ResultReportTest, FolderThatCannotBeCreatedFailsWithTheWriteError) {
     std::ofstream(m_dir / "file") << "x";
     const std::string path = (m_dir / "file" / "Tervox" / "result.txt").string();
-    ResultReport report(path, RegionalSettings{});
+    ResultReport report(path, tervox::text::RegionalSettings{});
     EXPECT_THROW(report.WriteEntry("A", "x", "1"), ReportWriteError);
 }
 
@@ -92,14 +92,14 @@ TEST_F(ResultReportTest, ReadOnlyReportIsNotReplaced) {
     const fs::path path = m_dir / "result.txt";
     std::ofstream(path, std::ios::binary) << "[A]\r\nx=1\r\n";
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ResultReport report(path.string(), RegionalSettings{});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{});
     EXPECT_THROW(report.WriteEntry("A", "x", "2"), ReportWriteError);
     EXPECT_EQ(ReadBytes(path), "[A]\r\nx=1\r\n");
 }
 
 TEST_F(ResultReportTest, ReportPathThatIsAFolderFails) {
     fs::create_directories(m_dir / "result.txt");
-    ResultReport report((m_dir / "result.txt").string(), RegionalSettings{});
+    ResultReport report((m_dir / "result.txt").string(), tervox::text::RegionalSettings{});
     EXPECT_THROW(report.WriteEntry("A", "x", "2"), ReportWriteError);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ResultReportTest, ReplacingKeepsTheFilesPermissions) {
     const fs::path path = m_dir / "result.txt";
     std::ofstream(path, std::ios::binary) << "[A]\r\nx=1\r\n";
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    ResultReport report(path.string(), RegionalSettings{});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{});
     report.WriteEntry("A", "x", "2");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -118,7 +118,7 @@ TEST_F(ResultReportTest, WriteThatRunsOutOfSpaceFailsAndKeepsTheOldReport) {
     const fs::path path = m_dir / "result.txt";
     const std::string old = "[A]\r\nx=" + std::string(100, '1') + "\r\n";
     std::ofstream(path, std::ios::binary) << old;
-    ResultReport report(path.string(), RegionalSettings{});
+    ResultReport report(path.string(), tervox::text::RegionalSettings{});
 
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -504,7 +504,7 @@ void TestForm1::defaultsComputeUnderTheRegionalSettingsInForce() {
 void TestForm1::defaultsFollowASeparatorChangeButTypedTextsStay() {
     QCOMPARE(h->form->regionalSettings().decimalSeparator, std::string(","));
     replaceText(h->child(u"Izbytokvoz"_s), u"1,3"_s); // typed: the user's
-    tervox::report::RegionalSettings settings{".", "M/d/yy"};
+    tervox::text::RegionalSettings settings{".", "M/d/yy"};
     h->form->setRegionalSettingsSource([&settings] { return settings; });
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
@@ -562,7 +562,7 @@ void TestForm1::aFieldThatStopsTheRunShowsItsError() {
 void TestForm1::regionalSettingsAreReadAgainOnLocaleChange() {
     QCOMPARE(h->form->regionalSettings().decimalSeparator, std::string(","));
     // The user switches to settings with a point; the system announces the change.
-    tervox::report::RegionalSettings point;
+    tervox::text::RegionalSettings point;
     point.decimalSeparator = ".";
     point.shortDateFormat = "M/d/yy";
     h->form->setRegionalSettingsSource([point] { return point; });

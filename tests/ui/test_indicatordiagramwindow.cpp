@@ -1,7 +1,7 @@
 // The indicator diagram window as the calculator opens it: for the last completed
 // run only, the log switch, the copy of the estimate into Tz and Pz without a run,
 // and the saved files.
-#include "calc/textforms.h"
+#include "text/textforms.h"
 #include "common/form1harness.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
@@ -200,8 +200,8 @@ void TestIndicatorDiagramWindow::copyFillsTzAndPzWithoutARun() {
     // The fields hold the estimate as a run would read it under a comma...
     const QString tz = h->child(u"tzet"_s)->text();
     const QString pz = h->child(u"Pzet"_s)->text();
-    QCOMPARE(tz, QString::fromStdString(tervox::calc::FixedText(e.Tz, 1, ",")));
-    QCOMPARE(pz, QString::fromStdString(tervox::calc::FixedText(e.Pz, 4, ",")));
+    QCOMPARE(tz, QString::fromStdString(tervox::text::FixedText(e.Tz, 1, ",")));
+    QCOMPARE(pz, QString::fromStdString(tervox::text::FixedText(e.Pz, 4, ",")));
     QVERIFY(tz != u"2098"_s);
     // ...the pre-expansion ratio stays as entered...
     QCOMPARE(h->child(u"roh"_s)->text(), u"1,47"_s);

@@ -38,7 +38,7 @@ bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-const calc::SensitivityInput& Input(const calc::Sensitivity& s, FieldId field) {
+const tervox::study::SensitivityInput& Input(const tervox::study::Sensitivity& s, FieldId field) {
     return s.inputs[static_cast<std::size_t>(field)];
 }
 
@@ -134,7 +134,7 @@ void TestSensitivityPanel::theDefaultDieselRunIsComputedAndDrawn() {
     QVERIFY(!view->showsPicture());
     panel->findChild<QPushButton*>(u"ComputeSensitivity"_s)->click();
 
-    const calc::Sensitivity* s = panel->sensitivity();
+    const tervox::study::Sensitivity* s = panel->sensitivity();
     QVERIFY(s);
     QVERIFY2(s->ok(), s->failure.c_str());
     QCOMPARE(s->type, calc::EngineType::Diesel);
@@ -194,13 +194,13 @@ void TestSensitivityPanel::pointsAreTheCalculatorsRunsWithTheMovedTexts() {
     h->form->Button1Click();
     SensitivityPanel* panel = compute(percent);
     QVERIFY(panel && panel->sensitivity());
-    const calc::Sensitivity s = *panel->sensitivity();
+    const tervox::study::Sensitivity s = *panel->sensitivity();
     QVERIFY2(s.ok(), s.failure.c_str());
     QCOMPARE(s.type, gasoline ? calc::EngineType::Gasoline : calc::EngineType::Diesel);
     QVERIFY(SameBits(s.percent, calc::ParseReal(percentText.toStdString(), ",")));
 
     // The compression ratio's points are the calculator pressed with those texts.
-    const calc::SensitivityInput& eps = Input(s, FieldId::StSzhatia);
+    const tervox::study::SensitivityInput& eps = Input(s, FieldId::StSzhatia);
     const QString texts[2] = {lowered, raised};
     QLineEdit* field = h->child(u"StSzhatia"_s);
     for (std::size_t side = 0; side < 2; ++side) {

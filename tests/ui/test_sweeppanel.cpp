@@ -3,8 +3,8 @@
 // messages, a range that does not read is told in the panel, the files read back,
 // and a study changes nothing of the run.
 #include "calc/parsereal.h"
-#include "calc/sweepstudy.h"
-#include "calc/textforms.h"
+#include "study/sweepstudy.h"
+#include "text/textforms.h"
 #include "common/form1harness.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
@@ -172,14 +172,14 @@ void TestSweepPanel::pointsAreTheCalculatorsRunsBitForBit() {
     const auto run = *h->form->lastCompletedRun();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"14"_s, u"18"_s, u"1"_s);
     QVERIFY(panel);
-    const calc::SweepStudy study = panel->study();
+    const tervox::study::SweepStudy study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(5));
     QCOMPARE(study.type, run.type);
 
     // Each point against the calculator pressed with that compression ratio.
     for (std::size_t i = 0; i < 5; ++i) {
-        const calc::SweepPoint& p = study.points[i];
+        const tervox::study::SweepPoint& p = study.points[i];
         QCOMPARE(static_cast<double>(p.x), 14.0 + static_cast<double>(i));
         QCOMPARE(QString::fromStdString(p.status), u"ok"_s);
         const Outcome ref = calculatorRun(FieldId::StSzhatia, QString::number(14 + i));
@@ -213,10 +213,10 @@ void TestSweepPanel::theRunsOwnTextsAreKeptToTheLastDigit() {
                       D = r.D.value();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"15"_s, u"17"_s, u"1"_s);
     QVERIFY(panel);
-    const calc::SweepStudy& study = panel->study();
+    const tervox::study::SweepStudy& study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(3));
-    const calc::SweepPoint& at16 = study.points[1];
+    const tervox::study::SweepPoint& at16 = study.points[1];
     QVERIFY(SameBits(at16.y[0], Pe));
     QVERIFY(SameBits(at16.y[1], eta_e));
     QVERIFY(SameBits(at16.y[2], ge));
@@ -255,21 +255,21 @@ void TestSweepPanel::aRangeThroughOneStopsThatPointAndKeepsTheOthers() {
     h->form->Button1Click();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"1"_s, u"3"_s, u"0,25"_s);
     QVERIFY(panel);
-    const calc::SweepStudy study = panel->study();
+    const tervox::study::SweepStudy study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QCOMPARE(study.points.size(), std::size_t(9));
 
     // Every point as the calculator would end it: the same message, or the same figures.
-    for (const calc::SweepPoint& p : study.points) {
+    for (const tervox::study::SweepPoint& p : study.points) {
         const Outcome ref = calculatorRun(FieldId::StSzhatia,
-                                          QString::fromStdString(tervox::calc::ExactText(p.x, ",")));
+                                          QString::fromStdString(tervox::text::ExactText(p.x, ",")));
         QCOMPARE(QString::fromStdString(p.status), ref.status);
         if (p.ok())
             QVERIFY(SameBits(p.y[0], ref.Pe) && SameBits(p.y[2], ref.ge));
     }
     // epsilon = 1 divides by zero (eps - 1 in the residual-gas share); the points
     // from 2 up complete all the same.
-    const calc::SweepPoint& one = study.points[0];
+    const tervox::study::SweepPoint& one = study.points[0];
     QCOMPARE(static_cast<double>(one.x), 1.0);
     QCOMPARE(QString::fromStdString(one.status), u"Floating point division by zero"_s);
     for (std::size_t i = 4; i < 9; ++i)
@@ -345,7 +345,7 @@ void TestSweepPanel::tableReadsBackAsThePoints() {
     h->form->Button1Click();
     SweepPanel* panel = sweep(FieldId::StSzhatia, u"0,5"_s, u"2"_s, u"0,25"_s);
     QVERIFY(panel);
-    const calc::SweepStudy study = panel->study();
+    const tervox::study::SweepStudy study = panel->study();
     QTemporaryDir dir;
     const QString path = dir.filePath(u"study.csv"_s);
     QCOMPARE(panel->exportTo(path), QString());
@@ -358,7 +358,7 @@ void TestSweepPanel::tableReadsBackAsThePoints() {
     QCOMPARE(lines.size(), 1 + 7);
     QCOMPARE(lines[0], u"StSzhatia;Pe;eta_e;ge;D;status"_s);
     for (std::size_t i = 0; i < study.points.size(); ++i) {
-        const calc::SweepPoint& p = study.points[i];
+        const tervox::study::SweepPoint& p = study.points[i];
         const QStringList cells = lines[static_cast<qsizetype>(i) + 1].split(u';');
         QCOMPARE(cells.size(), 6);
         QVERIFY(SameBits(tervox::calc::ParseReal(cells[0].toStdString(), ","), p.x));
@@ -463,7 +463,7 @@ void TestSweepPanel::choosingAnInputSuggestsARangeAroundTheRun() {
     emit combo->activated(speed);
     QVERIFY(value("SweepFrom") < 2300 && value("SweepTo") > 2300);
     panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
-    const calc::SweepStudy& study = panel->study();
+    const tervox::study::SweepStudy& study = panel->study();
     QVERIFY2(study.ok(), study.failure.c_str());
     QVERIFY(study.points.size() >= 8 && study.points.size() <= 40);
     QCOMPARE(study.field, FieldId::Chastota);
@@ -475,7 +475,7 @@ void TestSweepPanel::choosingAnInputSuggestsARangeAroundTheRun() {
     emit combo->activated(heating);
     panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
     QVERIFY2(panel->study().ok(), panel->study().failure.c_str());
-    for (const calc::SweepPoint& p : panel->study().points)
+    for (const tervox::study::SweepPoint& p : panel->study().points)
         QCOMPARE(p.x, std::floor(p.x));
 }
 

@@ -1,0 +1,743 @@
+#include "document/calcnotedocument.h"
+
+#include "text/textforms.h"
+#include "plot/diagramplot.h"
+#include "document/notemarkup.h"
+#include "plot/plotfile.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+
+namespace tervox::document {
+
+namespace {
+
+// The document's own captions. They are few and fixed, and the command line that
+// writes notes has no translator of its own, so both languages stand here.
+struct Caption {
+    const char* english;
+    const char* russian;
+};
+
+// clang-format off
+constexpr Caption kTitle{"Calculation note", "Расчётная записка"};
+constexpr Caption kProgram{"Program", "Программа"};
+constexpr Caption kDate{"Date", "Дата"};
+constexpr Caption kEngineType{"Engine type", "Тип двигателя"};
+constexpr Caption kInputs{"Input data", "Исходные данные"};
+constexpr Caption kInputsIntro{
+    "The twenty-six inputs of the run, as the program converted them.",
+    "Двадцать шесть исходных величин расчёта в том виде, в каком их приняла программа."};
+constexpr Caption kSymbol{"Symbol", "Обозначение"};
+constexpr Caption kQuantity{"Quantity", "Наименование"};
+constexpr Caption kValue{"Value", "Значение"};
+constexpr Caption kUnit{"Unit", "Ед. изм."};
+constexpr Caption kEstimate{"State at the end of combustion", "Параметры конца сгорания"};
+constexpr Caption kEstimateIntro{
+    "The run takes the temperature and pressure at the end of combustion as entered; the "
+    "table at the end of this section sets the estimate beside them.",
+    "Расчёт принимает температуру и давление конца сгорания такими, как они введены; "
+    "таблица в конце раздела сопоставляет с ними оценку."};
+constexpr Caption kEntered{"Entered", "Принято"};
+constexpr Caption kEstimated{"Estimated", "Оценка"};
+constexpr Caption kNoEstimate{"No estimate: ", "Оценка не получена: "};
+constexpr Caption kDiagram{"Indicator diagram", "Индикаторная диаграмма"};
+constexpr Caption kDiagramIntro{
+    "The theoretical diagram of one cylinder, built from the run's own quantities: "
+    "compression and expansion along their polytropes, combustion as entered, and the "
+    "gas exchange at the pressures of the run.",
+    "Теоретическая диаграмма одного цилиндра, построенная по величинам расчёта: сжатие "
+    "и расширение по политропам, сгорание по принятым параметрам, газообмен при давлениях "
+    "расчёта."};
+constexpr Caption kFigure{"Figure 1 – Indicator diagram of the run",
+                          "Рисунок 1 – Индикаторная диаграмма расчётного цикла"};
+constexpr Caption kLoopPressure{"Mean indicated pressure from the area of the diagram",
+                                "Среднее индикаторное давление по площади диаграммы"};
+constexpr Caption kRunPip{"Theoretical mean indicated pressure of the run",
+                          "Теоретическое среднее индикаторное давление расчёта"};
+constexpr Caption kDifference{"Difference", "Расхождение"};
+constexpr Caption kMPa{"MPa", "МПа"};
+constexpr Caption kNoDiagram{"The diagram cannot be drawn: ", "Диаграмма не может быть построена: "};
+constexpr Caption kCheck{"Design check", "Проверка по типичным значениям"};
+constexpr Caption kCheckIntro{
+    "Each quantity that engine-design texts give a usual range for, the run's value "
+    "beside that range. A value outside its range is marked; it is information for the "
+    "designer, not a fault of the calculation.",
+    "Для величин, у которых в литературе по проектированию двигателей указан типичный "
+    "диапазон, значение расчёта сопоставлено с этим диапазоном. Значение вне диапазона "
+    "отмечено; это сведения для проектировщика, а не ошибка расчёта."};
+constexpr Caption kRange{"Usual range", "Типичный диапазон"};
+constexpr Caption kVerdict{"Verdict", "Вывод"};
+constexpr Caption kSource{"Source", "Источник"};
+constexpr Caption kWithin{"within", "в пределах"};
+constexpr Caption kBelow{"below the range", "ниже диапазона"};
+constexpr Caption kAbove{"above the range", "выше диапазона"};
+constexpr Caption kSources{"Sources of the ranges", "Источники диапазонов"};
+constexpr Caption kNoChecks{"No quantity of this run has a usual range on record.",
+                            "Ни для одной величины расчёта типичный диапазон не указан."};
+constexpr Caption kPage{"Page %1 of %2", "Страница %1 из %2"};
+// clang-format on
+
+constexpr char kProgramName[] = "Tervox Engine calc";
+constexpr char kDiagramUrl[] = "tervox-note:diagram";
+
+// The diagram's size in the document, in CSS pixels (1/96 inch): 15.9 x 11.1 cm, the
+// proportions of the program's SVG picture.
+constexpr int kFigureWidth = 600;
+constexpr int kFigureHeight = 420;
+// The logical canvas the figure is painted on, the SVG export's, so that the text of
+// the figure keeps its proportion to the lines in every format.
+constexpr QSizeF kFigureCanvas(plot::kSvgPictureSize);
+
+// The PDF page: A4, margins in millimetres (a wider left one for binding), and the
+// band at the foot of the text area that holds the footer.
+constexpr QMarginsF kPageMarginsMm(25, 18, 15, 14);
+// Document units are CSS pixels, as the style sheet's lengths are; the PDF's
+// coordinates are real numbers, so nothing is lost in precision.
+constexpr int kPdfResolution = 96;
+constexpr double kFooterMm = 8;
+
+enum class Target {
+    Browser,      // the HTML file: the diagram as inline SVG
+    TextDocument, // QTextDocument for PDF and ODT: the diagram as an image resource
+};
+
+QString Text(text::Language language, const Caption& caption) {
+    return QString::fromUtf8(language == text::Language::Russian ? caption.russian
+                                                                      : caption.english);
+}
+
+QString Utf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString Escaped(const std::string& s) {
+    return EscapeHtml(Utf8(s));
+}
+
+// A meaning as the start of a line or a cell: its first letter capital.
+QString Capitalised(const std::string& markup) {
+    QString html = MarkupToHtml(markup);
+    if (!html.isEmpty() && html.front().isLetter())
+        html.front() = html.front().toUpper();
+    return html;
+}
+
+QString ProgramAndVersion() {
+    return QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), QLatin1String(TERVOX_VERSION));
+}
+
+// The style sheet both renderings read: what QTextDocument honours of it (simple
+// selectors, fonts, margins, colours) is said here once. Lengths are in CSS pixels,
+// which QTextDocument takes as its own units.
+const char kStyle[] = R"(
+body { font-family: 'Times New Roman', 'Liberation Serif', 'DejaVu Serif', serif; font-size: 11pt;
+       color: #1a1a1a; }
+h1 { font-size: 18pt; font-weight: bold; text-align: center; margin-top: 0; margin-bottom: 3px; }
+h2 { font-size: 13pt; font-weight: bold; margin-top: 20px; margin-bottom: 6px; }
+h3 { font-size: 10pt; font-weight: bold; margin-top: 4px; margin-bottom: 3px; }
+p { margin-top: 0; margin-bottom: 6px; }
+p.subtitle { text-align: center; font-size: 12pt; margin-bottom: 12px; }
+p.intro { font-style: italic; color: #3a3a3a; margin-bottom: 8px; }
+p.quantity { margin-top: 7px; margin-bottom: 0; margin-left: 24px; text-indent: -24px; }
+span.meaning { color: #3a3a3a; }
+span.result { font-weight: bold; }
+p.caption { text-align: center; font-style: italic; margin-top: 4px; margin-bottom: 10px; }
+p.figure { text-align: center; margin-top: 6px; margin-bottom: 0; }
+p.sources { font-size: 9.5pt; margin-bottom: 3px; }
+p.failure { color: #9c2a1c; }
+p.remark { margin-top: 6px; }
+table { margin-top: 4px; margin-bottom: 8px; }
+table.grid { font-size: 10pt; }
+th { background-color: #ececec; font-weight: bold; text-align: left; }
+td.outside { background-color: #fbe1db; }
+span.flag { color: #a3281a; font-weight: bold; }
+)";
+
+// What only a browser reads: the page's measure and the cells' borders (QTextDocument
+// takes those from the tables' attributes).
+const char kBrowserStyle[] = R"(
+body { line-height: 1.35; max-width: 46em; margin: 2em auto; padding: 0 1em; }
+table { border-collapse: collapse; }
+table.grid { width: 100%; }
+table.grid th, table.grid td { border: 1px solid #7a7a7a; padding: 3px 6px; vertical-align: top; }
+table.meta { margin: 0 auto 12px auto; }
+table.meta td { padding: 1px 10px; }
+td.number { text-align: right; white-space: nowrap; }
+div.svgfigure { text-align: center; }
+div.svgfigure svg { width: 100%; max-width: 600px; height: auto; }
+)";
+
+class HtmlWriter {
+public:
+    HtmlWriter(const NoteDocumentParts& parts, Target target) : m_parts(parts), m_target(target) {}
+
+    QString write() {
+        const auto& note = m_parts.note;
+        const QString lang = m_parts.language == text::Language::Russian ? QStringLiteral("ru")
+                                                                             : QStringLiteral("en");
+        m_out += QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+                                "lang=\"%1\" xml:lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n")
+                     .arg(lang);
+        m_out += QStringLiteral("<title>%1 – %2 – %3</title>\n")
+                     .arg(text(kTitle), Escaped(note.engineTypeText), Escaped(m_parts.date));
+        m_out += QStringLiteral("<meta name=\"generator\" content=\"%1\"/>\n").arg(ProgramAndVersion());
+        m_out += QLatin1String("<style>") + QLatin1String(kStyle);
+        if (m_target == Target::Browser)
+            m_out += QLatin1String(kBrowserStyle);
+        m_out += QLatin1String("</style>\n");
+        m_out += QLatin1String("</head>\n<body>\n");
+        titleBlock();
+        inputs();
+        for (const note::NoteSection& section : note.sections)
+            this->section(section);
+        estimate();
+        diagram();
+        check();
+        m_out += QLatin1String("</body>\n</html>\n");
+        return m_out;
+    }
+
+private:
+    QString text(const Caption& caption) const { return EscapeHtml(Text(m_parts.language, caption)); }
+
+    void heading(const QString& title) {
+        m_out += QStringLiteral("<h2>%1.&#160;%2</h2>\n").arg(++m_sectionNo).arg(title);
+    }
+
+    // A grid table's opening and its header row. The attributes are what QTextDocument
+    // reads of a table; the style sheet says the same to a browser.
+    void tableStart(std::initializer_list<std::pair<Caption, int>> columns) {
+        m_out += QLatin1String("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\" style=\"border-collapse: collapse; border-style: solid; "
+                               "border-color: #7a7a7a\">\n<thead><tr>");
+        for (const auto& [caption, width] : columns)
+            m_out += QStringLiteral("<th width=\"%1%\">%2</th>").arg(width).arg(text(caption));
+        m_out += QLatin1String("</tr></thead>\n<tbody>\n");
+    }
+    void tableEnd() { m_out += QLatin1String("</tbody></table>\n"); }
+
+    void titleBlock() {
+        m_out += QStringLiteral("<h1>%1</h1>\n<p class=\"subtitle\">%2</p>\n")
+                     .arg(text(kTitle), MarkupToHtml(m_parts.note.title));
+        m_out += QLatin1String("<table class=\"meta\" align=\"center\" width=\"64%\" cellpadding=\"2\">\n");
+        const auto row = [this](const Caption& caption, const QString& value) {
+            m_out += QStringLiteral("<tr><td width=\"35%\">%1:</td><td width=\"65%\"><b>%2</b></td></tr>\n")
+                         .arg(text(caption), value);
+        };
+        row(kProgram, EscapeHtml(ProgramAndVersion()));
+        row(kDate, Escaped(m_parts.date));
+        row(kEngineType, Escaped(m_parts.note.engineTypeText));
+        m_out += QLatin1String("</table>\n");
+    }
+
+    void inputs() {
+        heading(text(kInputs));
+        m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kInputsIntro));
+        tableStart({{kSymbol, 17}, {kQuantity, 53}, {kValue, 16}, {kUnit, 14}});
+        for (const note::NoteInput& in : m_parts.note.inputs)
+            m_out += QStringLiteral("<tr id=\"input-%1\"><td>%2</td><td>%3</td><td class=\"number\" "
+                                    "align=\"right\">%4</td><td>%5</td></tr>\n")
+                         .arg(Escaped(in.name), MarkupToHtml(in.symbol), Capitalised(in.meaning),
+                              Escaped(in.valueText), MarkupToHtml(in.unit));
+        tableEnd();
+    }
+
+    // One quantity as the textbook writes it: its meaning, then
+    // symbol = formula = substituted = result unit. A part equal to the one before it
+    // (a value taken as it stands) is written once.
+    void quantity(const note::NoteQuantity& q) {
+        m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
+                     .arg(q.reportEntry)
+                     .arg(Escaped(q.symbol));
+        m_out += QStringLiteral("<span class=\"meaning\">%1</span><br/>").arg(Capitalised(q.meaning));
+        QStringList parts{MarkupToHtml(q.symbol)};
+        for (const std::string* part : {&q.formula, &q.substituted}) {
+            const QString html = MarkupToHtml(*part);
+            if (!part->empty() && html != parts.last())
+                parts << html;
+        }
+        const QString result = QStringLiteral("<span class=\"result\" title=\"%1\">%2</span>")
+                                   .arg(Escaped(q.exactText), Escaped(q.valueText));
+        if (parts.last() == Escaped(q.valueText))
+            parts.last() = result;
+        else
+            parts << result;
+        m_out += parts.join(QStringLiteral(" = "));
+        if (!q.unit.empty())
+            m_out += QStringLiteral("&#160;") + MarkupToHtml(q.unit);
+        m_out += QLatin1String("</p>\n");
+    }
+
+    void section(const note::NoteSection& s) {
+        heading(MarkupToHtml(s.title));
+        if (!s.introduction.empty())
+            m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(MarkupToHtml(s.introduction));
+        for (const note::NoteQuantity& q : s.quantities)
+            quantity(q);
+    }
+
+    void estimate() {
+        const auto& note = m_parts.note;
+        heading(text(kEstimate));
+        m_out += QStringLiteral("<p class=\"intro\">%1 %2</p>\n")
+                     .arg(text(kEstimateIntro), MarkupToHtml(note.estimateIntroduction));
+        if (note.estimate.empty()) {
+            m_out += QStringLiteral("<p class=\"failure\">%1%2</p>\n")
+                         .arg(text(kNoEstimate), Escaped(note.estimateFailure));
+            return;
+        }
+        for (const note::NoteQuantity& q : note.estimate)
+            quantity(q);
+        if (!note.estimateNote.empty())
+            m_out += QStringLiteral("<p class=\"remark\">%1</p>\n").arg(MarkupToHtml(note.estimateNote));
+        // The comparison holds the quantities that were entered; the steps of the
+        // solution stand above it.
+        QString rows;
+        for (std::size_t i = 0; i < note.estimate.size() && i < note.enteredForEstimate.size(); ++i) {
+            const note::NoteQuantity& q = note.estimate[i];
+            if (note.enteredForEstimate[i].empty())
+                continue;
+            rows += QStringLiteral("<tr><td>%1, %2</td><td class=\"number\" align=\"right\">%3</td>"
+                                   "<td class=\"number\" align=\"right\">%4</td><td>%5</td></tr>\n")
+                        .arg(Capitalised(q.meaning), MarkupToHtml(q.symbol),
+                             Escaped(note.enteredForEstimate[i]), Escaped(q.valueText),
+                             MarkupToHtml(q.unit));
+        }
+        if (rows.isEmpty())
+            return;
+        tableStart({{kQuantity, 52}, {kEntered, 18}, {kEstimated, 18}, {kUnit, 12}});
+        m_out += rows;
+        tableEnd();
+    }
+
+    void diagram() {
+        const calc::IndicatorDiagram& d = m_parts.diagram;
+        heading(text(kDiagram));
+        if (!d.ok()) {
+            m_out += QStringLiteral("<p class=\"failure\">%1%2</p>\n").arg(text(kNoDiagram), Escaped(d.failure));
+            return;
+        }
+        m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kDiagramIntro));
+        if (m_target == Target::Browser)
+            m_out += QStringLiteral("<div class=\"svgfigure\">\n%1</div>\n").arg(DiagramSvg());
+        else
+            m_out += QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
+                                    "height=\"%3\" alt=\"\"/></p>\n")
+                         .arg(QLatin1String(kDiagramUrl))
+                         .arg(kFigureWidth)
+                         .arg(kFigureHeight);
+        m_out += QStringLiteral("<p class=\"caption\">%1</p>\n").arg(text(kFigure));
+
+        const std::string& sep = m_parts.decimalSeparator;
+        // A printed minus, as the formulas write it.
+        const auto fixed = [&sep](long double v, int decimals) {
+            QString number = Utf8(text::FixedText(v, decimals, sep));
+            if (number.startsWith(QLatin1Char('-')))
+                number.replace(0, 1, QChar(0x2212));
+            return EscapeHtml(number);
+        };
+        tableStart({{kQuantity, 70}, {kValue, 18}, {kUnit, 12}});
+        const auto row = [this](const QString& what, const QString& value, const QString& unit) {
+            m_out += QStringLiteral("<tr><td>%1</td><td class=\"number\" align=\"right\">%2</td>"
+                                    "<td>%3</td></tr>\n")
+                         .arg(what, value, unit);
+        };
+        row(text(kLoopPressure), fixed(d.meanIndicatedPressure, 4), text(kMPa));
+        row(text(kRunPip) + QStringLiteral(", p′<sub>i</sub>"), fixed(d.Pip, 4), text(kMPa));
+        if (d.Pip != 0)
+            row(text(kDifference), fixed(100 * (d.meanIndicatedPressure / d.Pip - 1), 2),
+                QStringLiteral("%"));
+        tableEnd();
+    }
+
+    QString verdict(note::CheckVerdict v) const {
+        switch (v) {
+        case note::CheckVerdict::Within: return text(kWithin);
+        case note::CheckVerdict::Below: return QStringLiteral("<span class=\"flag\">▼ %1</span>").arg(text(kBelow));
+        case note::CheckVerdict::Above: return QStringLiteral("<span class=\"flag\">▲ %1</span>").arg(text(kAbove));
+        case note::CheckVerdict::NoRange: break;
+        }
+        return {};
+    }
+
+    void check() {
+        heading(text(kCheck));
+        m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kCheckIntro));
+        if (m_parts.checks.empty()) {
+            m_out += QStringLiteral("<p>%1</p>\n").arg(text(kNoChecks));
+            return;
+        }
+        // Sources are long: numbered once beneath the table, in order of first use.
+        std::vector<std::string> sources;
+        const auto sourceNo = [&sources](const std::string& source) -> int {
+            if (source.empty())
+                return 0;
+            const auto it = std::find(sources.begin(), sources.end(), source);
+            if (it != sources.end())
+                return static_cast<int>(it - sources.begin()) + 1;
+            sources.push_back(source);
+            return static_cast<int>(sources.size());
+        };
+        tableStart({{kQuantity, 38}, {kValue, 11}, {kRange, 19}, {kVerdict, 20}, {kSource, 12}});
+        for (const note::DesignCheckRow& r : m_parts.checks) {
+            const bool outside =
+                r.verdict == note::CheckVerdict::Below || r.verdict == note::CheckVerdict::Above;
+            // The background is said on each cell: QTextDocument colours cells, not rows.
+            const QString cell = outside ? QStringLiteral("<td class=\"%1 outside\" bgcolor=\"#fbe1db\"%2>")
+                                         : QStringLiteral("<td class=\"%1\"%2>");
+            const QString plain = cell.arg(QStringLiteral("text"), QString());
+            const QString number = cell.arg(QStringLiteral("number"), QStringLiteral(" align=\"right\""));
+            const int no = sourceNo(r.source);
+            QString quantity = Capitalised(r.meaning) + QStringLiteral(", ") + MarkupToHtml(r.symbol);
+            if (!r.unit.empty())
+                quantity += QStringLiteral(", ") + MarkupToHtml(r.unit);
+            m_out += QStringLiteral("<tr data-key=\"%1\" data-verdict=\"%2\">")
+                         .arg(Escaped(r.key), Utf8(std::string(note::VerdictName(r.verdict))));
+            m_out += plain + quantity + QLatin1String("</td>");
+            m_out += number + Escaped(r.valueText) + QLatin1String("</td>");
+            // Without a range the sentence saying so spans the verdict's column too.
+            if (r.verdict == note::CheckVerdict::NoRange)
+                m_out += QStringLiteral("<td colspan=\"2\">%1</td>").arg(MarkupToHtml(r.rangeText));
+            else
+                m_out += plain + MarkupToHtml(r.rangeText) + QLatin1String("</td>") + plain +
+                         verdict(r.verdict) + QLatin1String("</td>");
+            m_out += plain + (no ? QStringLiteral("[%1]").arg(no) : QString()) + QLatin1String("</td>");
+            m_out += QLatin1String("</tr>\n");
+        }
+        tableEnd();
+        if (!sources.empty()) {
+            m_out += QStringLiteral("<h3>%1</h3>\n").arg(text(kSources));
+            for (std::size_t i = 0; i < sources.size(); ++i)
+                m_out += QStringLiteral("<p class=\"sources\">[%1] %2</p>\n").arg(i + 1).arg(Escaped(sources[i]));
+        }
+    }
+
+    // The diagram drawn as the SVG export draws it, for inline use: without the XML
+    // declaration, which may only open a file.
+    QString DiagramSvg() const {
+        const plot::DiagramPlot plot(m_parts.diagram, Utf8(m_parts.decimalSeparator));
+        const QByteArray bytes =
+            plot::SvgPicture([&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
+                       {Text(m_parts.language, kFigure), ProgramAndVersion()});
+        const qsizetype start = bytes.indexOf("<svg");
+        return start < 0 ? QString() : QString::fromUtf8(bytes.mid(start));
+    }
+
+    const NoteDocumentParts& m_parts;
+    Target m_target;
+    QString m_out;
+    int m_sectionNo = 0;
+};
+
+// The diagram as the handler of the document's one image, drawn with the painter it
+// is given: on a PDF page that is vector graphics. The document's units are CSS
+// pixels, so the image's size in the HTML is its size on the page.
+class DiagramObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    DiagramObject(const calc::IndicatorDiagram& diagram, QString decimalSeparator)
+        : m_plot(diagram, std::move(decimalSeparator)) {}
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+        return {format.doubleProperty(QTextFormat::ImageWidth),
+                format.doubleProperty(QTextFormat::ImageHeight)};
+    }
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat&) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / kFigureCanvas.width(), rect.height() / kFigureCanvas.height());
+        m_plot.paint(*painter, QRectF(QPointF(0, 0), kFigureCanvas));
+        painter->restore();
+    }
+
+private:
+    plot::DiagramPlot m_plot;
+};
+
+// The document's font where no style names one. Times New Roman first: an office
+// program on any system knows it or its metric twin (Liberation Serif, which the PDF
+// embeds here), and the OpenDocument file names only the first family.
+QFont BodyFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(11);
+    return font;
+}
+
+// Which page a point of the paginated document lies on.
+int PageOf(double y, double pageHeight) {
+    return static_cast<int>(y / pageHeight);
+}
+
+// Whether a block lies in the document's body, not in a table's cell.
+bool IsBodyBlock(const QTextDocument& doc, const QTextBlock& block) {
+    return doc.frameAt(block.position()) == doc.rootFrame();
+}
+
+// Paragraphs and small tables are not split across pages, and a heading stays with
+// its introduction and the first item after it: such a block starts the next page
+// instead. A break moves what follows it down by the rest of its page, so within one
+// pass the later paragraphs are taken as moved by the breaks before them; a table,
+// which splits at other rows on its new place, ends the pass, and the next pass
+// looks at the document laid out with the breaks so far (two or three passes for a
+// note).
+void KeepTogether(QTextDocument& doc) {
+    const double pageHeight = doc.pageSize().height();
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    constexpr int kMostPasses = 16;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        std::vector<QTextBlock> breaks;
+        QTextTable* movedTable = nullptr;
+        double shift = 0;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            if (!IsBodyBlock(doc, block)) {
+                if (shift > 0)
+                    break;
+                // A small table (a comparison of a few rows) is not split either.
+                QTextTable* table = QTextCursor(block).currentTable();
+                if (!table || table->cellAt(block.position()).row() != 0 ||
+                    table->cellAt(block.position()).column() != 0 ||
+                    table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    continue;
+                const QRectF box = layout->frameBoundingRect(table);
+                if (PageOf(box.bottom() - 1, pageHeight) != PageOf(box.top(), pageHeight) &&
+                    box.height() < pageHeight / 4) {
+                    movedTable = table;
+                    break;
+                }
+                continue;
+            }
+            // A block that starts a page already (its box begins with the rest of
+            // the page before it) stays as it is.
+            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const double top = layout->blockBoundingRect(block).top() + shift;
+            double end = layout->blockBoundingRect(block).bottom() + shift;
+            QTextBlock follower = block;
+            for (int k = 0; k < 2 && block.blockFormat().headingLevel() >= 2 && follower.next().isValid(); ++k) {
+                follower = follower.next();
+                end = layout->blockBoundingRect(follower).bottom() + shift;
+            }
+            // A group taller than most of a page cannot be helped.
+            if (PageOf(end - 1, pageHeight) == PageOf(top, pageHeight) || end - top > pageHeight * 0.8)
+                continue;
+            breaks.push_back(block);
+            // On its new page the block keeps its top margin, unless it follows a
+            // table, whose bottom margin the layout takes in place of it.
+            const bool afterTable = block.previous().isValid() && !IsBodyBlock(doc, block.previous());
+            shift += (PageOf(top, pageHeight) + 1) * pageHeight - top +
+                     (afterTable ? 0 : block.blockFormat().topMargin());
+        }
+        if (breaks.empty() && !movedTable)
+            return;
+        // One change of the document, laid out once.
+        QTextCursor edit(&doc);
+        edit.beginEditBlock();
+        for (const QTextBlock& block : breaks) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+        }
+        if (movedTable) {
+            QTextTableFormat format = movedTable->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            movedTable->setFormat(format);
+        }
+        // The layout otherwise takes up the changes only in part: the blocks after a
+        // break would keep no lines. What lies before the first break stays as it is.
+        const int from = breaks.empty() ? movedTable->firstPosition() - 1 : breaks.front().position();
+        doc.markContentsDirty(from, doc.characterCount() - from);
+        edit.endEditBlock();
+    }
+}
+
+QByteArray PdfBytes(const NoteDocumentParts& parts) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm,
+                                  QPageLayout::Millimeter));
+    pdf.setTitle(Text(parts.language, kTitle) + QStringLiteral(" – ") + Utf8(parts.note.engineTypeText));
+    pdf.setCreator(ProgramAndVersion());
+
+    const double mm = kPdfResolution / 25.4;
+    const QRectF paint = pdf.pageLayout().paintRectPixels(kPdfResolution);
+    const double footer = kFooterMm * mm;
+    const QSizeF body(paint.width(), paint.height() - footer);
+
+    // Laid out on the page: the size and the fonts first, then the text. The
+    // document's one picture is the diagram, drawn by its painter in place of an image.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&pdf);
+    doc.setDefaultFont(BodyFont());
+    doc.setDocumentMargin(0);
+    doc.setPageSize(body);
+    DiagramObject diagram(parts.diagram, Utf8(parts.decimalSeparator));
+    doc.documentLayout()->registerHandler(QTextFormat::ImageObject, &diagram);
+    doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
+    KeepTogether(doc);
+
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {};
+    const int pages = doc.pageCount();
+    QFont footerFont = BodyFont();
+    footerFont.setPointSizeF(9);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            pdf.newPage();
+        painter.save();
+        const QRectF view(QPointF(0, page * body.height()), body);
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, QColor(0x1a, 0x1a, 0x1a));
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        // The footer: a thin rule, the program on the left, the page on the right.
+        const QRectF band(0, body.height() + footer * 0.35, body.width(), footer * 0.65);
+        painter.setPen(QPen(QColor(0x9a, 0x9a, 0x9a), 0.2 * mm));
+        painter.drawLine(band.topLeft(), band.topRight());
+        painter.setPen(QColor(0x3a, 0x3a, 0x3a));
+        painter.setFont(footerFont);
+        painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom,
+                         ProgramAndVersion() + QStringLiteral(" – ") + Text(parts.language, kTitle));
+        painter.drawText(band, Qt::AlignRight | Qt::AlignBottom,
+                         Text(parts.language, kPage).arg(page + 1).arg(pages));
+    }
+    painter.end();
+    return bytes;
+}
+
+// The diagram as a picture for the OpenDocument text: twice the logical canvas, so it
+// prints sharp at the figure's size.
+QImage DiagramImage(const NoteDocumentParts& parts) {
+    QImage image((kFigureCanvas * 2).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    plot::DiagramPlot(parts.diagram, Utf8(parts.decimalSeparator))
+        .paint(painter, QRectF(QPointF(0, 0), kFigureCanvas));
+    painter.end();
+    return image;
+}
+
+// The OpenDocument writer takes a table's width and its columns' shares as points
+// and passes percentages through as no office program reads them; the tables are
+// given their widths in points instead, of a text width of 16 cm, which the default
+// A4 page of LibreOffice (2 cm margins) and of Word (2.5 cm) both hold.
+void FixTableWidthsInPoints(QTextDocument& doc) {
+    constexpr double kTextWidthPt = 160 / 25.4 * 72;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextTable* table = QTextCursor(block).currentTable();
+        if (!table || table->cellAt(block.position()).row() != 0 ||
+            table->cellAt(block.position()).column() != 0)
+            continue;
+        QTextTableFormat format = table->format();
+        const double share = format.width().type() == QTextLength::PercentageLength
+                                 ? format.width().rawValue() / 100
+                                 : 1.0;
+        const double width = kTextWidthPt * share;
+        QList<QTextLength> columns = format.columnWidthConstraints();
+        for (QTextLength& column : columns)
+            column = QTextLength(QTextLength::FixedLength,
+                                 column.type() == QTextLength::PercentageLength
+                                     ? width * column.rawValue() / 100
+                                     : width / columns.size());
+        format.setWidth(QTextLength(QTextLength::FixedLength, width));
+        format.setColumnWidthConstraints(columns);
+        table->setFormat(format);
+    }
+}
+
+QByteArray OdtBytes(const NoteDocumentParts& parts) {
+    QTextDocument doc;
+    doc.setDefaultFont(BodyFont());
+    if (parts.diagram.ok())
+        doc.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kDiagramUrl)),
+                        DiagramImage(parts));
+    doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
+    FixTableWidthsInPoints(doc);
+    // The writer names a font only where the text's own format does, and Qt 6.4's
+    // looks for it under the property of the single family.
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    QTextCharFormat family;
+    family.setFontFamilies(BodyFont().families());
+    family.setProperty(QTextFormat::OldFontFamily, BodyFont().families().constFirst());
+    all.mergeCharFormat(family);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "ODF");
+    if (!writer.write(&doc))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+std::optional<NoteFileFormat> NoteFileFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return NoteFileFormat::Pdf;
+    if (suffix == QLatin1String("odt"))
+        return NoteFileFormat::Odt;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return NoteFileFormat::Html;
+    return std::nullopt;
+}
+
+QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, NoteFileFormat format) {
+    switch (format) {
+    case NoteFileFormat::Pdf: return PdfBytes(parts);
+    case NoteFileFormat::Odt: return OdtBytes(parts);
+    case NoteFileFormat::Html: return HtmlWriter(parts, Target::Browser).write().toUtf8();
+    }
+    return {};
+}
+
+QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& path) {
+    const auto format = NoteFileFormatOf(path);
+    if (!format)
+        return plot::CannotWrite(path, QStringLiteral("the name must end in .pdf, .odt or .html"));
+    QByteArray bytes;
+    try {
+        bytes = CalculationNoteBytes(parts, *format);
+    } catch (const std::exception& e) {
+        return plot::CannotWrite(path, QString::fromUtf8(e.what()));
+    }
+    if (bytes.isEmpty())
+        return plot::CannotWrite(path, QStringLiteral("the document could not be set"));
+    return plot::WriteFileWhole(path, bytes);
+}
+
+} // namespace tervox::document
+
+#include "calcnotedocument.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "note/calcnote.h"
+#include "note/designcheck.h"
+#include "calc/indicatordiagram.h"
+#include "text/regionalsettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tervox::document {
+
+// The calculation note set as a document: a title block (program and version, date,
+// engine type), the table of the inputs, every section of the calculation with its
+// introduction and, for each quantity, symbol = formula = substituted = result unit,
+// the combustion-state estimate beside the entered Tz and Pz, the indicator diagram
+// with its loop's mean pressure beside Pip, and the design check with the values
+// outside their usual range flagged. The content comes set in its language from the
+// core; the document adds its own few captions in the same language.
+
+enum class NoteFileFormat { Pdf, Odt, Html };
+
+// The format a file name asks for by its extension (.pdf, .odt, .html or .htm, any
+// case); nothing for any other name.
+std::optional<NoteFileFormat> NoteFileFormatOf(const QString& path);
+
+// Everything the document sets.
+struct NoteDocumentParts {
+    note::CalculationNote note;
+    std::vector<note::DesignCheckRow> checks;
+    calc::IndicatorDiagram diagram;
+    text::Language language = text::Language::English;
+    std::string decimalSeparator = ",";
+    std::string date; // in the short date format in force
+};
+
+// The parts of a completed run's note, texts in the language given, numbers with the
+// decimal separator given, dated with the text given.
+NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language language,
+                            const std::string& decimalSeparator, const std::string& date);
+
+// Writes the note of a completed run to path (WriteCalculationNoteFile), dated today
+// in the settings' short date format, its numbers with their decimal separator.
+// Returns an empty string on success, otherwise a sentence naming the file and the
+// reason; never throws. Needs a QGuiApplication (fonts).
+QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
+                                  const text::RegionalSettings& settings, const QString& path);
+
+// The document as the bytes of a file of that format: a PDF of A4 pages numbered in
+// their footers with the diagram drawn as vector graphics; an OpenDocument text whose
+// formulas are text with sub- and superscripts, the diagram a picture; a single
+// XHTML file with the diagram as inline SVG. Needs a QGuiApplication (fonts).
+QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, NoteFileFormat format);
+
+// Writes the document to path in the format its extension names; the file appears
+// whole or not at all. Returns an empty string on success, otherwise a sentence
+// naming the file and the reason. Needs a QGuiApplication (fonts).
+QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& path);
+
+} // namespace tervox::document

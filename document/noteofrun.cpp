@@ -1,0 +1,34 @@
+#include "document/calcnotedocument.h"
+
+#include "plot/plotfile.h"
+#include "text/dateformat.h"
+
+#include <exception>
+
+namespace tervox::document {
+
+NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language language,
+                            const std::string& decimalSeparator, const std::string& date) {
+    NoteDocumentParts parts;
+    parts.note = note::BuildCalculationNote(run, language, decimalSeparator);
+    parts.checks = note::DesignCheck(run, language, decimalSeparator);
+    parts.diagram = calc::BuildIndicatorDiagram(run.type, run.state);
+    parts.language = language;
+    parts.decimalSeparator = decimalSeparator;
+    parts.date = date;
+    return parts;
+}
+
+QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
+                                  const text::RegionalSettings& settings, const QString& path) {
+    try {
+        return WriteCalculationNoteFile(
+            NoteOfRun(run, language, settings.decimalSeparator,
+                      text::FormatDate(text::Today(), settings.shortDateFormat)),
+            path);
+    } catch (const std::exception& e) {
+        return plot::CannotWrite(path, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace tervox::document

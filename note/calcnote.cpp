@@ -1,0 +1,193 @@
+#include "note/calcnote.h"
+
+#include "calc/combustionestimate.h"
+#include "calc/inputfields.h"
+#include "note/notedescription.h"
+#include "note/notevalues.h"
+#include "text/readingtext.h"
+#include "text/textforms.h"
+
+namespace tervox::note {
+
+namespace {
+
+using Id = NoteQuantityId;
+
+// More digits than this for the numbers put into a formula would no longer read as
+// a hand calculation.
+constexpr int kMostSubstitutedDigits = 7;
+
+// The fewest significant digits, from four, for the computed numbers put into the
+// formula so that a reader who computes with them gets the result as the note rounds
+// it; four when no count up to kMostSubstitutedDigits does.
+int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
+                       const std::string& resultText, std::string_view decimalSeparator) {
+    for (int digits = text::kReadingDigits; digits <= kMostSubstitutedDigits; ++digits)
+        if (text::ReadingText(formula.fromShown(values, digits), decimalSeparator) == resultText)
+            return digits;
+    return text::kReadingDigits;
+}
+
+NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type, const NoteValues& values,
+                      text::Language language, std::string_view decimalSeparator) {
+    NoteQuantity q;
+    q.symbol = SymbolOf(row.id, language);
+    q.meaning = MeaningOf(row.id, language);
+    q.unit = UnitOf(row.id, language);
+    q.value = values[static_cast<std::size_t>(row.id)];
+    q.valueText = ShownValueText(row.id, q.value, text::kReadingDigits, decimalSeparator);
+    q.exactText = text::ExactText(q.value, decimalSeparator);
+    q.reportEntry = ReportEntryOf(row.id, type);
+    if (!row.formula.empty()) {
+        q.formula = row.formula.symbolic(language, decimalSeparator);
+        // The result as a reader sees it at four digits, whatever the row shows.
+        const std::string result = text::ReadingText(q.value, decimalSeparator);
+        const int digits = SubstitutionDigits(row.formula, values, result, decimalSeparator);
+        q.substituted = row.formula.substituted(values, digits, decimalSeparator);
+    }
+    return q;
+}
+
+NoteInput Input(const calc::InputField& field, const NoteValues& values, text::Language language,
+                std::string_view decimalSeparator) {
+    const Id id = QuantityOf(field.id);
+    NoteInput in;
+    in.name = field.name;
+    in.symbol = SymbolOf(id, language);
+    in.meaning = MeaningOf(id, language);
+    in.valueText = text::ExactText(values[static_cast<std::size_t>(id)], decimalSeparator);
+    in.unit = UnitOf(id, language);
+    return in;
+}
+
+std::string EstimateFailureText(const calc::CombustionEstimate& e, text::Language language) {
+    if (language == text::Language::English)
+        return e.failure;
+    std::string why;
+    switch (e.failureKind) {
+    case calc::EstimateFailure::NotFinite:
+        why = "одна из величин расчёта не является конечным числом.";
+        break;
+    case calc::EstimateFailure::CompressionTemperature:
+        why = "температура в конце сжатия Tc не выше абсолютного нуля.";
+        break;
+    case calc::EstimateFailure::CompressionPressure:
+        why = "давление в конце сжатия pc не положительно.";
+        break;
+    case calc::EstimateFailure::MolecularChange:
+        why = "коэффициент молекулярного изменения μ не положителен.";
+        break;
+    case calc::EstimateFailure::PressureRise:
+        why = "степень повышения давления λ не положительна.";
+        break;
+    case calc::EstimateFailure::ZeroCharge:
+        why = "произведение M1·(1 + γr) равно нулю.";
+        break;
+    case calc::EstimateFailure::TermsOutOfRange:
+        why = "члены уравнения сгорания выходят за пределы представимых чисел.";
+        break;
+    case calc::EstimateFailure::NoSolution:
+        why = "уравнение сгорания не имеет решения при этих исходных данных.";
+        break;
+    case calc::EstimateFailure::NoRealRoot:
+        why = "уравнение сгорания не имеет действительного корня при этих исходных данных "
+              "(теплоты мало для теплоёмкости продуктов сгорания).";
+        break;
+    case calc::EstimateFailure::NotAboveAbsoluteZero:
+        why = "найденная температура конца сгорания не выше абсолютного нуля.";
+        break;
+    case calc::EstimateFailure::HeatCapacityNotPositive:
+        why = "средняя теплоёмкость продуктов сгорания при найденной температуре не "
+              "положительна.";
+        break;
+    case calc::EstimateFailure::PressureOutOfRange:
+        why = "оценка давления выходит за пределы представимых чисел.";
+        break;
+    case calc::EstimateFailure::None:
+        return {};
+    }
+    return "Оценки нет: " + why;
+}
+
+// The Russian of CombustionEstimate::rangeNote.
+std::string EstimateRangeNoteRu(const calc::CombustionEstimate& e) {
+    const auto degrees = [](long double t) { return text::FixedText(t, 0, ".") + " °C"; };
+    std::string note;
+    if (!e.tzInRange)
+        note += "tz = " + degrees(e.tz) +
+                " лежит вне интервала 1501…2800 °C, для которого даны теплоёмкости продуктов "
+                "сгорания; оценка получена экстраполяцией.";
+    if (!e.tcInRange) {
+        if (!note.empty())
+            note += ' ';
+        note += "tc = " + degrees(e.tc) +
+                " лежит вне интервала 0…1500 °C, для которого даны теплоёмкости свежего заряда "
+                "и остаточных газов.";
+    }
+    return note;
+}
+
+void AddEstimate(CalculationNote& note, const calc::CompletedRun& run, const calc::CombustionEstimate& e,
+                 const NoteValues& values, text::Language language,
+                 std::string_view decimalSeparator) {
+    note.estimateIntroduction = EstimateIntroduction(run.type).in(language);
+    if (!e.ok()) {
+        note.estimateFailure = EstimateFailureText(e, language);
+        return;
+    }
+    note.estimateNote = language == text::Language::English ? e.rangeNote() : EstimateRangeNoteRu(e);
+    for (const NoteRowDescription& row : DescribeEstimate(run.type, e.linearTerm < 0)) {
+        note.estimate.push_back(Quantity(row, run.type, values, language, decimalSeparator));
+        Id entered{};
+        bool beside = true;
+        if (row.id == Id::est_Tz)
+            entered = Id::tzet;
+        else if (row.id == Id::est_Pz)
+            entered = Id::Pzet;
+        else if (row.id == Id::est_rho)
+            entered = Id::roh;
+        else
+            beside = false;
+        note.enteredForEstimate.push_back(
+            beside ? ShownValueText(entered, values[static_cast<std::size_t>(entered)],
+                                    text::kReadingDigits, decimalSeparator)
+                   : std::string());
+    }
+}
+
+} // namespace
+
+CalculationNote BuildCalculationNote(const calc::CompletedRun& run, text::Language language,
+                                     std::string_view decimalSeparator) {
+    const bool russian = language == text::Language::Russian;
+    const bool gasoline = run.type == calc::EngineType::Gasoline;
+    CalculationNote note;
+    note.type = run.type;
+    note.engineTypeText = gasoline ? (russian ? "Бензиновый двигатель" : "Gasoline engine")
+                                   : (russian ? "Дизельный двигатель" : "Diesel engine");
+    note.title = gasoline ? (russian ? "Тепловой расчёт четырёхтактного бензинового двигателя"
+                                     : "Thermal calculation of a four-stroke gasoline engine")
+                          : (russian ? "Тепловой расчёт четырёхтактного дизеля"
+                                     : "Thermal calculation of a four-stroke diesel engine");
+
+    const calc::CombustionEstimate estimate = EstimateCombustionState(run.type, run.state);
+    const NoteValues values = ValuesOfRun(run, &estimate);
+
+    for (const calc::InputField& field : calc::kInputFields)
+        note.inputs.push_back(Input(field, values, language, decimalSeparator));
+
+    for (const NoteSectionDescription& description : DescribeCalculation(run.type)) {
+        NoteSection section;
+        section.title = description.title.in(language);
+        section.introduction = description.introduction.in(language);
+        for (const NoteRowDescription& row : description.rows)
+            section.quantities.push_back(
+                Quantity(row, run.type, values, language, decimalSeparator));
+        note.sections.push_back(std::move(section));
+    }
+
+    AddEstimate(note, run, estimate, values, language, decimalSeparator);
+    return note;
+}
+
+} // namespace tervox::note

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "note/designcheck.h"
+#include "calc/resultrow.h"
+
+#include <string>
+#include <vector>
+
+namespace tervox::note {
+
+// The design check of a run for tervox-calc --check.
+
+// The table for a terminal: one line per quantity (its key, the value and its unit,
+// the usual range, the verdict, the source's id and rating), columns aligned by
+// characters (the ranges hold "…", "≥" and "·p₀"), then one line per source cited.
+// Lines end in "\n".
+std::string CheckTable(const std::vector<note::DesignCheckRow>& rows);
+
+// The rows as a JSON array of objects {key, value, low, high, verdict, source}: the
+// value and bounds as exact numbers with a point (null for an open bound), the
+// verdict one of "within", "below", "above", "no range", the source null without a
+// range.
+std::string JsonChecks(const std::vector<note::DesignCheckRow>& rows);
+
+} // namespace tervox::note

@@ -1,0 +1,314 @@
+#include "note/noteformula.h"
+
+#include "calc/powerext.h"
+#include "text/readingtext.h"
+
+#include <cmath>
+
+namespace tervox::note {
+
+struct NoteFormula::Node {
+    enum class Op { Quantity, Number, Constant, Add, Sub, Mul, Div, Pow, Sqrt };
+    Op op = Op::Number;
+    NoteQuantityId id{};
+    long double value = 0;
+    std::string markup;    // Constant
+    bool compound = false; // Constant
+    std::shared_ptr<const Node> left, right;
+};
+
+namespace {
+
+using Node = NoteFormula::Node;
+using Op = Node::Op;
+
+constexpr std::string_view kMinus = "\u2212";
+
+std::shared_ptr<const Node> Binary(Op op, std::shared_ptr<const Node> a,
+                                   std::shared_ptr<const Node> b) {
+    auto n = std::make_shared<Node>();
+    n->op = op;
+    n->left = std::move(a);
+    n->right = std::move(b);
+    return n;
+}
+
+// What an operand's text holds at its top level, for its parent's brackets.
+enum class Shape {
+    Atom,
+    Sum,     // a symbol such as β^{2} + ξ
+    Product, // a constant such as 1/115 or a number such as 1,2·10^{−5}
+};
+
+// One rendered operand: its text, and what decides whether its parent brackets it.
+struct Piece {
+    std::string text;
+    Op op = Op::Number;
+    Shape shape = Shape::Atom; // of a leaf
+    bool negative = false;     // a leaf that begins with a minus
+};
+
+bool IsLeaf(Op op) {
+    return op == Op::Quantity || op == Op::Number || op == Op::Constant || op == Op::Sqrt;
+}
+
+// Brackets wherever the tree's grouping differs from reading left to right with the
+// usual precedence, and a few more for the reader: a quotient inside a product or a
+// quotient, a product or sum over a fraction bar, a negative number or a compound
+// symbol anywhere but first in a sum.
+bool Bracketed(Op parent, bool right, const Piece& child) {
+    const bool additive = parent == Op::Add || parent == Op::Sub;
+    if (IsLeaf(child.op)) {
+        if (child.negative && !(additive && !right))
+            return true;
+        if (child.shape == Shape::Sum)
+            return !additive || right;
+        // A product needs none as the first factor of a product either.
+        return child.shape == Shape::Product && !additive && (parent != Op::Mul || right);
+    }
+    switch (child.op) {
+    case Op::Add:
+    case Op::Sub:
+        return !additive || right;
+    case Op::Mul:
+        if (additive)
+            return false;
+        return parent != Op::Mul || right;
+    case Op::Div:
+        return !additive;
+    case Op::Pow:
+        return parent == Op::Pow;
+    default:
+        return false;
+    }
+}
+
+std::string_view OperatorText(Op op) {
+    switch (op) {
+    case Op::Add:
+        return " + ";
+    case Op::Sub:
+        return " \u2212 ";
+    case Op::Mul:
+        return "·";
+    case Op::Div:
+        return "/";
+    default:
+        return "";
+    }
+}
+
+// How a leaf is written: a symbol, or a number.
+struct LeafWriter {
+    virtual ~LeafWriter() = default;
+    virtual Piece quantity(NoteQuantityId id) const = 0;
+    std::string_view separator;
+};
+
+Piece Render(const Node& n, const LeafWriter& leaves) {
+    const auto operand = [&](const Node& child, Op parent, bool right) {
+        Piece p = Render(child, leaves);
+        return Bracketed(parent, right, p) ? "(" + p.text + ")" : p.text;
+    };
+    switch (n.op) {
+    case Op::Quantity:
+        return leaves.quantity(n.id);
+    case Op::Number: {
+        const text::ReadingNumber r = text::ConstantText(n.value, leaves.separator);
+        return {r.text, Op::Number, r.compound ? Shape::Product : Shape::Atom,
+                r.text.rfind(kMinus, 0) == 0};
+    }
+    case Op::Constant:
+        return {n.markup, Op::Constant, n.compound ? Shape::Product : Shape::Atom, false};
+    case Op::Pow:
+        return {operand(*n.left, Op::Pow, false) + "^{" + Render(*n.right, leaves).text + "}",
+                Op::Pow};
+    case Op::Sqrt:
+        return {"√(" + Render(*n.left, leaves).text + ")", Op::Sqrt};
+    default:
+        return {operand(*n.left, n.op, false) + std::string(OperatorText(n.op)) +
+                    operand(*n.right, n.op, true),
+                n.op};
+    }
+}
+
+struct SymbolWriter final : LeafWriter {
+    text::Language language = text::Language::English;
+    Piece quantity(NoteQuantityId id) const override {
+        return {std::string(SymbolOf(id, language)), Op::Quantity,
+                InfoOf(id).compound ? Shape::Sum : Shape::Atom, false};
+    }
+};
+
+struct ValueWriter final : LeafWriter {
+    const NoteValues* values = nullptr;
+    int digits = text::kReadingDigits;
+    Piece quantity(NoteQuantityId id) const override {
+        const long double v = (*values)[static_cast<std::size_t>(id)];
+        const std::string text = ShownValueText(id, v, digits, separator);
+        return {text, Op::Quantity,
+                text.find("·") != std::string::npos ? Shape::Product : Shape::Atom,
+                text.rfind(kMinus, 0) == 0};
+    }
+};
+
+long double ShownValue(NoteQuantityId id, long double value, int digits) {
+    return ShownExactly(id) ? value : text::ReadingValue(value, digits, ".").shown;
+}
+
+long double Root(long double x) {
+    return std::sqrt(x);
+}
+calc::Ext Root(calc::Ext x) {
+    return calc::Ext(std::sqrt(x.value()));
+}
+long double Power(long double base, long double exponent) {
+    return std::pow(base, exponent);
+}
+calc::Ext Power(calc::Ext base, calc::Ext exponent) {
+    return PowerExt(base, exponent);
+}
+
+// The tree computed in Number's arithmetic, each leaf's value given by `leaf`.
+template <typename Number, typename Leaf> Number Evaluate(const Node& n, const Leaf& leaf) {
+    switch (n.op) {
+    case Op::Quantity:
+    case Op::Number:
+    case Op::Constant:
+        return leaf(n);
+    case Op::Sqrt:
+        return Root(Evaluate<Number>(*n.left, leaf));
+    default:
+        break;
+    }
+    // The left operand first, as the stages compute their named parts in order.
+    const Number a = Evaluate<Number>(*n.left, leaf);
+    const Number b = Evaluate<Number>(*n.right, leaf);
+    switch (n.op) {
+    case Op::Add:
+        return a + b;
+    case Op::Sub:
+        return a - b;
+    case Op::Mul:
+        return a * b;
+    case Op::Div:
+        return a / b;
+    default:
+        return Power(a, b);
+    }
+}
+
+void Operands(const Node& n, std::vector<NoteQuantityId>& out) {
+    if (n.op == Op::Quantity)
+        out.push_back(n.id);
+    if (n.left)
+        Operands(*n.left, out);
+    if (n.right)
+        Operands(*n.right, out);
+}
+
+} // namespace
+
+NoteFormula NoteFormula::Of(NoteQuantityId id) {
+    auto n = std::make_shared<Node>();
+    n->op = Op::Quantity;
+    n->id = id;
+    return NoteFormula(std::move(n));
+}
+
+NoteFormula NoteFormula::Number(long double value) {
+    auto n = std::make_shared<Node>();
+    n->op = Op::Number;
+    n->value = value;
+    return NoteFormula(std::move(n));
+}
+
+NoteFormula NoteFormula::Constant(std::string_view markup, long double value, bool compound) {
+    auto n = std::make_shared<Node>();
+    n->op = Op::Constant;
+    n->markup = markup;
+    n->value = value;
+    n->compound = compound;
+    return NoteFormula(std::move(n));
+}
+
+NoteFormula operator+(const NoteFormula& a, const NoteFormula& b) {
+    return NoteFormula(Binary(Op::Add, a.m_node, b.m_node));
+}
+NoteFormula operator-(const NoteFormula& a, const NoteFormula& b) {
+    return NoteFormula(Binary(Op::Sub, a.m_node, b.m_node));
+}
+NoteFormula operator*(const NoteFormula& a, const NoteFormula& b) {
+    return NoteFormula(Binary(Op::Mul, a.m_node, b.m_node));
+}
+NoteFormula operator/(const NoteFormula& a, const NoteFormula& b) {
+    return NoteFormula(Binary(Op::Div, a.m_node, b.m_node));
+}
+NoteFormula Pow(const NoteFormula& base, const NoteFormula& exponent) {
+    return NoteFormula(Binary(Op::Pow, base.m_node, exponent.m_node));
+}
+NoteFormula Sqrt(const NoteFormula& x) {
+    auto n = std::make_shared<Node>();
+    n->op = Op::Sqrt;
+    n->left = x.m_node;
+    return NoteFormula(std::move(n));
+}
+
+std::string NoteFormula::symbolic(text::Language language, std::string_view decimalSeparator) const {
+    if (!m_node)
+        return {};
+    SymbolWriter w;
+    w.separator = decimalSeparator;
+    w.language = language;
+    return Render(*m_node, w).text;
+}
+
+std::string NoteFormula::substituted(const NoteValues& values, int digits,
+                                     std::string_view decimalSeparator) const {
+    if (!m_node)
+        return {};
+    ValueWriter w;
+    w.separator = decimalSeparator;
+    w.values = &values;
+    w.digits = digits;
+    return Render(*m_node, w).text;
+}
+
+long double NoteFormula::fromShown(const NoteValues& values, int digits) const {
+    if (!m_node)
+        return 0;
+    return Evaluate<long double>(*m_node, [&](const Node& n) {
+        return n.op == Op::Quantity
+                   ? ShownValue(n.id, values[static_cast<std::size_t>(n.id)], digits)
+                   : n.value;
+    });
+}
+
+calc::Ext NoteFormula::exact(const NoteValues& values) const {
+    if (!m_node)
+        return calc::Ext(0);
+    return Evaluate<calc::Ext>(*m_node, [&](const Node& n) {
+        return calc::Ext(n.op == Op::Quantity ? values[static_cast<std::size_t>(n.id)] : n.value);
+    });
+}
+
+std::vector<NoteQuantityId> NoteFormula::operands() const {
+    std::vector<NoteQuantityId> out;
+    if (m_node)
+        Operands(*m_node, out);
+    return out;
+}
+
+bool ShownExactly(NoteQuantityId id) {
+    using Id = NoteQuantityId;
+    return static_cast<std::size_t>(id) < calc::kFieldCount || id == Id::gc || id == Id::gh ||
+           id == Id::Hu || id == Id::Lo || id == Id::l0;
+}
+
+std::string ShownValueText(NoteQuantityId id, long double value, int digits,
+                           std::string_view decimalSeparator) {
+    return ShownExactly(id) ? text::ConstantText(value, decimalSeparator).text
+                            : text::ReadingValue(value, digits, decimalSeparator).text;
+}
+
+} // namespace tervox::note

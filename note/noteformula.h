@@ -1,0 +1,79 @@
+#pragma once
+
+#include "note/calcnote.h"
+#include "calc/ext.h"
+#include "note/notequantity.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervox::note {
+
+// The values of a run's quantities, by NoteQuantityId.
+using NoteValues = std::array<long double, kNoteQuantityCount>;
+
+// A formula of the note over quantities and constants, built with C++'s own
+// operators so that it groups exactly as the core's expression does: a * b * c is
+// (a * b) * c here as there. The one tree gives the formula over symbols, the same
+// formula with the run's numbers, and its value in the run's checked arithmetic.
+class NoteFormula {
+public:
+    NoteFormula() = default; // no formula: the quantity is given, not computed
+
+    // The quantity of that id.
+    static NoteFormula Of(NoteQuantityId id);
+    // A number the core writes as a literal: shown with all its digits (0,5; 287;
+    // 0,002638) and the decimal separator of the note.
+    static NoteFormula Number(long double value);
+    // A constant shown as a textbook writes it ("1/115", "10^{6}", "π"), standing for
+    // the extended value the core uses. `compound` when the text is a quotient or a
+    // product (bracketed as a factor or over a fraction bar).
+    static NoteFormula Constant(std::string_view markup, long double value, bool compound);
+
+    friend NoteFormula operator+(const NoteFormula& a, const NoteFormula& b);
+    friend NoteFormula operator-(const NoteFormula& a, const NoteFormula& b);
+    friend NoteFormula operator*(const NoteFormula& a, const NoteFormula& b);
+    friend NoteFormula operator/(const NoteFormula& a, const NoteFormula& b);
+    // base^exponent, raised as the core raises it (PowerExt)
+    friend NoteFormula Pow(const NoteFormula& base, const NoteFormula& exponent);
+    friend NoteFormula Sqrt(const NoteFormula& x);
+
+    bool empty() const { return !m_node; }
+
+    // The formula over the quantities' symbols.
+    std::string symbolic(text::Language language, std::string_view decimalSeparator) const;
+    // The formula with each quantity replaced by its value: inputs and fuel constants
+    // as they are, computed quantities rounded to `digits` significant digits
+    // (text/readingtext.h).
+    std::string substituted(const NoteValues& values, int digits,
+                            std::string_view decimalSeparator) const;
+    // The formula evaluated from the values the substituted text shows, in plain
+    // extended arithmetic: what a reader computes from the note.
+    long double fromShown(const NoteValues& values, int digits) const;
+    // The formula evaluated from the exact values in the run's checked arithmetic,
+    // operation by operation as the core evaluates it. Throws FloatingPointError as a
+    // run would.
+    calc::Ext exact(const NoteValues& values) const;
+    // The quantities the formula names, left to right, each as often as it is named.
+    std::vector<NoteQuantityId> operands() const;
+
+    struct Node;
+
+private:
+    explicit NoteFormula(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
+    std::shared_ptr<const Node> m_node;
+};
+
+// Whether the note shows a quantity with all its digits (an input or a fuel constant,
+// as the user or the textbook gives it) rather than rounded for reading.
+bool ShownExactly(NoteQuantityId id);
+
+// The text the note shows for a quantity's value: exact for ShownExactly, otherwise
+// rounded to `digits` significant digits.
+std::string ShownValueText(NoteQuantityId id, long double value, int digits,
+                           std::string_view decimalSeparator);
+
+} // namespace tervox::note

@@ -1,0 +1,135 @@
+#include "study/sweepstudy.h"
+
+#include "calc/inputfields.h"
+#include "calc/parsereal.h"
+#include "calc/quantitylabels.h"
+#include "calc/resultrow.h"
+#include "study/sweep.h"
+#include "text/textforms.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tervox::study {
+
+const std::array<SweepQuantity, kSweepQuantityCount> kSweepQuantities = {{
+    {calc::entry::Pe, "Pe", calc::QuantityLabelOf("Pe").unit},
+    {calc::entry::eta_e, "eta_e", calc::QuantityLabelOf("eta_e").unit},
+    {calc::entry::ge, "ge", calc::QuantityLabelOf("ge").unit},
+    {calc::entry::D, "D", calc::QuantityLabelOf("D").unit},
+}};
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+SweepStudy Failed(std::string why) {
+    SweepStudy study;
+    study.failure = std::move(why);
+    return study;
+}
+
+} // namespace
+
+std::size_t SweepStudy::stoppedCount() const {
+    std::size_t n = 0;
+    for (const SweepPoint& p : points)
+        n += !p.ok();
+    return n;
+}
+
+SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std::string_view from,
+                         std::string_view to, std::string_view step,
+                         const text::RegionalSettings& settings) {
+    const std::string& sep = settings.decimalSeparator;
+    const std::string texts[3] = {Trimmed(from), Trimmed(to), Trimmed(step)};
+    const char* const names[3] = {"From", "To", "Step"};
+    long double values[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto v = calc::TryParseReal(texts[i], sep);
+        if (!v)
+            return Failed(std::string(names[i]) + ": '" + texts[i] +
+                          "' is not a number (the decimal separator is '" + sep + "').");
+        values[i] = *v;
+    }
+    const auto [a, b, s] = values;
+    if (field == calc::FieldId::DeltT && !(calc::Whole(a) && calc::Whole(b) && calc::Whole(s)))
+        return Failed("\u0394T (DeltT) is a whole number of kelvins: From, To and Step must be "
+                      "whole numbers.");
+    const study::RangeCount n = study::CountRange(a, b, s);
+    const std::string tooMany = " points; a study takes at most " +
+                                std::to_string(kMaxSweepPoints) + ". Take a larger step.";
+    const std::string range = "From " + texts[0] + " to " + texts[1] + " by " + texts[2];
+    switch (n.fault) {
+    case study::RangeFault::None:
+        break;
+    case study::RangeFault::ZeroStep:
+        return Failed("The step is zero.");
+    case study::RangeFault::WrongDirection:
+        return Failed(
+            "A step of " + texts[2] + " does not lead from " + texts[0] + " to " + texts[1] +
+            (s > 0 ? "; downwards the step is negative." : "; upwards the step is positive."));
+    case study::RangeFault::TooMany:
+        return Failed(range + " gives too many" + tooMany);
+    }
+    if (n.count > kMaxSweepPoints)
+        return Failed(range + " gives " + std::to_string(n.count) + tooMany);
+    const study::SweepAxis axis = study::RangeSweepAxis(field, a, s, n.count, sep);
+
+    SweepStudy study;
+    study.field = field;
+    study.type = run.type;
+    study.runX = calc::InputValueOf(run.state.input, field);
+    const calc::CycleResults& r = run.state.results;
+    study.runY = {r.Pe.value(), r.eta_e.value(), r.ge.value(), r.D.value()};
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i)
+        study.runInputs[i] = calc::InputValueOf(run.state.input, static_cast<calc::FieldId>(i));
+
+    try {
+        const study::SweepGrid grid(calc::RunFieldTexts(run.state.input, sep), run.type, {axis}, settings);
+        calc::ResultRow row;
+        study.points.reserve(grid.size());
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            grid.compute(i, row);
+            SweepPoint point;
+            const auto x = row.inputs[static_cast<std::size_t>(field)];
+            point.x = x ? *x : axis.from + static_cast<long double>(i) * axis.step;
+            point.status = row.status;
+            for (std::size_t q = 0; q < kSweepQuantityCount; ++q)
+                point.y[q] = row.value(kSweepQuantities[q].entry)
+                                 .value_or(std::numeric_limits<long double>::quiet_NaN());
+            study.points.push_back(std::move(point));
+        }
+    } catch (const std::exception& e) {
+        return Failed(std::string("The study could not be made: ") + e.what() + ".");
+    }
+    return study;
+}
+
+std::string SweepStudyCsv(const SweepStudy& study, std::string_view decimalSeparator) {
+    const std::string_view sep = text::CsvFieldSeparator(decimalSeparator);
+    std::string out(calc::kFieldNames[static_cast<std::size_t>(study.field)]);
+    for (const SweepQuantity& q : kSweepQuantities)
+        out.append(sep).append(q.name);
+    out.append(sep).append("status\n");
+    for (const SweepPoint& p : study.points) {
+        text::AppendExactText(out, p.x, decimalSeparator);
+        for (std::size_t q = 0; q < kSweepQuantityCount; ++q) {
+            out += sep;
+            if (p.ok() && !std::isnan(p.y[q]))
+                text::AppendExactText(out, p.y[q], decimalSeparator);
+        }
+        out += sep;
+        text::AppendCsvField(out, p.status, sep);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace tervox::study

@@ -1,0 +1,429 @@
+// The calculation note as the files a reader opens: the HTML and the OpenDocument text
+// read back and every result compared with the run's own value in the report, the
+// PDF read by poppler, the markup of symbols and formulas in every form.
+#include "document/calcnotedocument.h"
+#include "document/notemarkup.h"
+
+#include "calc/parsereal.h"
+#include "calc/reportlayout.h"
+#include "common/completedrun.h"
+#include "common/recordingsink.h"
+#include "common/runprogram.h"
+#include "notedocumentreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+// Failures name the text, not its code units.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace tervox;
+using calc::EngineType;
+using tervox::text::Language;
+
+// ---- The markup ------------------------------------------------------------
+
+struct MarkupCase {
+    const char* markup;
+    const char* html;
+    const char* plain;
+};
+
+// Each row is a symbol or formula of the note's kind, or a text the markup must
+// take as it stands.
+const MarkupCase kMarkupCases[] = {
+    {"p_{a}", "p<sub>a</sub>", "pa"},
+    {"M_{CO_{2}}", "M<sub>CO<sub>2</sub></sub>", "MCO2"},
+    {"ε^{n_{1} − 1}·T_{a}", "ε<sup>n<sub>1</sub> − 1</sup>·T<sub>a</sub>", "εn1 − 1·Ta"},
+    {"10^{−6}", "10<sup>−6</sup>", "10−6"},
+    {"(mc″_{v})_{z}", "(mc″<sub>v</sub>)<sub>z</sub>", "(mc″v)z"},
+    // A mark without its brace, and a brace without its group, are text.
+    {"a_b^c", "a_b^c", "a_b^c"},
+    {"x} y", "x} y", "x} y"},
+    // A group still open at the end closes there.
+    {"T_{z", "T<sub>z</sub>", "Tz"},
+    {"q^{a_{b", "q<sup>a<sub>b</sub></sup>", "qab"},
+    {"", "", ""},
+    // A control character XML does not allow becomes the replacement character.
+    {"a\x01" "b", "a\xEF\xBF\xBD" "b", "a\x01" "b"},
+    // What XHTML reserves is escaped, in the text and inside a group.
+    {"a<b & \"c\"_{>}", "a&lt;b &amp; &quot;c&quot;<sub>&gt;</sub>", "a<b & \"c\">"},
+};
+
+class MarkupTable : public ::testing::TestWithParam<MarkupCase> {};
+
+TEST_P(MarkupTable, SetsGroupsAsSubAndSuperscripts) {
+    const MarkupCase& c = GetParam();
+    EXPECT_EQ(tervox::document::MarkupToHtml(c.markup).toStdString(), c.html);
+    EXPECT_EQ(tervox::document::MarkupToPlainText(c.markup).toStdString(), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MarkupTable, ::testing::ValuesIn(kMarkupCases));
+
+TEST(Markup, AnyByteSequenceSetsAsWellFormedXml) {
+    // Bytes that are no UTF-8, braces and marks in every order: the result is text
+    // an XML reader takes.
+    const std::string bytes[] = {"\xff\xfe_{\x80}^{", "}}}_{_{_{", "^{}_{}", std::string("\0_{a}", 5)};
+    for (const std::string& b : bytes) {
+        const QByteArray xml = "<p>" + tervox::document::MarkupToHtml(b).toUtf8() + "</p>";
+        EXPECT_EQ(test::XmlError(xml), QString()) << xml.toStdString();
+    }
+}
+
+TEST(NoteFileFormat, FollowsTheExtensionInAnyCase) {
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("a/note.pdf")), tervox::document::NoteFileFormat::Pdf);
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("NOTE.ODT")), tervox::document::NoteFileFormat::Odt);
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.Html")), tervox::document::NoteFileFormat::Html);
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.htm")), tervox::document::NoteFileFormat::Html);
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.docx")), std::nullopt);
+    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("pdf")), std::nullopt);
+}
+
+// ---- Reading the note back -------------------------------------------------
+
+// A number as the note prints it: the separator given, a minus either way, an
+// exponent where the text form needs one.
+std::optional<long double> ReadNumber(QString text, const std::string& separator) {
+    text = text.trimmed();
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    return calc::TryParseReal(text.toStdString(), separator);
+}
+
+// Whether `printed` is `value` rounded to the digits it shows: the printed number
+// lies within half a unit of its last digit of the value (the report's own value,
+// so this also catches a note that rounds another number than the run's).
+::testing::AssertionResult ShowsRounded(const QString& printed, long double value,
+                                        const std::string& separator) {
+    const auto number = ReadNumber(printed, separator);
+    if (!number)
+        return ::testing::AssertionFailure() << "'" << printed.toStdString() << "' is no number";
+    QString mantissa = printed.trimmed();
+    int exponent = 0;
+    if (const qsizetype e = mantissa.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive); e >= 0) {
+        exponent = mantissa.mid(e + 1).replace(QChar(0x2212), QLatin1Char('-')).toInt();
+        mantissa.truncate(e);
+    }
+    const qsizetype point = mantissa.indexOf(QString::fromStdString(separator));
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - separator.size());
+    const long double unit = std::pow(10.0L, exponent - decimals);
+    if (std::fabs(*number - value) <= 0.5L * unit * (1 + 1e-12L))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << printed.toStdString() << "' is not "
+                                         << static_cast<double>(value) << " rounded to its digits";
+}
+
+// The report's value of an entry, from the run's own record of its report.
+std::optional<long double> ReportValue(const test::RecordingSink& report, int entry) {
+    if (entry < 1 || entry > calc::kReportEntryCount)
+        return std::nullopt;
+    const calc::ReportEntry& wanted = calc::kReportEntries[static_cast<std::size_t>(entry - 1)];
+    for (const test::RecordingSink::Entry& e : report.entries)
+        if (e.section == wanted.section && e.key == wanted.key)
+            return e.value;
+    return std::nullopt;
+}
+
+// Every quantity of the note in document order: the sections', then the estimate's.
+std::vector<const tervox::note::NoteQuantity*> AllQuantities(const tervox::note::CalculationNote& note) {
+    std::vector<const tervox::note::NoteQuantity*> all;
+    for (const auto& s : note.sections)
+        for (const auto& q : s.quantities)
+            all.push_back(&q);
+    for (const auto& q : note.estimate)
+        all.push_back(&q);
+    return all;
+}
+
+struct NoteCase {
+    EngineType type;
+    const char* separator;
+    tervox::text::Language language;
+    const char* name;
+};
+
+// Both engine types under a comma and under a point, each language twice.
+const NoteCase kNoteCases[] = {
+    {EngineType::Diesel, ",", tervox::text::Language::Russian, "DieselCommaRussian"},
+    {EngineType::Diesel, ".", tervox::text::Language::English, "DieselPointEnglish"},
+    {EngineType::Gasoline, ",", tervox::text::Language::English, "GasolineCommaEnglish"},
+    {EngineType::Gasoline, ".", tervox::text::Language::Russian, "GasolinePointRussian"},
+};
+
+class NoteOfARun : public ::testing::TestWithParam<NoteCase> {
+protected:
+    void SetUp() override {
+        const NoteCase& c = GetParam();
+        run = test::Run(c.type, {}, &report);
+        parts = tervox::document::NoteOfRun(run, c.language, c.separator, "05.03.2026");
+        ASSERT_FALSE(parts.note.sections.empty());
+    }
+    std::string separator() const { return GetParam().separator; }
+    std::string otherSeparator() const { return separator() == "," ? "." : ","; }
+
+    calc::CompletedRun run;
+    test::RecordingSink report;
+    tervox::document::NoteDocumentParts parts;
+};
+
+TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html);
+    const test::HtmlNote html = test::ReadHtmlNote(bytes);
+    ASSERT_EQ(html.error, QString());
+    EXPECT_EQ(html.lang, GetParam().language == tervox::text::Language::Russian ? "ru" : "en");
+    // One file: the diagram drawn inline, nothing fetched from elsewhere.
+    EXPECT_TRUE(html.inlineSvg);
+    EXPECT_FALSE(bytes.contains("<img")) << "the diagram must be inline";
+    EXPECT_FALSE(bytes.contains(" href=")) << "a self-contained file links nothing";
+
+    const auto all = AllQuantities(parts.note);
+    ASSERT_EQ(html.quantities.size(), all.size());
+    int compared = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const tervox::note::NoteQuantity& q = *all[i];
+        const test::HtmlQuantity& h = html.quantities[i];
+        SCOPED_TRACE(q.symbol);
+        EXPECT_EQ(h.symbol.toStdString(), q.symbol);
+        EXPECT_EQ(h.result.toStdString(), q.valueText);
+        // The line ends in its result and unit; the line starts with the symbol.
+        const QString line = h.text.section(QLatin1Char('\n'), -1);
+        EXPECT_TRUE(line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
+            << line.toStdString();
+        EXPECT_TRUE(line.endsWith((h.result + QChar(0xa0) + tervox::document::MarkupToPlainText(q.unit)).trimmed()))
+            << line.toStdString();
+        EXPECT_FALSE(h.result.contains(QString::fromStdString(otherSeparator())));
+        if (const auto value = ReportValue(report, h.entry)) {
+            EXPECT_TRUE(ShowsRounded(h.result, *value, separator()));
+            // The exact value, one hover away, is the report's to the last bit.
+            EXPECT_EQ(ReadNumber(h.exact, separator()), *value);
+            ++compared;
+        }
+    }
+    // The quantities the report holds are the most of the note's.
+    EXPECT_GT(compared, 40);
+}
+
+TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Odt);
+    const auto entries = test::ZipEntries(bytes);
+    ASSERT_GE(entries.size(), 3u);
+    // The package's signature: "mimetype" first, stored, the type of a text document.
+    EXPECT_EQ(entries.front().name, QStringLiteral("mimetype"));
+    EXPECT_EQ(entries.front().method, 0);
+    EXPECT_EQ(entries.front().data, QByteArray("application/vnd.oasis.opendocument.text"));
+    QByteArray content, manifest;
+    bool picture = false;
+    for (const auto& e : entries) {
+        if (e.name == QLatin1String("content.xml"))
+            content = e.data;
+        if (e.name == QLatin1String("META-INF/manifest.xml"))
+            manifest = e.data;
+        picture = picture || (e.name.startsWith(QLatin1String("Pictures/")) && e.data.startsWith("\x89PNG"));
+    }
+    ASSERT_FALSE(content.isEmpty());
+    EXPECT_EQ(test::XmlError(content), QString());
+    EXPECT_EQ(test::XmlError(manifest), QString());
+    EXPECT_TRUE(picture) << "the diagram as a picture";
+    // Formulas are text a student edits: subscripts as text positions, not pictures.
+    EXPECT_TRUE(content.contains("style:text-position=\"sub\""));
+    EXPECT_TRUE(content.contains("style:text-position=\"super\""));
+
+    // The quantities are the paragraphs of two lines, meaning over equation.
+    QStringList lines;
+    for (const QString& p : test::OdtParagraphs(content))
+        if (p.contains(QLatin1Char('\n')))
+            lines << p.section(QLatin1Char('\n'), -1).trimmed();
+    const auto all = AllQuantities(parts.note);
+    ASSERT_EQ(static_cast<std::size_t>(lines.size()), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const tervox::note::NoteQuantity& q = *all[i];
+        SCOPED_TRACE(q.symbol);
+        const QString& line = lines[static_cast<qsizetype>(i)];
+        EXPECT_TRUE(line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
+            << line.toStdString();
+        QString result = line.section(QStringLiteral(" = "), -1);
+        const QString unit = tervox::document::MarkupToPlainText(q.unit);
+        if (!unit.isEmpty()) {
+            EXPECT_TRUE(result.endsWith(QChar(0xa0) + unit)) << line.toStdString();
+            result.chop(unit.size() + 1);
+        }
+        EXPECT_EQ(result.toStdString(), q.valueText);
+        if (const auto value = ReportValue(report, q.reportEntry)) {
+            EXPECT_TRUE(ShowsRounded(result, *value, separator()));
+        }
+    }
+}
+
+TEST_P(NoteOfARun, DesignCheckRowsOutsideTheirRangeAreFlaggedAndNoOthers) {
+    const test::HtmlNote html =
+        test::ReadHtmlNote(tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html));
+    ASSERT_EQ(html.error, QString());
+    ASSERT_EQ(html.verdicts.size(), parts.checks.size());
+    QStringList outside;
+    for (const tervox::note::DesignCheckRow& row : parts.checks) {
+        const QString key = QString::fromStdString(row.key);
+        EXPECT_EQ(html.verdicts.at(key).toStdString(), tervox::note::VerdictName(row.verdict));
+        if (row.verdict == tervox::note::CheckVerdict::Below || row.verdict == tervox::note::CheckVerdict::Above)
+            outside << key;
+    }
+    EXPECT_EQ(html.flagged, outside);
+}
+
+TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.pdf"));
+    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+
+    const test::ProgramResult info = test::RunProgram("/usr/bin/pdfinfo", {path.toStdString()});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
+    const std::smatch pages = [&] {
+        std::smatch m;
+        std::regex_search(info.out, m, std::regex("Pages:\\s+(\\d+)"));
+        return m;
+    }();
+    ASSERT_FALSE(pages.empty());
+    const int pageCount = std::stoi(pages[1]);
+    EXPECT_GE(pageCount, 3);
+
+    const test::ProgramResult text = test::RunProgram("/usr/bin/pdftotext", {path.toStdString(), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    // Lines broken anywhere: compare with all white space taken out.
+    const auto squeezed = [](QString s) {
+        s.remove(QRegularExpression(QStringLiteral("\\s")));
+        return s;
+    };
+    const QString all = squeezed(QString::fromUtf8(text.out));
+    for (const auto& section : parts.note.sections)
+        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(section.title))))
+            << section.title;
+    for (const tervox::note::NoteQuantity* q : AllQuantities(parts.note))
+        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(q->symbol) + QStringLiteral("="))))
+            << q->symbol;
+    for (const tervox::note::NoteInput& in : parts.note.inputs)
+        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(in.symbol)))) << in.symbol;
+    // Every page carries its number in the footer.
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    for (int page = 1; page <= pageCount; ++page)
+        EXPECT_TRUE(all.contains(squeezed((russian ? QStringLiteral("Страница %1 из %2")
+                                                   : QStringLiteral("Page %1 of %2"))
+                                              .arg(page)
+                                              .arg(pageCount))))
+            << page;
+
+    // The diagram is drawn, not pasted as a picture: no image on any page.
+    const test::ProgramResult images = test::RunProgram("/usr/bin/pdfimages", {"-list", path.toStdString()});
+    ASSERT_EQ(images.status, 0) << images.err;
+    std::istringstream lines(images.out);
+    int imageLines = 0;
+    for (std::string line; std::getline(lines, line);)
+        imageLines += std::regex_search(line, std::regex("^\\s*\\d+\\s+\\d+\\s+image"));
+    EXPECT_EQ(imageLines, 0) << images.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, NoteOfARun, ::testing::ValuesIn(kNoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Design check cases pushed out of range -------------------------------
+
+struct OutsideCase {
+    EngineType type;
+    std::vector<std::pair<std::string, std::string>> fields;
+    const char* key;
+    tervox::note::CheckVerdict verdict;
+};
+
+// A compression ratio of 25 is beyond the diesel's usual 15…22; an excess-air
+// coefficient of 1,1 below its 1,3; the window's default ratio of 16 is beyond a
+// gasoline engine's 6,5…11.
+const OutsideCase kOutsideCases[] = {
+    {EngineType::Diesel, {{"StSzhatia", "25"}}, "eps", tervox::note::CheckVerdict::Above},
+    {EngineType::Diesel, {{"Izbytokvoz", "1,1"}}, "alpha", tervox::note::CheckVerdict::Below},
+    {EngineType::Gasoline, {}, "eps", tervox::note::CheckVerdict::Above},
+};
+
+class OutsideItsRange : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OutsideItsRange, IsFlaggedInTheDocument) {
+    const OutsideCase& c = GetParam();
+    const calc::CompletedRun run = test::Run(c.type, c.fields);
+    const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html);
+    const test::HtmlNote html = test::ReadHtmlNote(bytes);
+    ASSERT_EQ(html.error, QString());
+    EXPECT_EQ(html.verdicts.at(QString::fromLatin1(c.key)).toStdString(), tervox::note::VerdictName(c.verdict));
+    EXPECT_TRUE(html.flagged.contains(QString::fromLatin1(c.key)));
+    EXPECT_TRUE(html.text.contains(c.verdict == tervox::note::CheckVerdict::Above ? QStringLiteral("▲ above")
+                                                                          : QStringLiteral("▼ below")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutsideItsRange, ::testing::ValuesIn(kOutsideCases));
+
+// ---- Failures and the file ------------------------------------------------
+
+TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
+    const calc::CompletedRun run = test::Run(EngineType::Diesel);
+    const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.html"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(200000, 'x'));
+    }
+    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("<!DOCTYPE html>"));
+    EXPECT_FALSE(bytes.contains("xxxx"));
+    // Nothing but the note is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.html")});
+
+    const QString inMissingFolder = dir.filePath(QStringLiteral("missing/note.pdf"));
+    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, inMissingFolder).startsWith(QStringLiteral("Could not write")));
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+    const QString wrongName = dir.filePath(QStringLiteral("note.docx"));
+    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, wrongName).contains(QStringLiteral(".pdf, .odt or .html")));
+    EXPECT_FALSE(QFile::exists(wrongName));
+}
+
+TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
+    const calc::CompletedRun run = test::Run(EngineType::Diesel);
+    auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    parts.diagram.failure = "Vh is not positive.";
+    for (const auto format : {tervox::document::NoteFileFormat::Html, tervox::document::NoteFileFormat::Odt, tervox::document::NoteFileFormat::Pdf}) {
+        const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, format);
+        EXPECT_FALSE(bytes.isEmpty());
+        if (format == tervox::document::NoteFileFormat::Html) {
+            const test::HtmlNote html = test::ReadHtmlNote(bytes);
+            ASSERT_EQ(html.error, QString());
+            EXPECT_FALSE(html.inlineSvg);
+            EXPECT_TRUE(html.text.contains(QStringLiteral("Vh is not positive.")));
+            EXPECT_EQ(html.quantities.size(), AllQuantities(parts.note).size());
+        }
+    }
+}
+
+} // namespace
+
+// The documents need fonts, and fonts a GUI application: off screen, as the command
+// line draws them.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

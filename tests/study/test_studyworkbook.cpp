@@ -1,0 +1,364 @@
+// Workbooks of studies read back from the package: unzip takes the sheets out, and
+// their cells, header, frozen pane, filter and inputs sheet are checked against the
+// rows written.
+#include "calc/inputfields.h"
+#include "calc/quantitylabels.h"
+#include "study/sensitivity.h"
+#include "study/sweep.h"
+#include "common/completedrun.h"
+#include "common/tempfolder.h"
+#include "common/xlsxreader.h"
+#include "study/studyworkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace tervox;
+namespace fs = std::filesystem;
+using test::CellRef;
+using test::SheetCells;
+
+const tervox::text::RegionalSettings kComma{",", "dd.MM.yyyy"};
+constexpr std::size_t kColumns =
+    1 + calc::kFieldCount + 50 + 1; // engine, inputs, quantities, status
+
+class Workbook : public ::testing::Test {
+protected:
+    std::string path(const char* name) const { return m_folder.file(name); }
+    static std::string part(const std::string& package, const std::string& name) {
+        const auto text = test::PackagePart(TERVOX_UNZIP, package, name);
+        EXPECT_TRUE(text.has_value()) << name << " of " << package;
+        return text.value_or("");
+    }
+
+    test::TempFolder m_folder{"tervox_xlsx"};
+};
+
+// Rows of a small diesel grid: compression ratio 1 stops its points at nv with a
+// division by zero, after the quantities before it were written.
+std::vector<calc::ResultRow> GridRows() {
+    const tervox::study::SweepGrid grid({}, calc::EngineType::Diesel,
+                               {tervox::study::ExpandSweepAxis(calc::FieldId::StSzhatia, "15;1;17", ","),
+                                tervox::study::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,4;1,6", ",")},
+                               kComma);
+    std::vector<calc::ResultRow> rows(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        grid.compute(i, rows[i]);
+    return rows;
+}
+
+tervox::study::WorkbookInputs DefaultInputs() {
+    tervox::study::WorkbookInputs in;
+    const calc::FieldTexts texts;
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
+        const auto id = static_cast<calc::FieldId>(i);
+        in.texts[i] = texts.text(id);
+        in.values[i] = calc::ParseField(id, texts.text(id), ",").value;
+    }
+    return in;
+}
+
+std::vector<std::string> SheetNames(const std::string& workbookXml) {
+    std::vector<std::string> names;
+    for (std::size_t at = workbookXml.find("<sheet "); at != std::string::npos;
+         at = workbookXml.find("<sheet ", at + 1)) {
+        const std::size_t from = workbookXml.find("name=\"", at) + 6;
+        names.push_back(workbookXml.substr(from, workbookXml.find('"', from) - from));
+    }
+    return names;
+}
+
+// A number cell holds the nearest double of the extended value, as libxlsxwriter
+// prints it with 16 significant digits: read back, it lies within half a unit of the
+// 16th digit of that double, 5e-16 of it at most; a value a short decimal gives (the
+// inputs) comes back exactly.
+void ExpectNumberCell(const std::map<std::string, test::SheetCell>& cells, const std::string& ref,
+                      long double value, bool exact) {
+    const auto it = cells.find(ref);
+    ASSERT_NE(it, cells.end()) << ref;
+    EXPECT_EQ(it->second.type, "") << ref << " is not a number cell";
+    char* end = nullptr;
+    const double read = std::strtod(it->second.value.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << ref << ": " << it->second.value;
+    const double nearest = static_cast<double>(value);
+    if (exact)
+        EXPECT_EQ(read, nearest) << ref << ": " << it->second.value;
+    else
+        EXPECT_LE(std::fabs(read - nearest), std::fabs(nearest) * 5e-16) << ref;
+}
+
+TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
+    const std::vector<calc::ResultRow> rows = GridRows();
+    const std::string file = path("study.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", rows.size(), DefaultInputs());
+    ASSERT_TRUE(book);
+    for (const calc::ResultRow& row : rows)
+        ASSERT_TRUE(book->addRow(row));
+    ASSERT_TRUE(book->close()) << book->error();
+    ASSERT_TRUE(test::PackageIsWhole(TERVOX_UNZIP, file));
+
+    EXPECT_EQ(SheetNames(part(file, "xl/workbook.xml")),
+              (std::vector<std::string>{"study", "inputs"}));
+    const std::string xml = part(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(xml.find("<pane ySplit=\"1\" topLeftCell=\"A2\""), std::string::npos);
+    EXPECT_NE(xml.find("state=\"frozen\""), std::string::npos);
+    EXPECT_NE(xml.find("<autoFilter ref=\"A1:" + CellRef(rows.size(), kColumns - 1) + "\"/>"),
+              std::string::npos);
+
+    const auto cells = SheetCells(xml);
+    // The header: names, and below them symbol and unit.
+    EXPECT_EQ(cells.at("A1").value, "engine");
+    EXPECT_EQ(cells.at(CellRef(0, 1)).value, "Chislocilind\ni");
+    EXPECT_EQ(cells.at(CellRef(0, 2)).value, "Chastota\nn, min⁻¹");
+    EXPECT_EQ(cells.at(CellRef(0, 5)).value, "StSzhatia\nε");
+    EXPECT_EQ(cells.at(CellRef(0, kColumns - 1)).value, "status");
+    const auto& quantities = calc::QuantityColumns();
+    ASSERT_EQ(1 + calc::kFieldCount + quantities.size() + 1, kColumns);
+    for (std::size_t c = 0; c < quantities.size(); ++c) {
+        const calc::QuantityLabel& label = calc::QuantityLabelOf(quantities[c].name);
+        std::string header = std::string(label.name) + "\n" + std::string(label.symbol);
+        if (!label.unit.empty())
+            header += ", " + std::string(label.unit);
+        EXPECT_EQ(cells.at(CellRef(0, 1 + calc::kFieldCount + c)).value, header);
+    }
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const calc::ResultRow& row = rows[r];
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_EQ(cells.at(CellRef(r + 1, 0)).value, "Diesel");
+        for (std::size_t i = 0; i < calc::kFieldCount; ++i)
+            ExpectNumberCell(cells, CellRef(r + 1, 1 + i), *row.inputs[i], true);
+        for (std::size_t c = 0; c < quantities.size(); ++c) {
+            const std::string ref = CellRef(r + 1, 1 + calc::kFieldCount + c);
+            std::optional<long double> v;
+            for (const int no : quantities[c].entries)
+                if (!v)
+                    v = row.value(no);
+            if (v)
+                ExpectNumberCell(cells, ref, *v, false);
+            else
+                EXPECT_EQ(cells.count(ref), 0u) << ref << " should be empty";
+        }
+        const test::SheetCell& status = cells.at(CellRef(r + 1, kColumns - 1));
+        EXPECT_EQ(status.type, "inlineStr");
+        EXPECT_EQ(status.value, row.status);
+    }
+    // Compression ratio 1: stopped, with its message, nv and what follows empty.
+    EXPECT_EQ(cells.at(CellRef(3, kColumns - 1)).value, "Floating point division by zero");
+    EXPECT_EQ(cells.count(CellRef(3, kColumns - 2)), 0u);
+}
+
+TEST_F(Workbook, InputsSheetListsTheInputsTheStudyAndTheProgramsVersion) {
+    tervox::study::WorkbookInputs in = DefaultInputs();
+    in.type = calc::EngineType::Gasoline;
+    in.texts[1] = "2300";
+    in.swept[4] = "swept: 14:18:1";
+    in.facts.push_back({"points", "5"});
+    const std::string file = path("inputs.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "run", 0, in);
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->close()) << book->error();
+
+    const auto cells = SheetCells(part(file, "xl/worksheets/sheet2.xml"));
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
+        const calc::InputField& f = calc::kInputFields[i];
+        EXPECT_EQ(cells.at(CellRef(i + 1, 0)).value, f.name);
+        EXPECT_EQ(cells.at(CellRef(i + 1, 1)).value, f.symbol);
+        ExpectNumberCell(cells, CellRef(i + 1, 4), *in.values[i], true);
+        EXPECT_EQ(cells.at(CellRef(i + 1, 5)).value, in.texts[i]);
+        EXPECT_EQ(cells.at(CellRef(i + 1, 6)).value, i == 4 ? "swept: 14:18:1" : "fixed");
+    }
+    EXPECT_EQ(cells.at("C3").value, "min⁻¹");
+    // After a blank line: the engine, the program and the facts given.
+    const std::size_t facts = calc::kFieldCount + 2;
+    EXPECT_EQ(cells.at(CellRef(facts, 0)).value, "engine");
+    EXPECT_EQ(cells.at(CellRef(facts, 3)).value, "Gasoline");
+    EXPECT_EQ(cells.at(CellRef(facts + 1, 0)).value, "program");
+    EXPECT_EQ(cells.at(CellRef(facts + 1, 3)).value, "Tervox Engine calc " TERVOX_VERSION);
+    EXPECT_EQ(cells.at(CellRef(facts + 2, 3)).value, "5");
+    // An empty table still has its header and a filter over it.
+    const std::string table = part(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(table.find("<autoFilter ref=\"A1:" + CellRef(0, kColumns - 1) + "\"/>"),
+              std::string::npos);
+}
+
+// libxlsxwriter prints numbers through the C library; a program that took a comma
+// locale (as every Qt application does) must still get points in the XML.
+TEST_F(Workbook, NumbersKeepTheirPointUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale (scripts/install-deps.sh makes it)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the locale must really use a comma";
+    const std::vector<calc::ResultRow> rows = GridRows();
+    const std::string file = path("ru.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", 1, DefaultInputs());
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->addRow(rows[0]));
+    const bool closed = book->close();
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the caller's locale is left as it was";
+    std::setlocale(LC_ALL, previous.c_str());
+    ASSERT_TRUE(closed) << book->error();
+
+    const auto cells = SheetCells(part(file, "xl/worksheets/sheet1.xml"));
+    std::size_t numbers = 0;
+    for (const auto& [ref, cell] : cells) {
+        if (!cell.type.empty())
+            continue;
+        EXPECT_EQ(cell.value.find(','), std::string::npos) << ref << ": " << cell.value;
+        ++numbers;
+    }
+    EXPECT_GT(numbers, 60u);
+    EXPECT_EQ(cells.at(CellRef(1, 3)).value, "1.4"); // Izbytokvoz
+}
+
+TEST_F(Workbook, LongStudiesGoOnOverFurtherSheets) {
+    const std::vector<calc::ResultRow> rows = GridRows(); // six rows, three a sheet
+    const std::string file = path("long.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", 7, DefaultInputs(), 3);
+    ASSERT_TRUE(book);
+    for (std::size_t i = 0; i < 7; ++i)
+        ASSERT_TRUE(book->addRow(rows[i % rows.size()])) << i;
+    EXPECT_FALSE(book->addRow(rows[0])) << "more rows than the workbook was made for";
+    EXPECT_FALSE(book->close());
+
+    auto again = tervox::study::StudyWorkbook::Create(file, "study", 7, DefaultInputs(), 3);
+    for (std::size_t i = 0; i < 7; ++i)
+        ASSERT_TRUE(again->addRow(rows[i % rows.size()])) << i;
+    ASSERT_TRUE(again->close()) << again->error();
+    EXPECT_EQ(SheetNames(part(file, "xl/workbook.xml")),
+              (std::vector<std::string>{"study", "study 2", "study 3", "inputs"}));
+    const std::size_t perSheet[] = {3, 3, 1};
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string xml = part(file, "xl/worksheets/sheet" + std::to_string(k + 1) + ".xml");
+        EXPECT_NE(xml.find("<autoFilter ref=\"A1:" + CellRef(perSheet[k], kColumns - 1) + "\"/>"),
+                  std::string::npos)
+            << k;
+        EXPECT_NE(xml.find("state=\"frozen\""), std::string::npos) << k;
+        const auto cells = SheetCells(xml);
+        EXPECT_EQ(cells.at("A1").value, "engine");
+        for (std::size_t r = 0; r < perSheet[k]; ++r, ++next)
+            EXPECT_EQ(cells.at(CellRef(r + 1, kColumns - 1)).value,
+                      rows[next % rows.size()].status);
+        EXPECT_EQ(cells.count(CellRef(perSheet[k] + 1, 0)), 0u);
+    }
+}
+
+// Whether text is well-formed UTF-8 without the control characters XML 1.0 forbids.
+bool IsXmlText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80         ? 1
+                              : (b >> 5) == 6  ? 2
+                              : (b >> 4) == 14 ? 3
+                              : (b >> 3) == 30 ? 4
+                                               : 0;
+        if (n == 0 || i + n > s.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        if (n == 1 && b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST_F(Workbook, CellTextsAreValidXmlWhateverTheBytes) {
+    std::vector<calc::ResultRow> rows = GridRows();
+    rows[0].status = "'\xff\xfe' is not \x01 valid";
+    rows[1].status = std::string(40000, 'x');
+    const std::string file = path("bytes.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", 2, DefaultInputs());
+    ASSERT_TRUE(book->addRow(rows[0]));
+    ASSERT_TRUE(book->addRow(rows[1]));
+    ASSERT_TRUE(book->close()) << book->error();
+    const std::string xml = part(file, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(IsXmlText(xml));
+    const auto cells = SheetCells(xml);
+    EXPECT_EQ(cells.at(CellRef(1, kColumns - 1)).value,
+              "'\uFFFD\uFFFD' is not \uFFFD valid"); // each bad byte and the control
+    const std::string& cut = cells.at(CellRef(2, kColumns - 1)).value;
+    EXPECT_EQ(cut, std::string(32766, 'x') + "…"); // a cell's 32767 characters
+}
+
+TEST_F(Workbook, AFolderThatCannotTakeItGivesAnErrorAndNoFile) {
+    const std::string file = path("missing/study.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", 1, DefaultInputs());
+    if (book) {
+        book->addRow(GridRows()[0]);
+        EXPECT_FALSE(book->close());
+        EXPECT_FALSE(book->error().empty());
+    }
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Workbook, SweepPageStudyHasItsInputAndTheFourFigures) {
+    const calc::CompletedRun run = test::Run(calc::EngineType::Diesel);
+    const tervox::study::SweepStudy study =
+        tervox::study::RunSweepStudy(run, calc::FieldId::StSzhatia, "0,5", "2", "0,5", kComma);
+    ASSERT_TRUE(study.ok()) << study.failure;
+    ASSERT_EQ(study.points.size(), 4u); // 0,5 1 1,5 2: 1 stops
+    const std::string file = path("sweep.xlsx");
+    ASSERT_EQ(tervox::study::WriteSweepStudyWorkbook(study, file), "");
+    const auto cells = SheetCells(part(file, "xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(cells.at("A1").value, "StSzhatia\nε");
+    EXPECT_EQ(cells.at("B1").value, "Pe\nPe, MPa");
+    EXPECT_EQ(cells.at("C1").value, "eta_e\nηe");
+    EXPECT_EQ(cells.at("D1").value, "ge\nge, g/(kW·h)");
+    EXPECT_EQ(cells.at("E1").value, "D\nD, mm");
+    EXPECT_EQ(cells.at("F1").value, "status");
+    for (std::size_t r = 0; r < study.points.size(); ++r) {
+        const tervox::study::SweepPoint& p = study.points[r];
+        ExpectNumberCell(cells, CellRef(r + 1, 0), p.x, true);
+        EXPECT_EQ(cells.at(CellRef(r + 1, 5)).value, p.status);
+        for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q) {
+            if (p.ok())
+                ExpectNumberCell(cells, CellRef(r + 1, q + 1), p.y[q], false);
+            else
+                EXPECT_EQ(cells.count(CellRef(r + 1, q + 1)), 0u);
+        }
+    }
+    const auto inputs = SheetCells(part(file, "xl/worksheets/sheet2.xml"));
+    EXPECT_EQ(inputs.at("G6").value, "from 0.5 to 2, 4 points");
+    ExpectNumberCell(inputs, "E3", 2300, true);
+}
+
+TEST_F(Workbook, SensitivityTableIsTheCoreTable) {
+    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity({}, calc::EngineType::Diesel, 5, kComma);
+    const std::string file = path("sensitivity.xlsx");
+    ASSERT_EQ(tervox::study::WriteSensitivityWorkbook(s, DefaultInputs(), file), "");
+    EXPECT_EQ(SheetNames(part(file, "xl/workbook.xml")),
+              (std::vector<std::string>{"sensitivity", "inputs"}));
+    const std::string xml = part(file, "xl/worksheets/sheet1.xml");
+    const std::vector<tervox::study::SensitivityRow> rows = tervox::study::SensitivityTable(s);
+    EXPECT_NE(xml.find("<autoFilter ref=\"A1:" + CellRef(rows.size(), 16) + "\"/>"),
+              std::string::npos);
+    const auto cells = SheetCells(xml);
+    for (std::size_t c = 0; c < tervox::study::kSensitivityColumns.size(); ++c)
+        EXPECT_EQ(cells.at(CellRef(0, c)).value, tervox::study::kSensitivityColumns[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const tervox::study::SensitivityCell& cell = rows[r][c];
+            const std::string ref = CellRef(r + 1, c);
+            if (cell.kind == tervox::study::SensitivityCell::Kind::Number)
+                ExpectNumberCell(cells, ref, cell.number, false);
+            else if (cell.kind == tervox::study::SensitivityCell::Kind::Text)
+                EXPECT_EQ(cells.at(ref).value, cell.text) << ref;
+            else
+                EXPECT_EQ(cells.count(ref), 0u) << ref;
+        }
+    }
+}
+
+} // namespace

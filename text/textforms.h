@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tervox::text {
+
+// The text forms of numbers that the tables of tervox-calc, the design study and the
+// windows share. None reads the process locale: the decimal separator is given. (The
+// report writes numbers in a form of its own, text::FormatNumber.)
+
+// value as the fewest digits that read back as the same extended value, with the
+// decimal separator given and, where that is shorter, an exponent: "16", "0,0135",
+// "1,5e-05", "1e+05", "-0".
+std::string ExactText(long double value, std::string_view decimalSeparator);
+// ExactText appended to out: the tables write thousands of numbers a second.
+void AppendExactText(std::string& out, long double value, std::string_view decimalSeparator);
+
+// value in fixed notation with that many decimals and the decimal separator given
+// ("2103,2"); a value that rounds to zero has no sign ("0,0000", never "-0,0000").
+// A value too long for fixed notation is written in scientific notation with that
+// many decimals; the non-finite ones as "nan", "inf", "-inf".
+std::string FixedText(long double value, int decimals, std::string_view decimalSeparator);
+
+// The separator of the fields of a table whose numbers carry decimalSeparator: ";"
+// beside a decimal comma, as spreadsheets under such settings read it, "," otherwise.
+std::string_view CsvFieldSeparator(std::string_view decimalSeparator);
+
+// Appends text as one CSV field: unchanged, or between double quotes with every quote
+// doubled when it holds the field separator, a quote or a line break (RFC 4180).
+void AppendCsvField(std::string& out, std::string_view text, std::string_view fieldSeparator);
+
+} // namespace tervox::text
