@@ -5,6 +5,8 @@
 #include "document/notemarkup.h"
 #include "plot/plotfile.h"
 
+#include "text/programname.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
@@ -94,7 +96,6 @@ constexpr Caption kNoChecks{"No quantity of this run has a usual range on record
 constexpr Caption kPage{"Page %1 of %2", "Страница %1 из %2"};
 // clang-format on
 
-constexpr char kProgramName[] = "Tervox Engine calc";
 constexpr char kDiagramUrl[] = "tervox-note:diagram";
 
 // The diagram's size in the document, in CSS pixels (1/96 inch): 15.9 x 11.1 cm, the
@@ -140,7 +141,7 @@ QString Capitalised(const std::string& markup) {
 }
 
 QString ProgramAndVersion() {
-    return QStringLiteral("%1 %2").arg(QLatin1String(kProgramName), QLatin1String(TERVOX_VERSION));
+    return QString::fromStdString(text::ProgramNameAndVersion());
 }
 
 // The style sheet both renderings read: what QTextDocument honours of it (simple

@@ -35,7 +35,7 @@ QString WriteDiagramFile(const calc::IndicatorDiagram& diagram, bool logarithmic
         path, *format == DiagramFileFormat::Png ? PictureFormat::Png : PictureFormat::Svg,
         [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
         {QStringLiteral("Indicator diagram"),
-         QStringLiteral("Tervox Engine calc: p-V diagram of a run")});
+         ProgramDescription(QStringLiteral("p-V diagram of a run"))});
 }
 
 } // namespace tervox::plot

@@ -1,5 +1,7 @@
 #include "plot/plotfile.h"
 
+#include "text/programname.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +27,10 @@ QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size() || !file.commit())
         return CannotWrite(path, file.errorString());
     return {};
+}
+
+QString ProgramDescription(const QString& what) {
+    return QString::fromUtf8(text::kProgramName) + QStringLiteral(": ") + what;
 }
 
 QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption) {

@@ -22,6 +22,10 @@ struct PictureCaption {
     QString description;
 };
 
+// A picture file's description: the program, then what the picture shows
+// ("Tervox Engine calc: p-V diagram of a run").
+QString ProgramDescription(const QString& what);
+
 // The logical size of an SVG picture: the canvas every picture is painted on, so that
 // its text keeps its proportion to its lines wherever it is shown.
 constexpr QSize kSvgPictureSize(900, 630);

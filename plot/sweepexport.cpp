@@ -53,7 +53,7 @@ QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSep
         path, *format == DiagramFileFormat::Png ? PictureFormat::Png : PictureFormat::Svg,
         [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
         {QStringLiteral("Design study"),
-         QStringLiteral("Tervox Engine calc: Pe, eta_e, ge and D over one input")});
+         ProgramDescription(QStringLiteral("Pe, eta_e, ge and D over one input"))});
 }
 
 } // namespace tervox::plot

@@ -19,7 +19,7 @@ QString WriteTornadoFile(const study::Sensitivity& sensitivity, const QString& d
         path, *format == DiagramFileFormat::Png ? PictureFormat::Png : PictureFormat::Svg,
         [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
         {QStringLiteral("Sensitivity"),
-         QStringLiteral("Tervox Engine calc: change of Pe, eta_e, ge and D with each input")});
+         ProgramDescription(QStringLiteral("change of Pe, eta_e, ge and D with each input"))});
 }
 
 } // namespace tervox::plot
