@@ -276,7 +276,9 @@ bool IsXmlText(std::string_view s) {
 
 TEST_F(Workbook, CellTextsAreValidXmlWhateverTheBytes) {
     std::vector<calc::ResultRow> rows = GridRows();
-    rows[0].status = "'\xff\xfe' is not \x01 valid";
+    // "\xe2\x82" is a three-byte sequence cut short: one replacement, as the CSV and
+    // JSON of the same row write it.
+    rows[0].status = "'\xff\xfe' is not \x01 valid \xe2\x82!";
     rows[1].status = std::string(40000, 'x');
     const std::string file = path("bytes.xlsx");
     auto book = tervox::study::StudyWorkbook::Create(file, "study", 2, DefaultInputs());
@@ -287,7 +289,7 @@ TEST_F(Workbook, CellTextsAreValidXmlWhateverTheBytes) {
     EXPECT_TRUE(IsXmlText(xml));
     const auto cells = SheetCells(xml);
     EXPECT_EQ(cells.at(CellRef(1, kColumns - 1)).value,
-              "'\uFFFD\uFFFD' is not \uFFFD valid"); // each bad byte and the control
+              "'\uFFFD\uFFFD' is not \uFFFD valid \uFFFD!"); // each bad sequence and the control
     const std::string& cut = cells.at(CellRef(2, kColumns - 1)).value;
     EXPECT_EQ(cut, std::string(32766, 'x') + "…"); // a cell's 32767 characters
 }
