@@ -3,8 +3,8 @@
 namespace tervox::text {
 
 // The language of the windows, the calculation note and the tables that follow
-// them. The specification's own fixed texts (messages, report keys, field names)
-// are the same in both.
+// them. The fixed texts that files and scripts rely on (messages, report keys,
+// field names) are the same in both.
 enum class Language { English, Russian };
 
 } // namespace tervox::text
