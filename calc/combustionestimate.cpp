@@ -1,5 +1,7 @@
 #include "calc/combustionestimate.h"
 
+#include "calc/quantities.h"
+
 #include "calc/allfinite.h"
 #include "text/textforms.h"
 
@@ -24,8 +26,6 @@ constexpr ProductSets kCO{{20.597L, 0.002670L, 0}, {22.490L, 0.001430L, 0}};
 constexpr ProductSets kCO2{{27.941L, 0.019L, -0.000005487L}, {39.123L, 0.003349L, 0}};
 constexpr ProductSets kH2O{{24.953L, 0.005359L, 0}, {26.670L, 0.004438L, 0}};
 
-constexpr long double kTzLow = 1501, kTzHigh = 2800; // deg C, the hot set
-constexpr long double kTcLow = 0, kTcHigh = 1500;    // deg C, the cool set and air
 
 CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::string why) {
     e.failureKind = kind;
@@ -34,7 +34,12 @@ CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::strin
 }
 
 std::string Degrees(long double t) {
-    return text::FixedText(t, 0, ".") + " \u00B0C";
+    return text::FixedText(t, 0, ".") + " " + std::string(UnitText(Unit::DegreeC, text::Language::English));
+}
+
+// "1501..2800 °C"
+std::string DegreeRange(long double low, long double high) {
+    return text::FixedText(low, 0, ".") + ".." + Degrees(high);
 }
 
 } // namespace
@@ -171,8 +176,8 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
         return Failed(e, EstimateFailure::PressureOutOfRange,
                       "the estimated pressure is out of range.");
 
-    e.tzInRange = e.tz >= kTzLow && e.tz <= kTzHigh;
-    e.tcInRange = e.tc >= kTcLow && e.tc <= kTcHigh;
+    e.tzInRange = e.tz >= kHotSetLow && e.tz <= kHotSetHigh;
+    e.tcInRange = e.tc >= kCoolSetLow && e.tc <= kCoolSetHigh;
     return e;
 }
 
@@ -181,15 +186,13 @@ std::string CombustionEstimate::rangeNote() const {
         return {};
     std::string note;
     if (!tzInRange)
-        note += "tz = " + Degrees(tz) +
-                " lies outside 1501..2800 \u00B0C, where the products' "
-                "heat capacities hold; the estimate is an extrapolation.";
+        note += "tz = " + Degrees(tz) + " lies outside " + DegreeRange(kHotSetLow, kHotSetHigh) +
+                ", where the products' heat capacities hold; the estimate is an extrapolation.";
     if (!tcInRange) {
         if (!note.empty())
             note += ' ';
-        note += "tc = " + Degrees(tc) +
-                " lies outside 0..1500 \u00B0C, where the fresh "
-                "charge's and residual gas's heat capacities hold.";
+        note += "tc = " + Degrees(tc) + " lies outside " + DegreeRange(kCoolSetLow, kCoolSetHigh) +
+                ", where the fresh charge's and residual gas's heat capacities hold.";
     }
     return note;
 }

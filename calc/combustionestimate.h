@@ -25,7 +25,11 @@ inline constexpr long double kUniversalGasConstant = 8.315L;
 // Heat of the constant-pressure part of Diesel combustion, kJ/kmol per unit of
 // (lambda - mu): the textbook's 2270 (= 8.315 * 273).
 inline constexpr long double kDieselWorkTerm = 2270.0L;
-// Fresh charge, taken as air, 0..1500 deg C.
+// The temperature ranges, deg C, of the textbook's two sets of correlations: the cool
+// set (fresh charge, residual gases, products up to 1500) and the hot set (products).
+inline constexpr long double kCoolSetLow = 0, kCoolSetHigh = 1500;
+inline constexpr long double kHotSetLow = 1501, kHotSetHigh = 2800;
+// Fresh charge, taken as air, over the cool set's range.
 inline constexpr HeatCapacity kAirHeatCapacity{20.6L, 0.002638L, 0};
 
 // One product of combustion: its volume fraction in the run's results and its mean

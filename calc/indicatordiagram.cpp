@@ -36,6 +36,12 @@ long double Work(const std::vector<DiagramSample>& samples) {
 
 } // namespace
 
+std::optional<long double> IndicatorDiagram::loopDifferencePercent() const {
+    if (Pip == 0)
+        return std::nullopt;
+    return 100 * (meanIndicatedPressure / Pip - 1);
+}
+
 const DiagramPoint* IndicatorDiagram::point(std::string_view name) const {
     for (const DiagramPoint& p : points)
         if (p.name == name)

@@ -2,6 +2,7 @@
 
 #include "calc/completedrun.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ struct DiagramPoint {
 // quantities as the textbook constructs it:
 //   Vc = Vh / (eps - 1), Va = eps * Vc, Vz = rho * Vc for Diesel (Vc for Gasoline);
 //   compression along p = Pc * (Vc / V)^n1 from Va to c. The run's Pc includes the
-//   additional-charging factor phi1, so this polytrope leaves Va at phi1 * Pa, on
+//   additional-charging coefficient phi1, so this polytrope leaves Va at phi1 * Pa, on
 //   the release line just above a; the step from a to it encloses no area;
 //   combustion at Vc from Pc to Pz (Gasoline: z; Diesel: z'), for Diesel then at
 //   constant pressure to Vz (z);
@@ -59,6 +60,9 @@ struct IndicatorDiagram {
     long double Pip = 0; // the run's, for comparison
 
     bool ok() const { return failure.empty(); }
+    // How far the loop's mean pressure lies from the run's Pip, in percent of Pip;
+    // nothing where Pip is 0 and no percentage exists.
+    std::optional<long double> loopDifferencePercent() const;
     // The point of that name, or nullptr.
     const DiagramPoint* point(std::string_view name) const;
     const DiagramCurve* curve(std::string_view name) const;

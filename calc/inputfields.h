@@ -10,17 +10,16 @@
 
 namespace tervox::calc {
 
-// One input field of the calculator window, and everything the program says about it.
+// One input field of the calculator window: where a run keeps its text and value.
 struct InputField {
     std::string_view name; // the field's object name, also tervox-calc's NAME
     FieldId id;
     Ext EngineInput::*value;       // where a run stores the converted text
     std::string FieldTexts::*text; // where the text is kept
-    std::string_view symbol;       // the textbook symbol, UTF-8
-    std::string_view meaning;      // a few English words, for the captions of studies
-    std::string_view unit;         // UTF-8; empty for a ratio or a coefficient
     std::string_view defaultText;  // the window's default, written with a comma
 };
+// Its symbol, meaning and unit are the quantity's (calc/quantities.h,
+// QuantityOf(id)).
 
 // The name, id and both members spelled once, so that they cannot disagree.
 #define TERVOX_INPUT_FIELD(name) #name, FieldId::name, &EngineInput::name, &FieldTexts::name
@@ -29,33 +28,32 @@ struct InputField {
 // reading, which the run fixes, nor that of the report).
 // clang-format off
 inline constexpr std::array<InputField, kFieldCount> kInputFields = {{
-    {TERVOX_INPUT_FIELD(Chislocilind), "i",     "number of cylinders",                   "",        "4"},
-    {TERVOX_INPUT_FIELD(Chastota),     "n",     "rated speed",                           "min⁻¹",   "2300"},
-    {TERVOX_INPUT_FIELD(Izbytokvoz),   "α",     "excess-air coefficient",                "",        "1,5"},
-    {TERVOX_INPUT_FIELD(Nmosnost),     "Ne",    "rated power",                           "kW",      "45"},
-    {TERVOX_INPUT_FIELD(StSzhatia),    "ε",     "compression ratio",                     "",        "16"},
-    {TERVOX_INPUT_FIELD(Toe),          "To",    "ambient temperature",                   "K",       "298"},
-    {TERVOX_INPUT_FIELD(Poe),          "Po",    "ambient pressure",                      "MPa",     "0,1"},
-    {TERVOX_INPUT_FIELD(poctkoeff),    "Pr/Po", "residual-gas pressure ratio",           "",        "1,15"},
-    {TERVOX_INPUT_FIELD(totrab),       "Tr",    "residual-gas temperature",              "K",       "750"},
-    {TERVOX_INPUT_FIELD(DeltT),        "ΔT",    "heating of the charge",                 "K",       "27"},
-    {TERVOX_INPUT_FIELD(betaplusksi),  "β²+ξ",  "intake loss coefficient",               "",        "3,2"},
-    {TERVOX_INPUT_FIELD(Dublw),        "ω",     "charge speed in the intake",            "m/s",     "80"},
-    {TERVOX_INPUT_FIELD(fii),          "φ",     "residual-gas coefficient",              "",        "1,01"},
-    {TERVOX_INPUT_FIELD(fi1),          "φ1",    "additional-charging coefficient",       "",        "1,02"},
-    {TERVOX_INPUT_FIELD(nodin),        "n1",    "compression exponent",                  "",        "1,37"},
-    // Read and converted by a run, but no formula uses it: a study of it is flat.
-    {TERVOX_INPUT_FIELD(ksizet),       "ξz",    "heat-use coefficient (no formula uses it)", "",    "0,75"},
-    {TERVOX_INPUT_FIELD(ndva),         "n2",    "expansion exponent",                    "",        "1,25"},
-    {TERVOX_INPUT_FIELD(tzet),         "Tz",    "temperature at the end of combustion",  "K",       "2098"},
-    {TERVOX_INPUT_FIELD(Pzet),         "Pz",    "pressure at the end of combustion",     "MPa",     "7,1784"},
-    {TERVOX_INPUT_FIELD(lambd),        "λ",     "pressure-rise ratio",                   "",        "1,8"},
-    {TERVOX_INPUT_FIELD(roh),          "ρ",     "pre-expansion ratio",                   "",        "1,47"},
-    {TERVOX_INPUT_FIELD(phii),         "φi",    "fullness of the indicator diagram",     "",        "0,93"},
-    {TERVOX_INPUT_FIELD(koefa),        "a",     "mechanical losses, constant term",      "MPa",     "0,089"},
-    {TERVOX_INPUT_FIELD(koefb),        "b",     "mechanical losses, piston-speed term",  "MPa·s/m", "0,0135"},
-    {TERVOX_INPUT_FIELD(skpor),        "Cp",    "piston speed for the losses",           "m/s",     "9,2"},
-    {TERVOX_INPUT_FIELD(k_tk),         "K",     "stroke-to-bore ratio S/D",              "",        "1,2"},
+    {TERVOX_INPUT_FIELD(Chislocilind), "4"},
+    {TERVOX_INPUT_FIELD(Chastota),     "2300"},
+    {TERVOX_INPUT_FIELD(Izbytokvoz),   "1,5"},
+    {TERVOX_INPUT_FIELD(Nmosnost),     "45"},
+    {TERVOX_INPUT_FIELD(StSzhatia),    "16"},
+    {TERVOX_INPUT_FIELD(Toe),          "298"},
+    {TERVOX_INPUT_FIELD(Poe),          "0,1"},
+    {TERVOX_INPUT_FIELD(poctkoeff),    "1,15"},
+    {TERVOX_INPUT_FIELD(totrab),       "750"},
+    {TERVOX_INPUT_FIELD(DeltT),        "27"},
+    {TERVOX_INPUT_FIELD(betaplusksi),  "3,2"},
+    {TERVOX_INPUT_FIELD(Dublw),        "80"},
+    {TERVOX_INPUT_FIELD(fii),          "1,01"},
+    {TERVOX_INPUT_FIELD(fi1),          "1,02"},
+    {TERVOX_INPUT_FIELD(nodin),        "1,37"},
+    {TERVOX_INPUT_FIELD(ksizet),       "0,75"},
+    {TERVOX_INPUT_FIELD(ndva),         "1,25"},
+    {TERVOX_INPUT_FIELD(tzet),         "2098"},
+    {TERVOX_INPUT_FIELD(Pzet),         "7,1784"},
+    {TERVOX_INPUT_FIELD(lambd),        "1,8"},
+    {TERVOX_INPUT_FIELD(roh),          "1,47"},
+    {TERVOX_INPUT_FIELD(phii),         "0,93"},
+    {TERVOX_INPUT_FIELD(koefa),        "0,089"},
+    {TERVOX_INPUT_FIELD(koefb),        "0,0135"},
+    {TERVOX_INPUT_FIELD(skpor),        "9,2"},
+    {TERVOX_INPUT_FIELD(k_tk),         "1,2"},
 }};
 // clang-format on
 

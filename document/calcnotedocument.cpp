@@ -1,5 +1,7 @@
 #include "document/calcnotedocument.h"
 
+#include "calc/quantities.h"
+
 #include "text/textforms.h"
 #include "plot/diagramplot.h"
 #include "document/notemarkup.h"
@@ -71,10 +73,9 @@ constexpr Caption kFigure{"Figure 1 – Indicator diagram of the run",
                           "Рисунок 1 – Индикаторная диаграмма расчётного цикла"};
 constexpr Caption kLoopPressure{"Mean indicated pressure from the area of the diagram",
                                 "Среднее индикаторное давление по площади диаграммы"};
-constexpr Caption kRunPip{"Theoretical mean indicated pressure of the run",
-                          "Теоретическое среднее индикаторное давление расчёта"};
+// After the meaning of Pip: "theoretical mean indicated pressure of the run".
+constexpr Caption kOfTheRun{" of the run", " расчёта"};
 constexpr Caption kDifference{"Difference", "Расхождение"};
-constexpr Caption kMPa{"MPa", "МПа"};
 constexpr Caption kNoDiagram{"The diagram cannot be drawn: ", "Диаграмма не может быть построена: "};
 constexpr Caption kCheck{"Design check", "Проверка по типичным значениям"};
 constexpr Caption kCheckIntro{
@@ -360,11 +361,14 @@ private:
                                     "<td>%3</td></tr>\n")
                          .arg(what, value, unit);
         };
-        row(text(kLoopPressure), fixed(d.meanIndicatedPressure, 4), text(kMPa));
-        row(text(kRunPip) + QStringLiteral(", p′<sub>i</sub>"), fixed(d.Pip, 4), text(kMPa));
-        if (d.Pip != 0)
-            row(text(kDifference), fixed(100 * (d.meanIndicatedPressure / d.Pip - 1), 2),
-                QStringLiteral("%"));
+        const QString mpa = Utf8(std::string(calc::UnitText(calc::Unit::MPa, m_parts.language)));
+        const calc::QuantityId pip = calc::QuantityId::Pip;
+        row(text(kLoopPressure), fixed(d.meanIndicatedPressure, 4), mpa);
+        row(Capitalised(std::string(calc::MeaningOf(pip, m_parts.language))) + text(kOfTheRun) +
+                QStringLiteral(", ") + MarkupToHtml(calc::SymbolOf(pip, m_parts.language)),
+            fixed(d.Pip, 4), mpa);
+        if (const auto difference = d.loopDifferencePercent())
+            row(text(kDifference), fixed(*difference, 2), QStringLiteral("%"));
         tableEnd();
     }
 

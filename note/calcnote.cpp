@@ -11,7 +11,7 @@ namespace tervox::note {
 
 namespace {
 
-using Id = NoteQuantityId;
+using Id = QuantityId;
 
 // More digits than this for the numbers put into a formula would no longer read as
 // a hand calculation.
@@ -111,18 +111,23 @@ std::string EstimateFailureText(const calc::CombustionEstimate& e, text::Languag
 
 // The Russian of CombustionEstimate::rangeNote.
 std::string EstimateRangeNoteRu(const calc::CombustionEstimate& e) {
-    const auto degrees = [](long double t) { return text::FixedText(t, 0, ".") + " °C"; };
+    const std::string celsius(UnitText(Unit::DegreeC, text::Language::Russian));
+    const auto degrees = [&](long double t) { return text::FixedText(t, 0, ".") + " " + celsius; };
+    const auto range = [&](long double low, long double high) {
+        return text::FixedText(low, 0, ".") + "…" + degrees(high);
+    };
     std::string note;
     if (!e.tzInRange)
-        note += "tz = " + degrees(e.tz) +
-                " лежит вне интервала 1501…2800 °C, для которого даны теплоёмкости продуктов "
-                "сгорания; оценка получена экстраполяцией.";
+        note += "tz = " + degrees(e.tz) + " лежит вне интервала " +
+                range(calc::kHotSetLow, calc::kHotSetHigh) +
+                ", для которого даны теплоёмкости продуктов сгорания; оценка получена "
+                "экстраполяцией.";
     if (!e.tcInRange) {
         if (!note.empty())
             note += ' ';
-        note += "tc = " + degrees(e.tc) +
-                " лежит вне интервала 0…1500 °C, для которого даны теплоёмкости свежего заряда "
-                "и остаточных газов.";
+        note += "tc = " + degrees(e.tc) + " лежит вне интервала " +
+                range(calc::kCoolSetLow, calc::kCoolSetHigh) +
+                ", для которого даны теплоёмкости свежего заряда и остаточных газов.";
     }
     return note;
 }

@@ -55,7 +55,7 @@ std::string RangeText(const DesignCheckRow& row, const UsualRange& range, text::
 std::vector<DesignCheckRow> DesignCheck(const calc::CompletedRun& run, text::Language language,
                                         std::string_view decimalSeparator) {
     const NoteValues values = ValuesOfRun(run);
-    const long double p0 = values[static_cast<std::size_t>(NoteQuantityId::Poe)];
+    const long double p0 = values[static_cast<std::size_t>(QuantityId::Poe)];
     std::vector<DesignCheckRow> rows;
     for (const CheckedQuantity& q : kCheckedQuantities) {
         const UsualRange* range = RangeOf(q.key, run.type);

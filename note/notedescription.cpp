@@ -6,7 +6,7 @@ namespace tervox::note {
 
 namespace {
 
-using Id = NoteQuantityId;
+using Id = QuantityId;
 using F = NoteFormula;
 
 F Q(Id id) {

@@ -15,7 +15,7 @@ namespace tervox::note {
 // A quantity of the note and its formula; no formula for a quantity that is given
 // (a fuel constant, the entered state at the end of combustion).
 struct NoteRowDescription {
-    NoteQuantityId id;
+    QuantityId id;
     NoteFormula formula;
 };
 

@@ -10,7 +10,7 @@ namespace tervox::note {
 struct NoteFormula::Node {
     enum class Op { Quantity, Number, Constant, Add, Sub, Mul, Div, Pow, Sqrt };
     Op op = Op::Number;
-    NoteQuantityId id{};
+    QuantityId id{};
     long double value = 0;
     std::string markup;    // Constant
     bool compound = false; // Constant
@@ -101,7 +101,7 @@ std::string_view OperatorText(Op op) {
 // How a leaf is written: a symbol, or a number.
 struct LeafWriter {
     virtual ~LeafWriter() = default;
-    virtual Piece quantity(NoteQuantityId id) const = 0;
+    virtual Piece quantity(QuantityId id) const = 0;
     std::string_view separator;
 };
 
@@ -134,16 +134,16 @@ Piece Render(const Node& n, const LeafWriter& leaves) {
 
 struct SymbolWriter final : LeafWriter {
     text::Language language = text::Language::English;
-    Piece quantity(NoteQuantityId id) const override {
+    Piece quantity(QuantityId id) const override {
         return {std::string(SymbolOf(id, language)), Op::Quantity,
-                InfoOf(id).compound ? Shape::Sum : Shape::Atom, false};
+                calc::QuantityInfo(id).compound ? Shape::Sum : Shape::Atom, false};
     }
 };
 
 struct ValueWriter final : LeafWriter {
     const NoteValues* values = nullptr;
     int digits = text::kReadingDigits;
-    Piece quantity(NoteQuantityId id) const override {
+    Piece quantity(QuantityId id) const override {
         const long double v = (*values)[static_cast<std::size_t>(id)];
         const std::string text = ShownValueText(id, v, digits, separator);
         return {text, Op::Quantity,
@@ -152,7 +152,7 @@ struct ValueWriter final : LeafWriter {
     }
 };
 
-long double ShownValue(NoteQuantityId id, long double value, int digits) {
+long double ShownValue(QuantityId id, long double value, int digits) {
     return ShownExactly(id) ? value : text::ReadingValue(value, digits, ".").shown;
 }
 
@@ -198,7 +198,7 @@ template <typename Number, typename Leaf> Number Evaluate(const Node& n, const L
     }
 }
 
-void Operands(const Node& n, std::vector<NoteQuantityId>& out) {
+void Operands(const Node& n, std::vector<QuantityId>& out) {
     if (n.op == Op::Quantity)
         out.push_back(n.id);
     if (n.left)
@@ -209,7 +209,7 @@ void Operands(const Node& n, std::vector<NoteQuantityId>& out) {
 
 } // namespace
 
-NoteFormula NoteFormula::Of(NoteQuantityId id) {
+NoteFormula NoteFormula::Of(QuantityId id) {
     auto n = std::make_shared<Node>();
     n->op = Op::Quantity;
     n->id = id;
@@ -292,20 +292,20 @@ calc::Ext NoteFormula::exact(const NoteValues& values) const {
     });
 }
 
-std::vector<NoteQuantityId> NoteFormula::operands() const {
-    std::vector<NoteQuantityId> out;
+std::vector<QuantityId> NoteFormula::operands() const {
+    std::vector<QuantityId> out;
     if (m_node)
         Operands(*m_node, out);
     return out;
 }
 
-bool ShownExactly(NoteQuantityId id) {
-    using Id = NoteQuantityId;
+bool ShownExactly(QuantityId id) {
+    using Id = QuantityId;
     return static_cast<std::size_t>(id) < calc::kFieldCount || id == Id::gc || id == Id::gh ||
            id == Id::Hu || id == Id::Lo || id == Id::l0;
 }
 
-std::string ShownValueText(NoteQuantityId id, long double value, int digits,
+std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator) {
     return ShownExactly(id) ? text::ConstantText(value, decimalSeparator).text
                             : text::ReadingValue(value, digits, decimalSeparator).text;

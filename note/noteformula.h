@@ -12,7 +12,7 @@
 
 namespace tervox::note {
 
-// The values of a run's quantities, by NoteQuantityId.
+// The values of a run's quantities, by QuantityId.
 using NoteValues = std::array<long double, kNoteQuantityCount>;
 
 // A formula of the note over quantities and constants, built with C++'s own
@@ -24,7 +24,7 @@ public:
     NoteFormula() = default; // no formula: the quantity is given, not computed
 
     // The quantity of that id.
-    static NoteFormula Of(NoteQuantityId id);
+    static NoteFormula Of(QuantityId id);
     // A number the core writes as a literal: shown with all its digits (0,5; 287;
     // 0,002638) and the decimal separator of the note.
     static NoteFormula Number(long double value);
@@ -58,7 +58,7 @@ public:
     // run would.
     calc::Ext exact(const NoteValues& values) const;
     // The quantities the formula names, left to right, each as often as it is named.
-    std::vector<NoteQuantityId> operands() const;
+    std::vector<QuantityId> operands() const;
 
     struct Node;
 
@@ -69,11 +69,11 @@ private:
 
 // Whether the note shows a quantity with all its digits (an input or a fuel constant,
 // as the user or the textbook gives it) rather than rounded for reading.
-bool ShownExactly(NoteQuantityId id);
+bool ShownExactly(QuantityId id);
 
 // The text the note shows for a quantity's value: exact for ShownExactly, otherwise
 // rounded to `digits` significant digits.
-std::string ShownValueText(NoteQuantityId id, long double value, int digits,
+std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator);
 
 } // namespace tervox::note

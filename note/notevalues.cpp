@@ -9,7 +9,7 @@ namespace tervox::note {
 
 namespace {
 
-using Id = NoteQuantityId;
+using Id = QuantityId;
 
 void Set(NoteValues& v, Id id, long double value) {
     v[static_cast<std::size_t>(id)] = value;

@@ -37,25 +37,25 @@ struct UsualRange {
 // lambda, phi_i, K, and the assumed Tr and Cp beside the run's check values of them).
 struct CheckedQuantity {
     std::string_view key;
-    NoteQuantityId id;
+    QuantityId id;
 };
 // clang-format off
 inline constexpr std::array<CheckedQuantity, 29> kCheckedQuantities = {{
-    {"eps", NoteQuantityId::StSzhatia},   {"alpha", NoteQuantityId::Izbytokvoz},
-    {"Pa", NoteQuantityId::Pa},           {"Pr", NoteQuantityId::Pr},
-    {"gamma_r", NoteQuantityId::gamma_r}, {"Ta", NoteQuantityId::Ta},
-    {"nv", NoteQuantityId::nv},           {"n1", NoteQuantityId::nodin},
-    {"Pc", NoteQuantityId::Pc},           {"Tc", NoteQuantityId::Tc},
-    {"Tz", NoteQuantityId::tzet},         {"Pz", NoteQuantityId::Pzet},
-    {"lambda", NoteQuantityId::lambd},    {"Pb", NoteQuantityId::Pb},
-    {"Tb", NoteQuantityId::Tb},           {"Tr", NoteQuantityId::totrab},
-    {"Tr_check", NoteQuantityId::Tr_check}, {"Pi", NoteQuantityId::Pi},
-    {"eta_i", NoteQuantityId::eta_i},     {"gi", NoteQuantityId::gi},
-    {"Pm", NoteQuantityId::Pm},           {"eta_m", NoteQuantityId::eta_m},
-    {"Pe", NoteQuantityId::Pe},           {"eta_e", NoteQuantityId::eta_e},
-    {"ge", NoteQuantityId::ge},           {"Cp", NoteQuantityId::skpor},
-    {"Cp_real", NoteQuantityId::Cp_real}, {"K", NoteQuantityId::k_tk},
-    {"phi_i", NoteQuantityId::phii},
+    {"eps", QuantityId::StSzhatia},   {"alpha", QuantityId::Izbytokvoz},
+    {"Pa", QuantityId::Pa},           {"Pr", QuantityId::Pr},
+    {"gamma_r", QuantityId::gamma_r}, {"Ta", QuantityId::Ta},
+    {"nv", QuantityId::nv},           {"n1", QuantityId::nodin},
+    {"Pc", QuantityId::Pc},           {"Tc", QuantityId::Tc},
+    {"Tz", QuantityId::tzet},         {"Pz", QuantityId::Pzet},
+    {"lambda", QuantityId::lambd},    {"Pb", QuantityId::Pb},
+    {"Tb", QuantityId::Tb},           {"Tr", QuantityId::totrab},
+    {"Tr_check", QuantityId::Tr_check}, {"Pi", QuantityId::Pi},
+    {"eta_i", QuantityId::eta_i},     {"gi", QuantityId::gi},
+    {"Pm", QuantityId::Pm},           {"eta_m", QuantityId::eta_m},
+    {"Pe", QuantityId::Pe},           {"eta_e", QuantityId::eta_e},
+    {"ge", QuantityId::ge},           {"Cp", QuantityId::skpor},
+    {"Cp_real", QuantityId::Cp_real}, {"K", QuantityId::k_tk},
+    {"phi_i", QuantityId::phii},
 }};
 // clang-format on
 

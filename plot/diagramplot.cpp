@@ -2,6 +2,7 @@
 
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
+#include "plot/quantitylabels.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -177,7 +178,10 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         p.setFont(italic);
         p.setPen(kInk);
         const QString vh =
-            tr("Vh = %1 l").arg(PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator));
+            QStringLiteral("%1 = %2 %3")
+                .arg(LabelOf(calc::QuantityId::Vh).symbol,
+                     PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator),
+                     UnitName(calc::Unit::CubicDecimetre));
         const double w = fm.horizontalAdvance(vh) + 10 * u;
         p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
         p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
@@ -235,8 +239,10 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     Arrowhead(p, pTip, QPointF(0, -1), 9 * u);
     Arrowhead(p, vTip, QPointF(1, 0), 9 * u);
     p.drawText(QPointF(pTip.x() + 8 * u, pTip.y() + fm.ascent() / 2),
-               m_logarithmic ? tr("p, MPa (log)") : tr("p, MPa"));
-    p.drawText(QPointF(vTip.x() + 4 * u, vTip.y() + fm.ascent() / 2 - 1 * u), tr("V, l"));
+               m_logarithmic ? tr("p, %1 (log)").arg(UnitName(calc::Unit::MPa))
+                             : QStringLiteral("p, %1").arg(UnitName(calc::Unit::MPa)));
+    p.drawText(QPointF(vTip.x() + 4 * u, vTip.y() + fm.ascent() / 2 - 1 * u),
+               QStringLiteral("V, %1").arg(UnitName(calc::Unit::CubicDecimetre)));
 
     // Ambient pressure, for reference.
     if (m_diagram.P0 > 0 && m_diagram.P0 > pr.low && m_diagram.P0 < pr.high) {
@@ -365,11 +371,13 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     // The loop's own mean pressure beside the run's.
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
-    QString footer = tr("Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa")
-                         .arg(PlotNumber(loop, 4, m_separator), PlotNumber(pip, 4, m_separator));
-    if (pip != 0)
-        footer +=
-            tr("    difference: %1 %").arg(PlotNumber(100 * (loop / pip - 1), 2, m_separator));
+    const QString mpa = UnitName(calc::Unit::MPa);
+    QString footer = tr("Mean pressure of the loop: %1 %2    %3 of the run: %4 %2")
+                         .arg(PlotNumber(loop, 4, m_separator), mpa,
+                              LabelOf(calc::QuantityId::Pip).symbol, PlotNumber(pip, 4, m_separator));
+    if (const auto difference = m_diagram.loopDifferencePercent())
+        footer += tr("    difference: %1 %")
+                      .arg(PlotNumber(static_cast<double>(*difference), 2, m_separator));
     p.drawText(QRectF(plot.left(), area.bottom() - fm.height() - 6 * u, area.width(), fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, footer);
     p.restore();

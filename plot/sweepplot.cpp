@@ -1,6 +1,6 @@
 #include "plot/sweepplot.h"
 
-#include "plot/inputlabels.h"
+#include "plot/quantitylabels.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 
@@ -52,16 +52,7 @@ template <typename Range> Range Around(double low, double high, double margin) {
 }
 
 QString Title(std::size_t q) {
-    switch (q) {
-    case 0:
-        return SweepPlot::tr("Pe, MPa – mean effective pressure");
-    case 1:
-        return SweepPlot::tr("ηe (eta_e) – effective efficiency");
-    case 2:
-        return SweepPlot::tr("ge, g/(kW·h) – specific fuel consumption");
-    default:
-        return SweepPlot::tr("D, mm – cylinder bore");
-    }
+    return QuantityTitle(study::kSweepQuantities[q].id);
 }
 
 void Cross(QPainter& p, QPointF at, double r) {

@@ -1,6 +1,6 @@
 #include "plot/tornadoplot.h"
 
-#include "plot/inputlabels.h"
+#include "plot/quantitylabels.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 
@@ -38,17 +38,13 @@ constexpr double kMaxPitch = 24;
 constexpr double kBarShare = 0.62;
 constexpr double kInnerShare = 0.5;
 
+// "pe – mean effective pressure, 0.748 MPa": the quantity and its base value.
 QString Title(std::size_t q, const QString& base) {
-    switch (q) {
-    case 0:
-        return TornadoPlot::tr("Pe – mean effective pressure, %1 MPa").arg(base);
-    case 1:
-        return TornadoPlot::tr("ηe – effective efficiency, %1").arg(base);
-    case 2:
-        return TornadoPlot::tr("ge – specific fuel consumption, %1 g/(kW·h)").arg(base);
-    default:
-        return TornadoPlot::tr("D – cylinder bore, %1 mm").arg(base);
-    }
+    const QuantityLabel l = LabelOf(study::kSweepQuantities[q].id);
+    QString value = base;
+    if (!l.unit.isEmpty())
+        value += QStringLiteral(" ") + l.unit;
+    return QStringLiteral("%1 \u2013 %2, %3").arg(l.symbol, l.meaning, value);
 }
 
 void Cross(QPainter& p, QPointF at, double r) {
@@ -165,7 +161,7 @@ TornadoPanel TornadoPlot::panel(const QRectF& area, std::size_t q) const {
     const QFontMetricsF bold(font(area, 11, true));
     double symbolWidth = 0, meaningWidth = 0;
     for (const Entry& e : entries) {
-        const SweepInputLabel label = InputLabel(e.field);
+        const QuantityLabel label = InputLabel(e.field);
         symbolWidth = std::max(symbolWidth, bold.horizontalAdvance(label.symbol));
         meaningWidth = std::max(meaningWidth, fm.horizontalAdvance(label.meaning));
     }
@@ -347,7 +343,7 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
     }
 
     for (const TornadoRow& row : layout.rows) {
-        const SweepInputLabel label = InputLabel(row.field);
+        const QuantityLabel label = InputLabel(row.field);
         const double cy = row.band.center().y();
         // The label: the symbol, then the meaning, cut to the column.
         p.setPen(kInk);
@@ -449,7 +445,7 @@ void TornadoPlot::paintFooter(QPainter& p, const QRectF& area) const {
     QStringList notMoved;
     for (const study::SensitivityInput& in : m_sensitivity.inputs)
         if (!in.moved()) {
-            const SweepInputLabel label = InputLabel(in.field);
+            const QuantityLabel label = InputLabel(in.field);
             notMoved << QStringLiteral("%1 (%2)").arg(label.symbol, label.meaning);
         }
     if (!notMoved.isEmpty()) {

@@ -1,6 +1,6 @@
 // The sensitivity as a table of cells (for CSV, JSON and workbooks) and as text for
 // a person to read.
-#include "calc/quantitylabels.h"
+#include "calc/quantities.h"
 #include "study/sensitivity.h"
 #include "text/textcolumns.h"
 
@@ -46,9 +46,12 @@ std::string Readable(long double v, int digits, std::string_view separator, bool
     return out;
 }
 
+// The tables are written in English, as tervox-calc speaks.
+constexpr text::Language kTableLanguage = text::Language::English;
+
 std::string InputName(calc::FieldId field) {
-    const calc::InputField& f = InputFieldOf(field);
-    return std::string(f.name) + " (" + std::string(f.symbol) + ")";
+    return std::string(InputFieldOf(field).name) + " (" +
+           calc::PlainSymbol(calc::QuantityOf(field), kTableLanguage) + ")";
 }
 
 } // namespace
@@ -67,8 +70,8 @@ std::vector<SensitivityRow> SensitivityTable(const Sensitivity& s) {
             row[1] = Text(kSweepQuantities[q].unit);
             row[2] = Number(static_cast<long double>(k + 1));
             row[3] = Text(field.name);
-            row[4] = Text(field.symbol);
-            row[5] = Text(field.unit);
+            row[4] = Text(calc::PlainSymbol(calc::QuantityOf(e.field), kTableLanguage));
+            row[5] = Text(calc::UnitOf(calc::QuantityOf(e.field), kTableLanguage));
             row[6] = Number(in.base);
             if (in.moved()) {
                 row[7] = Number(in.values[0]);
@@ -97,11 +100,10 @@ std::string SensitivityText(const Sensitivity& s, std::string_view sep) {
                       " run: each input moved down and up by " + Readable(s.percent, 6, sep) +
                       " % of its value (DeltT by 1 K), the others as given.\n";
     for (std::size_t q = 0; q < kSweepQuantityCount; ++q) {
-        const calc::QuantityLabel& label = calc::QuantityLabelOf(kSweepQuantities[q].name);
-        const std::string symbol(label.symbol);
+        const std::string symbol = calc::PlainSymbol(kSweepQuantities[q].id, kTableLanguage);
         out += "\n" + symbol + " = " + Readable(s.base[q], 6, sep);
-        if (!label.unit.empty())
-            out += " " + std::string(label.unit);
+        if (!kSweepQuantities[q].unit.empty())
+            out += " " + std::string(kSweepQuantities[q].unit);
         out += ", inputs by the size of their effect:\n";
         std::vector<std::vector<std::string>> lines{{"", "input", "low", "high",
                                                      "Δ" + symbol + " low", "Δ" + symbol + " high",

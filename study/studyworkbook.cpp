@@ -1,7 +1,7 @@
 #include "study/studyworkbook.h"
 
 #include "calc/inputfields.h"
-#include "calc/quantitylabels.h"
+#include "calc/quantities.h"
 #include "text/programname.h"
 #include "text/textforms.h"
 #include "text/utf8text.h"
@@ -17,6 +17,9 @@
 namespace tervox::study {
 
 namespace {
+
+// The sheets' heads and the inputs sheet are in English, as tervox-calc speaks.
+constexpr text::Language kSheetLanguage = text::Language::English;
 
 static_assert(kMaxSheetRows == LXW_ROW_MAX - 1);
 // A cell holds at most this many characters.
@@ -223,9 +226,10 @@ public:
             const auto i = static_cast<std::size_t>(f.id);
             nextRow();
             text(0, f.name);
-            text(1, f.symbol);
-            text(2, f.unit);
-            text(3, f.meaning);
+            const calc::QuantityId q = calc::QuantityOf(f.id);
+            text(1, calc::PlainSymbol(q, kSheetLanguage));
+            text(2, calc::UnitOf(q, kSheetLanguage));
+            text(3, calc::MeaningOf(q, kSheetLanguage));
             number(4, in.values[i]);
             text(5, in.texts[i]);
             text(6, in.swept[i].empty() ? "fixed" : in.swept[i]);
@@ -283,20 +287,21 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
-Column InputColumn(calc::FieldId id) {
-    const calc::InputField& f = calc::InputFieldOf(id);
-    return Column(std::string(f.name), std::string(f.symbol), std::string(f.unit));
+Column QuantityColumn(calc::QuantityId id) {
+    return Column(std::string(calc::QuantityInfo(id).key), calc::PlainSymbol(id, kSheetLanguage),
+                  std::string(calc::UnitOf(id, kSheetLanguage)));
 }
 
+// A column of the results under its shared name; every name of
+// calc::QuantityColumns() is a quantity's key.
 Column QuantityColumn(std::string_view name) {
-    const calc::QuantityLabel& label = calc::QuantityLabelOf(name);
-    return Column(std::string(name), std::string(label.symbol), std::string(label.unit));
+    return QuantityColumn(calc::QuantityOfKey(name).value());
 }
 
 std::vector<Column> ResultColumns() {
     std::vector<Column> columns{Column("engine")};
     for (const calc::InputField& f : calc::kInputFields)
-        columns.push_back(InputColumn(f.id));
+        columns.push_back(QuantityColumn(calc::QuantityOf(f.id)));
     for (const calc::QuantityColumn& q : calc::QuantityColumns())
         columns.push_back(QuantityColumn(q.name));
     columns.emplace_back("status", "", "", 40);
@@ -359,9 +364,9 @@ bool StudyWorkbook::close() {
 }
 
 std::string WriteSweepStudyWorkbook(const study::SweepStudy& study, const std::string& path) {
-    std::vector<Column> columns{InputColumn(study.field)};
+    std::vector<Column> columns{QuantityColumn(calc::QuantityOf(study.field))};
     for (const study::SweepQuantity& q : study::kSweepQuantities)
-        columns.push_back(QuantityColumn(q.name));
+        columns.push_back(QuantityColumn(q.id));
     columns.emplace_back("status", "", "", 40);
     TableBook t(path, "study", columns, study.points.size());
     {

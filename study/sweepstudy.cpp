@@ -2,7 +2,7 @@
 
 #include "calc/inputfields.h"
 #include "calc/parsereal.h"
-#include "calc/quantitylabels.h"
+#include "calc/quantities.h"
 #include "calc/resultrow.h"
 #include "study/sweep.h"
 #include "text/textforms.h"
@@ -12,11 +12,19 @@
 
 namespace tervox::study {
 
+namespace {
+
+SweepQuantity Followed(calc::QuantityId id, int entry) {
+    return {entry, id, calc::QuantityInfo(id).key, calc::UnitOf(id, text::Language::English)};
+}
+
+} // namespace
+
 const std::array<SweepQuantity, kSweepQuantityCount> kSweepQuantities = {{
-    {calc::entry::Pe, "Pe", calc::QuantityLabelOf("Pe").unit},
-    {calc::entry::eta_e, "eta_e", calc::QuantityLabelOf("eta_e").unit},
-    {calc::entry::ge, "ge", calc::QuantityLabelOf("ge").unit},
-    {calc::entry::D, "D", calc::QuantityLabelOf("D").unit},
+    Followed(calc::QuantityId::Pe, calc::entry::Pe),
+    Followed(calc::QuantityId::eta_e, calc::entry::eta_e),
+    Followed(calc::QuantityId::ge, calc::entry::ge),
+    Followed(calc::QuantityId::D, calc::entry::D),
 }};
 
 namespace {

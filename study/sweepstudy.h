@@ -5,6 +5,7 @@
 #include "calc/inputfields.h"
 #include "calc/indicatordiagram.h"
 #include "calc/inputtexts.h"
+#include "calc/quantities.h"
 #include "text/regionalsettings.h"
 
 #include <array>
@@ -19,8 +20,9 @@ namespace tervox::study {
 // The four figures a design study follows, in this order.
 struct SweepQuantity {
     int entry;             // its entry number in a run's results
+    calc::QuantityId id;   // its symbol, meaning and unit
     std::string_view name; // its shared name, as tervox-calc's tables write it
-    std::string_view unit; // empty for none
+    std::string_view unit; // in English, as the tables write it; empty for none
 };
 inline constexpr std::size_t kSweepQuantityCount = 4;
 extern const std::array<SweepQuantity, kSweepQuantityCount> kSweepQuantities;

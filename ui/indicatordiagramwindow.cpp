@@ -2,6 +2,7 @@
 
 #include "document/calcnotedocument.h"
 #include "plot/diagramexport.h"
+#include "plot/quantitylabels.h"
 #include "ui/applicationtitle.h"
 #include "ui/diagramview.h"
 #include "ui/messagepresenter.h"
@@ -74,14 +75,16 @@ void IndicatorDiagramWindow::buildControls() {
     connect(m_logAxes, &QCheckBox::toggled, this, &IndicatorDiagramWindow::setLogarithmic);
     column->addWidget(m_logAxes);
 
-    auto* mean = new QGroupBox(tr("Mean indicated pressure"), side);
+    auto* mean = new QGroupBox(tr("Diagram against the run"), side);
     auto* meanGrid = new QGridLayout(mean);
     m_loopPressure = Value(mean, "LoopPressure");
     m_runPip = Value(mean, "RunPip");
     m_difference = Value(mean, "PressureDifference");
-    meanGrid->addWidget(new QLabel(tr("Loop of the diagram, MPa"), mean), 0, 0);
+    meanGrid->addWidget(new QLabel(tr("Loop of the diagram, %1").arg(plot::UnitName(calc::Unit::MPa)), mean), 0, 0);
     meanGrid->addWidget(m_loopPressure, 0, 1);
-    meanGrid->addWidget(new QLabel(tr("Pip of the run, MPa"), mean), 1, 0);
+    meanGrid->addWidget(new QLabel(tr("%1 of the run, %2")
+                                            .arg(plot::LabelOf(calc::QuantityId::Pip).symbol,
+                                                 plot::UnitName(calc::Unit::MPa)), mean), 1, 0);
     meanGrid->addWidget(m_runPip, 1, 1);
     meanGrid->addWidget(new QLabel(tr("Difference, %"), mean), 2, 0);
     meanGrid->addWidget(m_difference, 2, 1);
@@ -97,11 +100,11 @@ void IndicatorDiagramWindow::buildControls() {
     m_estimateTz = Value(combustion, "EstimateTz");
     m_estimatePz = Value(combustion, "EstimatePz");
     m_estimateRho = Value(combustion, "EstimateRho");
-    m_rhoCaption = new QLabel(tr("ρ (ro)"), combustion);
-    grid->addWidget(new QLabel(tr("Tz, K"), combustion), 1, 0);
+    m_rhoCaption = new QLabel(plot::SymbolAndUnit(calc::QuantityId::roh), combustion);
+    grid->addWidget(new QLabel(plot::SymbolAndUnit(calc::QuantityId::tzet), combustion), 1, 0);
     grid->addWidget(m_enteredTz, 1, 1);
     grid->addWidget(m_estimateTz, 1, 2);
-    grid->addWidget(new QLabel(tr("Pz, MPa"), combustion), 2, 0);
+    grid->addWidget(new QLabel(plot::SymbolAndUnit(calc::QuantityId::Pzet), combustion), 2, 0);
     grid->addWidget(m_enteredPz, 2, 1);
     grid->addWidget(m_estimatePz, 2, 2);
     grid->addWidget(m_rhoCaption, 3, 0);
@@ -216,9 +219,8 @@ void IndicatorDiagramWindow::refresh() {
     if (m_diagram.ok()) {
         m_loopPressure->setText(fixed(m_diagram.meanIndicatedPressure, 4));
         m_runPip->setText(fixed(m_diagram.Pip, 4));
-        m_difference->setText(m_diagram.Pip != 0
-                                  ? fixed(100 * (m_diagram.meanIndicatedPressure / m_diagram.Pip - 1), 2)
-                                  : QString());
+        const auto difference = m_diagram.loopDifferencePercent();
+        m_difference->setText(difference ? fixed(*difference, 2) : QString());
     } else {
         m_loopPressure->setText(QStringLiteral("\u2013"));
         m_runPip->setText(m_run ? fixed(m_diagram.Pip, 4) : QStringLiteral("\u2013"));
@@ -242,9 +244,10 @@ void IndicatorDiagramWindow::refresh() {
         m_estimateTz->setText(fixed(m_estimate.Tz, 1));
         m_estimatePz->setText(fixed(m_estimate.Pz, 4));
         m_estimateRho->setText(m_estimate.rho ? fixed(*m_estimate.rho, 4) : QString());
-        QString note = tr("tz = %1 °C from the combustion equation with mean "
+        const plot::QuantityLabel tz = plot::LabelOf(calc::QuantityId::est_tz);
+        QString note = tr("%1 = %2 %3 from the combustion equation with mean "
                           "molar heat capacities.")
-                           .arg(fixed(m_estimate.tz, 0));
+                           .arg(tz.symbol, fixed(m_estimate.tz, 0), tz.unit);
         if (const std::string range = m_estimate.rangeNote(); !range.empty())
             note += QLatin1Char(' ') + QString::fromStdString(range);
         if (diesel)
@@ -278,9 +281,14 @@ void IndicatorDiagramWindow::copyEstimate() {
             pz = QString::fromStdString(value);
     }
     m_estimateReceiver(tz, pz);
-    m_status->setText(tr("Tz = %1 K and Pz = %2 MPa are in the calculator's fields. "
+    const auto valueOf = [](calc::QuantityId id, const QString& value) {
+        const plot::QuantityLabel l = plot::LabelOf(id);
+        return QStringLiteral("%1 = %2 %3").arg(l.symbol, value, l.unit);
+    };
+    m_status->setText(tr("%1 and %2 are in the calculator's fields. "
                          "Press the calculate button to run with them.")
-                          .arg(tz, pz));
+                          .arg(valueOf(calc::QuantityId::tzet, tz),
+                               valueOf(calc::QuantityId::Pzet, pz)));
 }
 
 QString IndicatorDiagramWindow::exportTo(const QString& path) {

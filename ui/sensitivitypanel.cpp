@@ -1,6 +1,6 @@
 #include "ui/sensitivitypanel.h"
 
-#include "plot/inputlabels.h"
+#include "plot/quantitylabels.h"
 #include "plot/tornadoexport.h"
 #include "plot/tornadoplot.h"
 #include "ui/plotview.h"

@@ -1,6 +1,6 @@
 #include "ui/sweeppanel.h"
 
-#include "plot/inputlabels.h"
+#include "plot/quantitylabels.h"
 #include "plot/sweepexport.h"
 #include "ui/savefiledialog.h"
 #include "ui/studypage.h"

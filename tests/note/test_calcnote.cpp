@@ -29,7 +29,7 @@ namespace {
 using namespace tervox;
 using calc::EngineType;
 using tervox::text::Language;
-using Id = tervox::note::NoteQuantityId;
+using Id = tervox::note::QuantityId;
 
 // A run of the calculator, as a user types it: texts written with a comma, read under
 // the decimal separator given (the defaults and the texts are rewritten with it).
@@ -286,11 +286,12 @@ TEST_P(NoteOfRun, InputsTableHoldsTheTwentySixInputsAsRead) {
         const tervox::note::NoteInput& in = m_note.inputs[i];
         EXPECT_EQ(in.name, field.name);
         EXPECT_FALSE(in.symbol.empty());
-        EXPECT_EQ(in.meaning, field.meaning);
+        const calc::QuantityId q = calc::QuantityOf(field.id);
+        EXPECT_EQ(in.meaning, calc::MeaningOf(q, tervox::text::Language::English));
         EXPECT_EQ(calc::ParseReal(in.valueText, m_separator),
                   (m_run.run.state.input.*field.value).value())
             << in.name;
-        EXPECT_EQ(in.unit, field.unit) << in.name;
+        EXPECT_EQ(in.unit, calc::UnitOf(q, tervox::text::Language::English)) << in.name;
     }
 }
 

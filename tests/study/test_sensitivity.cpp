@@ -2,7 +2,7 @@
 // texts are worked out by hand, each is run on its own through RunCalculation, and
 // the differences must be the table's, bit for bit, in the order of their size.
 #include "calc/inputfields.h"
-#include "calc/quantitylabels.h"
+#include "calc/quantities.h"
 #include "calc/resultrow.h"
 #include "calc/runcalculation.h"
 #include "study/sensitivity.h"
@@ -274,7 +274,7 @@ TEST(Sensitivity, TableHasARowPerQuantityAndInputInRankingOrder) {
         EXPECT_EQ(row[0].text, study::kSweepQuantities[q].name);
         EXPECT_EQ(row[2].number, static_cast<long double>(rank + 1));
         EXPECT_EQ(row[3].text, f.name);
-        EXPECT_EQ(row[4].text, f.symbol);
+        EXPECT_EQ(row[4].text, calc::PlainSymbol(calc::QuantityOf(e.field), text::Language::English));
         EXPECT_EQ(row[9].number, s.base[q]);
         if (e.field == FieldId::Chislocilind) {
             EXPECT_EQ(row[7].kind, Kind::Empty);
@@ -305,15 +305,15 @@ TEST(Sensitivity, TextCarriesTheDecimalSeparatorGiven) {
     }
 }
 
-// Every quantity column of a table has its symbol and unit, and no label is a stray.
-TEST(QuantityLabels, CoverEveryQuantityColumnOnce) {
-    const auto& columns = calc::QuantityColumns();
-    ASSERT_EQ(columns.size(), calc::kQuantityLabels.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        EXPECT_EQ(calc::kQuantityLabels[i].name, columns[i].name);
-        EXPECT_FALSE(calc::kQuantityLabels[i].symbol.empty());
+// Every quantity column of a table is a quantity of the one table, under its key.
+TEST(QuantityColumns, AreQuantitiesOfTheTable) {
+    for (const calc::QuantityColumn& column : calc::QuantityColumns()) {
+        const auto id = calc::QuantityOfKey(column.name);
+        ASSERT_TRUE(id.has_value()) << column.name;
+        EXPECT_EQ(calc::QuantityInfo(*id).key, column.name);
     }
-    EXPECT_EQ(calc::QuantityLabelOf("ge").unit, study::kSweepQuantities[2].unit);
+    EXPECT_EQ(study::kSweepQuantities[2].unit, "g/(kW·h)");
+    EXPECT_EQ(study::kSweepQuantities[2].name, "ge");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // their cells, header, frozen pane, filter and inputs sheet are checked against the
 // rows written.
 #include "calc/inputfields.h"
-#include "calc/quantitylabels.h"
+#include "calc/quantities.h"
 #include "study/sensitivity.h"
 #include "study/sweep.h"
 #include "common/completedrun.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -120,13 +121,17 @@ TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
     EXPECT_EQ(cells.at(CellRef(0, kColumns - 1)).value, "status");
     const auto& quantities = calc::QuantityColumns();
     ASSERT_EQ(1 + calc::kFieldCount + quantities.size() + 1, kColumns);
-    for (std::size_t c = 0; c < quantities.size(); ++c) {
-        const calc::QuantityLabel& label = calc::QuantityLabelOf(quantities[c].name);
-        std::string header = std::string(label.name) + "\n" + std::string(label.symbol);
-        if (!label.unit.empty())
-            header += ", " + std::string(label.unit);
-        EXPECT_EQ(cells.at(CellRef(0, 1 + calc::kFieldCount + c)).value, header);
-    }
+    // Each quantity column under its key, with the symbol and unit of the one table of
+    // quantities: a few written out, so that a change of notation shows here.
+    std::map<std::string, std::string> headers;
+    for (std::size_t c = 0; c < quantities.size(); ++c)
+        headers[std::string(quantities[c].name)] = cells.at(CellRef(0, 1 + calc::kFieldCount + c)).value;
+    EXPECT_EQ(headers.at("Pip"), "Pip\np′i, MPa");
+    EXPECT_EQ(headers.at("r_CO2"), "r_CO2\nrCO₂");
+    EXPECT_EQ(headers.at("Gt"), "Gt\nGf, kg/h");
+    EXPECT_EQ(headers.at("Vh"), "Vh\nVh, dm³");
+    EXPECT_EQ(headers.at("Cp_real"), "Cp_real\nCp*, m/s");
+    EXPECT_EQ(headers.at("gamma_r"), "gamma_r\nγr");
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const calc::ResultRow& row = rows[r];
@@ -169,12 +174,15 @@ TEST_F(Workbook, InputsSheetListsTheInputsTheStudyAndTheProgramsVersion) {
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
         const calc::InputField& f = calc::kInputFields[i];
         EXPECT_EQ(cells.at(CellRef(i + 1, 0)).value, f.name);
-        EXPECT_EQ(cells.at(CellRef(i + 1, 1)).value, f.symbol);
+        EXPECT_EQ(cells.at(CellRef(i + 1, 1)).value,
+                  calc::PlainSymbol(calc::QuantityOf(f.id), tervox::text::Language::English));
         ExpectNumberCell(cells, CellRef(i + 1, 4), *in.values[i], true);
         EXPECT_EQ(cells.at(CellRef(i + 1, 5)).value, in.texts[i]);
         EXPECT_EQ(cells.at(CellRef(i + 1, 6)).value, i == 4 ? "swept: 14:18:1" : "fixed");
     }
     EXPECT_EQ(cells.at("C3").value, "min⁻¹");
+    EXPECT_EQ(cells.at("B8").value, "p0");
+    EXPECT_EQ(cells.at("D14").value, "coefficient of the residual-gas term");
     // After a blank line: the engine, the program and the facts given.
     const std::size_t facts = calc::kFieldCount + 2;
     EXPECT_EQ(cells.at(CellRef(facts, 0)).value, "engine");
@@ -315,7 +323,7 @@ TEST_F(Workbook, SweepPageStudyHasItsInputAndTheFourFigures) {
     ASSERT_EQ(tervox::study::WriteSweepStudyWorkbook(study, file), "");
     const auto cells = SheetCells(part(file, "xl/worksheets/sheet1.xml"));
     EXPECT_EQ(cells.at("A1").value, "StSzhatia\nε");
-    EXPECT_EQ(cells.at("B1").value, "Pe\nPe, MPa");
+    EXPECT_EQ(cells.at("B1").value, "Pe\npe, MPa");
     EXPECT_EQ(cells.at("C1").value, "eta_e\nηe");
     EXPECT_EQ(cells.at("D1").value, "ge\nge, g/(kW·h)");
     EXPECT_EQ(cells.at("E1").value, "D\nD, mm");

@@ -7,7 +7,7 @@
 #include "common/tervoxtestmain.h"
 
 #include "calc/inputfields.h"
-#include "plot/inputlabels.h"
+#include "plot/quantitylabels.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/translations.h"
@@ -45,7 +45,7 @@ private slots:
     void diagramAndSweepTextsChangeWithTheLanguage();
     void calculationNoteSpeaksTheWindowsLanguage_data();
     void calculationNoteSpeaksTheWindowsLanguage();
-    void everyInputMeaningHasItsRussianText();
+    void plotLabelsSpeakTheLanguageOfTheTranslationInForce();
     void qtsOwnTextsAreRussianUnderRussian();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
@@ -82,7 +82,7 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage_data() {
     QTest::newRow("Russian") << Language::Russian << u"Бензиновый"_s << u"Ост г. х P"_s
                              << u"Дозар. фи1"_s << u"Расширение"_s << u"Число цилиндров"_s
                              << u"Индикаторная диаграмма"_s << u"Расчётная записка…"_s;
-    QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Rechg. φ1"_s
+    QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Chg. φ1"_s
                              << u"Expansion"_s << u"Number of cylinders"_s
                              << u"Indicator diagram"_s << u"Calculation note…"_s;
 }
@@ -214,15 +214,23 @@ void TestTranslations::calculationNoteSpeaksTheWindowsLanguage() {
     QVERIFY(html.contains(u">7,1784</td>"_s));
 }
 
-void TestTranslations::everyInputMeaningHasItsRussianText() {
+void TestTranslations::plotLabelsSpeakTheLanguageOfTheTranslationInForce() {
+    using tervox::calc::FieldId;
     tervox::ui::InstallTranslators(Language::Russian);
+    QCOMPARE(tervox::plot::TranslationLanguage(), Language::Russian);
     for (const tervox::calc::InputField& f : tervox::calc::kInputFields) {
         const QString meaning = tervox::plot::InputLabel(f.id).meaning;
-        QVERIFY2(meaning != QString::fromUtf8(f.meaning.data(), qsizetype(f.meaning.size())),
-                 f.name.data());
         QVERIFY2(!meaning.isEmpty() && meaning.front().script() == QChar::Script_Cyrillic,
                  f.name.data());
     }
+    QCOMPARE(tervox::plot::InputAxisText(FieldId::Chastota),
+             u"n, номинальная частота вращения, мин⁻¹"_s);
+    QCOMPARE(tervox::plot::SymbolAndUnit(tervox::calc::QuantityId::Gt), u"Gт, кг/ч"_s);
+
+    tervox::ui::InstallTranslators(Language::English);
+    QCOMPARE(tervox::plot::TranslationLanguage(), Language::English);
+    QCOMPARE(tervox::plot::InputAxisText(FieldId::Chastota), u"n, rated speed, min⁻¹"_s);
+    QCOMPARE(tervox::plot::SymbolAndUnit(tervox::calc::QuantityId::Gt), u"Gf, kg/h"_s);
 }
 
 void TestTranslations::qtsOwnTextsAreRussianUnderRussian() {

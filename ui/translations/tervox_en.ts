@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>Дозар. фи1</source>
-        <translation>Rechg. φ1</translation>
+        <translation>Chg. φ1</translation>
     </message>
     <message>
         <source>Коэффициент дозарядки фи1</source>
-        <translation>Recharge coefficient φ1</translation>
+        <translation>Additional-charging coefficient φ1</translation>
     </message>
     <message>
         <source>n1</source>

@@ -8,22 +8,6 @@
         <translation>Объёмы и давления диаграммы выходят за пределы, которые можно нарисовать.</translation>
     </message>
     <message>
-        <source>Vh = %1 l</source>
-        <translation>Vh = %1 л</translation>
-    </message>
-    <message>
-        <source>p, MPa (log)</source>
-        <translation>p, МПа (лог.)</translation>
-    </message>
-    <message>
-        <source>p, MPa</source>
-        <translation>p, МПа</translation>
-    </message>
-    <message>
-        <source>V, l</source>
-        <translation>V, л</translation>
-    </message>
-    <message>
         <source>Diesel</source>
         <translation>Дизельный</translation>
     </message>
@@ -56,32 +40,20 @@
         <translation>давление окружающей среды p0</translation>
     </message>
     <message>
-        <source>Mean pressure of the loop: %1 MPa    Pip of the run: %2 MPa</source>
-        <translation>Среднее давление цикла: %1 МПа    Pip расчёта: %2 МПа</translation>
-    </message>
-    <message>
         <source>    difference: %1 %</source>
         <translation>    расхождение: %1 %</translation>
+    </message>
+    <message>
+        <source>p, %1 (log)</source>
+        <translation>p, %1 (лог.)</translation>
+    </message>
+    <message>
+        <source>Mean pressure of the loop: %1 %2    %3 of the run: %4 %2</source>
+        <translation>Среднее давление цикла: %1 %2    %3 расчёта: %4 %2</translation>
     </message>
 </context>
 <context>
     <name>SweepPlot</name>
-    <message>
-        <source>Pe, MPa – mean effective pressure</source>
-        <translation>Pe, МПа – среднее эффективное давление</translation>
-    </message>
-    <message>
-        <source>ηe (eta_e) – effective efficiency</source>
-        <translation>ηe (eta_e) – эффективный КПД</translation>
-    </message>
-    <message>
-        <source>ge, g/(kW·h) – specific fuel consumption</source>
-        <translation>ge, г/(кВт·ч) – удельный расход топлива</translation>
-    </message>
-    <message>
-        <source>D, mm – cylinder bore</source>
-        <translation>D, мм – диаметр цилиндра</translation>
-    </message>
     <message>
         <source>The study has no points.</source>
         <translation>В серии нет точек.</translation>
@@ -141,22 +113,6 @@
 </context>
 <context>
     <name>TornadoPlot</name>
-    <message>
-        <source>Pe – mean effective pressure, %1 MPa</source>
-        <translation>Pe – среднее эффективное давление, %1 МПа</translation>
-    </message>
-    <message>
-        <source>ηe – effective efficiency, %1</source>
-        <translation>ηe – эффективный КПД, %1</translation>
-    </message>
-    <message>
-        <source>ge – specific fuel consumption, %1 g/(kW·h)</source>
-        <translation>ge – удельный расход топлива, %1 г/(кВт·ч)</translation>
-    </message>
-    <message>
-        <source>D – cylinder bore, %1 mm</source>
-        <translation>D – диаметр цилиндра, %1 мм</translation>
-    </message>
     <message>
         <source>Diesel</source>
         <translation>Дизельный</translation>
@@ -219,110 +175,11 @@
     </message>
 </context>
 <context>
-    <name>tervox::plot::InputLabel</name>
+    <name>tervox::plot::QuantityLabel</name>
     <message>
-        <source>number of cylinders</source>
-        <translation>число цилиндров</translation>
-    </message>
-    <message>
-        <source>rated speed</source>
-        <translation>номинальная частота вращения</translation>
-    </message>
-    <message>
-        <source>excess-air coefficient</source>
-        <translation>коэффициент избытка воздуха</translation>
-    </message>
-    <message>
-        <source>rated power</source>
-        <translation>номинальная мощность</translation>
-    </message>
-    <message>
-        <source>compression ratio</source>
-        <translation>степень сжатия</translation>
-    </message>
-    <message>
-        <source>ambient temperature</source>
-        <translation>температура окружающей среды</translation>
-    </message>
-    <message>
-        <source>ambient pressure</source>
-        <translation>давление окружающей среды</translation>
-    </message>
-    <message>
-        <source>residual-gas pressure ratio</source>
-        <translation>отношение давления остаточных газов</translation>
-    </message>
-    <message>
-        <source>residual-gas temperature</source>
-        <translation>температура остаточных газов</translation>
-    </message>
-    <message>
-        <source>heating of the charge</source>
-        <translation>подогрев заряда</translation>
-    </message>
-    <message>
-        <source>intake loss coefficient</source>
-        <translation>коэффициент потерь на впуске</translation>
-    </message>
-    <message>
-        <source>charge speed in the intake</source>
-        <translation>скорость заряда на впуске</translation>
-    </message>
-    <message>
-        <source>residual-gas coefficient</source>
-        <translation>коэффициент остаточных газов</translation>
-    </message>
-    <message>
-        <source>additional-charging coefficient</source>
-        <translation>коэффициент дозарядки</translation>
-    </message>
-    <message>
-        <source>compression exponent</source>
-        <translation>показатель политропы сжатия</translation>
-    </message>
-    <message>
-        <source>heat-use coefficient (no formula uses it)</source>
-        <translation>коэффициент использования теплоты (в формулах не участвует)</translation>
-    </message>
-    <message>
-        <source>expansion exponent</source>
-        <translation>показатель политропы расширения</translation>
-    </message>
-    <message>
-        <source>temperature at the end of combustion</source>
-        <translation>температура конца сгорания</translation>
-    </message>
-    <message>
-        <source>pressure at the end of combustion</source>
-        <translation>давление конца сгорания</translation>
-    </message>
-    <message>
-        <source>pressure-rise ratio</source>
-        <translation>степень повышения давления</translation>
-    </message>
-    <message>
-        <source>pre-expansion ratio</source>
-        <translation>степень предварительного расширения</translation>
-    </message>
-    <message>
-        <source>fullness of the indicator diagram</source>
-        <translation>коэффициент полноты индикаторной диаграммы</translation>
-    </message>
-    <message>
-        <source>mechanical losses, constant term</source>
-        <translation>механические потери, постоянный член</translation>
-    </message>
-    <message>
-        <source>mechanical losses, piston-speed term</source>
-        <translation>механические потери, член скорости поршня</translation>
-    </message>
-    <message>
-        <source>piston speed for the losses</source>
-        <translation>скорость поршня для потерь</translation>
-    </message>
-    <message>
-        <source>stroke-to-bore ratio S/D</source>
-        <translation>отношение хода к диаметру S/D</translation>
+        <source>en</source>
+        <comment>the translation&apos;s language: ru or en</comment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
@@ -340,18 +197,6 @@
         <translation>Логарифмические оси (log p – log V)</translation>
     </message>
     <message>
-        <source>Mean indicated pressure</source>
-        <translation>Среднее индикаторное давление</translation>
-    </message>
-    <message>
-        <source>Loop of the diagram, MPa</source>
-        <translation>По диаграмме, МПа</translation>
-    </message>
-    <message>
-        <source>Pip of the run, MPa</source>
-        <translation>Pip расчёта, МПа</translation>
-    </message>
-    <message>
         <source>Difference, %</source>
         <translation>Расхождение, %</translation>
     </message>
@@ -366,18 +211,6 @@
     <message>
         <source>&lt;b&gt;Estimated&lt;/b&gt;</source>
         <translation>&lt;b&gt;Оценка&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>ρ (ro)</source>
-        <translation>ρ (ro)</translation>
-    </message>
-    <message>
-        <source>Tz, K</source>
-        <translation>Tz, К</translation>
-    </message>
-    <message>
-        <source>Pz, MPa</source>
-        <translation>Pz, МПа</translation>
     </message>
     <message>
         <source>Copy estimate to Tz and Pz</source>
@@ -416,16 +249,8 @@
         <translation>Ещё ни один расчёт не завершён.</translation>
     </message>
     <message>
-        <source>tz = %1 °C from the combustion equation with mean molar heat capacities.</source>
-        <translation>tz = %1 °C по уравнению сгорания со средними мольными теплоёмкостями.</translation>
-    </message>
-    <message>
         <source> The copy leaves ρ (ro) as entered.</source>
         <translation> Перенос оставляет ρ (ro) как введено.</translation>
-    </message>
-    <message>
-        <source>Tz = %1 K and Pz = %2 MPa are in the calculator&apos;s fields. Press the calculate button to run with them.</source>
-        <translation>Tz = %1 К и Pz = %2 МПа перенесены в поля калькулятора. Для расчёта с ними нажмите кнопку расчёта.</translation>
     </message>
     <message>
         <source>Save the indicator diagram</source>
@@ -446,6 +271,26 @@
     <message>
         <source>Sensitivity</source>
         <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>Loop of the diagram, %1</source>
+        <translation>По диаграмме, %1</translation>
+    </message>
+    <message>
+        <source>%1 of the run, %2</source>
+        <translation>%1 расчёта, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are in the calculator&apos;s fields. Press the calculate button to run with them.</source>
+        <translation>%1 и %2 перенесены в поля калькулятора. Для расчёта с ними нажмите кнопку расчёта.</translation>
+    </message>
+    <message>
+        <source>Diagram against the run</source>
+        <translation>Диаграмма и расчёт</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 from the combustion equation with mean molar heat capacities.</source>
+        <translation>%1 = %2 %3 по уравнению сгорания со средними мольными теплоёмкостями.</translation>
     </message>
 </context>
 <context>
