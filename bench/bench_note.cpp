@@ -18,7 +18,7 @@ calc::CompletedRun DefaultRun(const benchmark::State& st) {
     return test::Run(st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel);
 }
 
-void NoteAs(benchmark::State& st, tervox::document::NoteFileFormat format) {
+void NoteAs(benchmark::State& st, tervox::plot::FileFormat format) {
     const calc::CompletedRun run = DefaultRun(st);
     for (auto _ : st) {
         // The whole way from the run: the core's content, then the document.
@@ -38,17 +38,17 @@ void BM_NoteContent(benchmark::State& st) {
 BENCHMARK(BM_NoteContent)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NoteHtml(benchmark::State& st) {
-    NoteAs(st, tervox::document::NoteFileFormat::Html);
+    NoteAs(st, tervox::plot::FileFormat::Html);
 }
 BENCHMARK(BM_NoteHtml)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NotePdf(benchmark::State& st) {
-    NoteAs(st, tervox::document::NoteFileFormat::Pdf);
+    NoteAs(st, tervox::plot::FileFormat::Pdf);
 }
 BENCHMARK(BM_NotePdf)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
 void BM_NoteOdt(benchmark::State& st) {
-    NoteAs(st, tervox::document::NoteFileFormat::Odt);
+    NoteAs(st, tervox::plot::FileFormat::Odt);
 }
 BENCHMARK(BM_NoteOdt)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 

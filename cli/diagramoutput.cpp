@@ -5,6 +5,7 @@
 #include "platform/interfacelanguage.h"
 #include "document/calcnotedocument.h"
 #include "plot/diagramexport.h"
+#include "plot/fileformat.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -71,10 +72,13 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
         return std::string("--diagram and --estimate describe one run and do not go with --sweep");
     if (a.notePath && (!a.sweeps.empty() || a.sensitivity))
         return std::string("--note describes one run and does not go with --sweep or --sensitivity");
-    if (a.diagramPath && !plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)))
-        return "the diagram file " + *a.diagramPath + " must end in .svg, .png or .csv";
-    if (a.notePath && !document::NoteFileFormatOf(QString::fromStdString(*a.notePath)))
-        return "the note file " + *a.notePath + " must end in .pdf, .odt or .html";
+    if (a.diagramPath &&
+        !plot::FileFormatOf(QString::fromStdString(*a.diagramPath), plot::kDiagramFormats))
+        return "the diagram file " + *a.diagramPath + " must end in " +
+               plot::ExtensionsText(plot::kDiagramFormats).toStdString();
+    if (a.notePath && !plot::FileFormatOf(QString::fromStdString(*a.notePath), plot::kNoteFormats))
+        return "the note file " + *a.notePath + " must end in " +
+               plot::ExtensionsText(plot::kNoteFormats).toStdString();
     return std::nullopt;
 }
 
@@ -101,8 +105,8 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
 
     // A picture or a document needs fonts; one application serves both.
     const bool pictureDiagram =
-        a.diagramPath && plot::DiagramFileFormatOf(QString::fromStdString(*a.diagramPath)) !=
-                             plot::DiagramFileFormat::Csv;
+        a.diagramPath && plot::FileFormatOf(QString::fromStdString(*a.diagramPath),
+                                            plot::kDiagramFormats) != plot::FileFormat::Csv;
     const auto app = pictureDiagram || a.notePath ? OffscreenApplication() : nullptr;
 
     if (a.diagramPath) {

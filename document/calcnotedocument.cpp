@@ -5,6 +5,7 @@
 #include "text/textforms.h"
 #include "plot/diagramplot.h"
 #include "document/notemarkup.h"
+#include "plot/fileformat.h"
 #include "plot/plotfile.h"
 
 #include "text/programname.h"
@@ -708,30 +709,19 @@ QByteArray OdtBytes(const NoteDocumentParts& parts) {
 
 } // namespace
 
-std::optional<NoteFileFormat> NoteFileFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
-        return NoteFileFormat::Pdf;
-    if (suffix == QLatin1String("odt"))
-        return NoteFileFormat::Odt;
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        return NoteFileFormat::Html;
-    return std::nullopt;
-}
-
-QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, NoteFileFormat format) {
+QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
     switch (format) {
-    case NoteFileFormat::Pdf: return PdfBytes(parts);
-    case NoteFileFormat::Odt: return OdtBytes(parts);
-    case NoteFileFormat::Html: return HtmlWriter(parts, Target::Browser).write().toUtf8();
+    case plot::FileFormat::Pdf: return PdfBytes(parts);
+    case plot::FileFormat::Odt: return OdtBytes(parts);
+    case plot::FileFormat::Html: return HtmlWriter(parts, Target::Browser).write().toUtf8();
+    default: return {};
     }
-    return {};
 }
 
 QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& path) {
-    const auto format = NoteFileFormatOf(path);
+    const auto format = plot::FileFormatOf(path, plot::kNoteFormats);
     if (!format)
-        return plot::CannotWrite(path, QStringLiteral("the name must end in .pdf, .odt or .html"));
+        return plot::CannotWrite(path, plot::NameMustEndIn(plot::kNoteFormats));
     QByteArray bytes;
     try {
         bytes = CalculationNoteBytes(parts, *format);

@@ -3,6 +3,7 @@
 #include "note/calcnote.h"
 #include "note/designcheck.h"
 #include "calc/indicatordiagram.h"
+#include "plot/fileformat.h"
 #include "text/regionalsettings.h"
 
 #include <QByteArray>
@@ -22,11 +23,6 @@ namespace tervox::document {
 // outside their usual range flagged. The content comes set in its language from the
 // core; the document adds its own few captions in the same language.
 
-enum class NoteFileFormat { Pdf, Odt, Html };
-
-// The format a file name asks for by its extension (.pdf, .odt, .html or .htm, any
-// case); nothing for any other name.
-std::optional<NoteFileFormat> NoteFileFormatOf(const QString& path);
 
 // Everything the document sets.
 struct NoteDocumentParts {
@@ -54,7 +50,8 @@ QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language 
 // their footers with the diagram drawn as vector graphics; an OpenDocument text whose
 // formulas are text with sub- and superscripts, the diagram a picture; a single
 // XHTML file with the diagram as inline SVG. Needs a QGuiApplication (fonts).
-QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, NoteFileFormat format);
+// A format outside plot::kNoteFormats gives no bytes.
+QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format);
 
 // Writes the document to path in the format its extension names; the file appears
 // whole or not at all. Returns an empty string on success, otherwise a sentence

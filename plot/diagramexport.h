@@ -4,14 +4,7 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace tervox::plot {
-
-enum class DiagramFileFormat { Png, Svg, Csv };
-
-// The format a file name asks for by its extension (.png, .svg, .csv, any case).
-std::optional<DiagramFileFormat> DiagramFileFormatOf(const QString& path);
 
 // Writes the diagram to path in the format its extension names: the picture (PNG
 // 1200 x 840 pixels, or SVG) as the window paints it, linear or logarithmic, or the

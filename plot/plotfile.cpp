@@ -1,5 +1,7 @@
 #include "plot/plotfile.h"
 
+#include "plot/fileformat.h"
+
 #include "text/programname.h"
 
 #include <QBuffer>
@@ -51,11 +53,13 @@ QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption) {
     return bytes;
 }
 
-QString WritePictureFile(const QString& path, PictureFormat format, const PlotPainter& paint,
+QString WritePictureFile(const QString& path, FileFormat format, const PlotPainter& paint,
                          const PictureCaption& caption) {
     // Drawn in memory first: a picture that cannot be drawn leaves no file behind.
+    if (format != FileFormat::Png && format != FileFormat::Svg)
+        return CannotWrite(path, NameMustEndIn(kPictureFormats));
     QByteArray bytes;
-    if (format == PictureFormat::Png) {
+    if (format == FileFormat::Png) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImage image(kPngSize, QImage::Format_RGB32);

@@ -1,6 +1,6 @@
 #include "plot/sweepexport.h"
 
-#include "plot/diagramexport.h"
+#include "plot/fileformat.h"
 #include "plot/plotfile.h"
 #include "study/studyworkbook.h"
 #include "plot/sweepplot.h"
@@ -33,27 +33,23 @@ QString WriteStudyWorkbookFile(const study::SweepStudy& study, const QString& pa
 
 QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSeparator,
                        const QString& path) {
-    const bool workbook = QFileInfo(path).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0;
-    const auto format = DiagramFileFormatOf(path);
-    if (!format && !workbook)
-        return CannotWrite(path, QStringLiteral("the name must end in .png, .svg, .csv or .xlsx"));
+    const auto format = FileFormatOf(path, kStudyFormats);
+    if (!format)
+        return CannotWrite(path, NameMustEndIn(kStudyFormats));
     if (!study.ok())
         return QString::fromStdString(study.failure);
     if (study.points.empty())
         return QStringLiteral("There is no study to save: press Sweep first.");
 
-    if (workbook)
+    if (*format == FileFormat::Xlsx)
         return WriteStudyWorkbookFile(study, path);
 
-    if (*format == DiagramFileFormat::Csv)
+    if (*format == FileFormat::Csv)
         return WriteFileWhole(
             path, QByteArray::fromStdString(study::SweepStudyCsv(study, decimalSeparator.toStdString())));
     SweepPlot plot(study, decimalSeparator);
-    return WritePictureFile(
-        path, *format == DiagramFileFormat::Png ? PictureFormat::Png : PictureFormat::Svg,
-        [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
-        {QStringLiteral("Design study"),
-         ProgramDescription(QStringLiteral("Pe, eta_e, ge and D over one input"))});
+    return WritePlotFile(path, *format, plot, QStringLiteral("Design study"),
+                         QStringLiteral("Pe, eta_e, ge and D over one input"));
 }
 
 } // namespace tervox::plot

@@ -1,5 +1,7 @@
 #include "ui/savefiledialog.h"
 
+#include "plot/fileformat.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +16,14 @@ QString InDocuments(const QString& fileName) {
            fileName;
 }
 
-// Asks with the filters given, one per extension in that order. A name that ends in
-// one of the extensions, or of the others also taken (any case), stays as it is;
-// any other takes the extension of the chosen filter.
+// Asks with one filter per format, in that order. A name that ends in one of the
+// formats' extensions (any case) stays as it is; any other takes the extension of
+// the chosen filter.
 QString AskWithFilters(QWidget* parent, const QString& caption, const QString& fileName,
-                       const QString& filters, const QStringList& extensions,
-                       const QStringList& alsoTaken = {}) {
+                       plot::FileFormats formats) {
+    const QString filters = plot::DialogFilters(formats);
+    const QStringList extensions = plot::MainExtensions(formats);
+    const QStringList alsoTaken = plot::OtherExtensions(formats);
     QString selected;
     const QString path =
         QFileDialog::getSaveFileName(parent, caption, InDocuments(fileName), filters, &selected);
@@ -33,34 +37,21 @@ QString AskWithFilters(QWidget* parent, const QString& caption, const QString& f
 } // namespace
 
 QString AskPicturePath(QWidget* parent, const QString& caption, const QString& fileName) {
-    return AskWithFilters(parent, caption, fileName,
-                          QCoreApplication::translate("tervox::ui::SaveFileDialog",
-                                                      "PNG picture (*.png);;SVG drawing (*.svg)"),
-                          {QStringLiteral("png"), QStringLiteral("svg")});
+    return AskWithFilters(parent, caption, fileName, plot::kPictureFormats);
 }
 
 QString AskTablePath(QWidget* parent, const QString& caption, const QString& fileName) {
-    return AskWithFilters(parent, caption, fileName,
-                          QCoreApplication::translate("tervox::ui::SaveFileDialog", "Table (*.csv)"),
-                          {QStringLiteral("csv")});
+    return AskWithFilters(parent, caption, fileName, plot::kTableFormats);
 }
 
 QString AskStudyTablePath(QWidget* parent, const QString& caption, const QString& fileName) {
-    return AskWithFilters(parent, caption, fileName,
-                          QCoreApplication::translate("tervox::ui::SaveFileDialog",
-                                                      "Table (*.csv);;Excel workbook (*.xlsx)"),
-                          {QStringLiteral("csv"), QStringLiteral("xlsx")});
+    return AskWithFilters(parent, caption, fileName, plot::kStudyTableFormats);
 }
 
 QString AskNotePath(QWidget* parent) {
     return AskWithFilters(
         parent, QCoreApplication::translate("tervox::ui::SaveFileDialog", "Save the calculation note"),
-        QStringLiteral("calculation-note.pdf"),
-        QCoreApplication::translate(
-            "tervox::ui::SaveFileDialog",
-            "PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)"),
-        {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html")},
-        {QStringLiteral("htm")});
+        QStringLiteral("calculation-note.pdf"), plot::kNoteFormats);
 }
 
 } // namespace tervox::ui

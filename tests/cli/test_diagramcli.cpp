@@ -208,7 +208,7 @@ TEST_F(DiagramCliTest, OtherExtensionsAreUsageErrorsBeforeAnyRun) {
     for (const char* name : {"d.pdf", "d", "d.svg.txt", "d.jpg"}) {
         const Result r = RunCalc(args({"--diagram", path(name).string()}));
         EXPECT_EQ(r.status, 2) << name;
-        EXPECT_NE(r.err.find("must end in .svg, .png or .csv"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("must end in .png, .svg or .csv"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(path(name))) << name;
         EXPECT_FALSE(fs::exists(path("result.txt"))) << "no run for " << name;
     }

@@ -82,13 +82,13 @@ TEST(Markup, AnyByteSequenceSetsAsWellFormedXml) {
     }
 }
 
-TEST(NoteFileFormat, FollowsTheExtensionInAnyCase) {
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("a/note.pdf")), tervox::document::NoteFileFormat::Pdf);
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("NOTE.ODT")), tervox::document::NoteFileFormat::Odt);
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.Html")), tervox::document::NoteFileFormat::Html);
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.htm")), tervox::document::NoteFileFormat::Html);
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("n.docx")), std::nullopt);
-    EXPECT_EQ(tervox::document::NoteFileFormatOf(QStringLiteral("pdf")), std::nullopt);
+TEST(FileFormat, NoteFollowsTheExtensionInAnyCase) {
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("a/note.pdf"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Pdf);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("NOTE.ODT"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Odt);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.Html"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Html);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.htm"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Html);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.docx"), tervox::plot::kNoteFormats), std::nullopt);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("pdf"), tervox::plot::kNoteFormats), std::nullopt);
 }
 
 // ---- Reading the note back -------------------------------------------------
@@ -178,7 +178,7 @@ protected:
 };
 
 TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html);
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
     const test::HtmlNote html = test::ReadHtmlNote(bytes);
     ASSERT_EQ(html.error, QString());
     EXPECT_EQ(html.lang, GetParam().language == tervox::text::Language::Russian ? "ru" : "en");
@@ -215,7 +215,7 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
 }
 
 TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Odt);
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Odt);
     const auto entries = test::ZipEntries(bytes);
     ASSERT_GE(entries.size(), 3u);
     // The package's signature: "mimetype" first, stored, the type of a text document.
@@ -267,7 +267,7 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
 
 TEST_P(NoteOfARun, DesignCheckRowsOutsideTheirRangeAreFlaggedAndNoOthers) {
     const test::HtmlNote html =
-        test::ReadHtmlNote(tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html));
+        test::ReadHtmlNote(tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
     ASSERT_EQ(html.error, QString());
     ASSERT_EQ(html.verdicts.size(), parts.checks.size());
     QStringList outside;
@@ -359,7 +359,7 @@ TEST_P(OutsideItsRange, IsFlaggedInTheDocument) {
     const OutsideCase& c = GetParam();
     const calc::CompletedRun run = test::Run(c.type, c.fields);
     const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::document::NoteFileFormat::Html);
+    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
     const test::HtmlNote html = test::ReadHtmlNote(bytes);
     ASSERT_EQ(html.error, QString());
     EXPECT_EQ(html.verdicts.at(QString::fromLatin1(c.key)).toStdString(), tervox::note::VerdictName(c.verdict));
@@ -403,10 +403,10 @@ TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
     const calc::CompletedRun run = test::Run(EngineType::Diesel);
     auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
     parts.diagram.failure = "Vh is not positive.";
-    for (const auto format : {tervox::document::NoteFileFormat::Html, tervox::document::NoteFileFormat::Odt, tervox::document::NoteFileFormat::Pdf}) {
+    for (const auto format : {tervox::plot::FileFormat::Html, tervox::plot::FileFormat::Odt, tervox::plot::FileFormat::Pdf}) {
         const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, format);
         EXPECT_FALSE(bytes.isEmpty());
-        if (format == tervox::document::NoteFileFormat::Html) {
+        if (format == tervox::plot::FileFormat::Html) {
             const test::HtmlNote html = test::ReadHtmlNote(bytes);
             ASSERT_EQ(html.error, QString());
             EXPECT_FALSE(html.inlineSvg);

@@ -5,4 +5,4 @@ tervox_english_sources=(ui/tform1.cpp ui/form1layout.h)
 tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savefiledialog.cpp
                         ui/studypage.cpp
                         ui/sensitivitypanel.cpp plot/diagramplot.cpp plot/sweepplot.cpp
-                        plot/quantitylabels.cpp plot/tornadoplot.cpp)
+                        plot/quantitylabels.cpp plot/fileformat.cpp plot/tornadoplot.cpp)

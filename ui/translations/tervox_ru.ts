@@ -175,6 +175,37 @@
     </message>
 </context>
 <context>
+    <name>tervox::plot::FileFormat</name>
+    <message>
+        <source>PNG picture</source>
+        <translation>Рисунок PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Рисунок SVG</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Книга Excel</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>Текст OpenDocument</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Веб-страница</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::QuantityLabel</name>
     <message>
         <source>en</source>
@@ -296,24 +327,8 @@
 <context>
     <name>tervox::ui::SaveFileDialog</name>
     <message>
-        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
-        <translation>Рисунок PNG (*.png);;Рисунок SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv)</source>
-        <translation>Таблица (*.csv)</translation>
-    </message>
-    <message>
-        <source>Table (*.csv);;Excel workbook (*.xlsx)</source>
-        <translation>Таблица (*.csv);;Книга Excel (*.xlsx)</translation>
-    </message>
-    <message>
         <source>Save the calculation note</source>
         <translation>Сохранить расчётную записку</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)</source>
-        <translation>Документ PDF (*.pdf);;Текст OpenDocument (*.odt);;Веб-страница (*.html *.htm)</translation>
     </message>
 </context>
 <context>

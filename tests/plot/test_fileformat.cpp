@@ -1,0 +1,68 @@
+#include "plot/fileformat.h"
+#include "plot/plotfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+using tervox::plot::FileFormat;
+namespace plot = tervox::plot;
+
+struct NameCase {
+    const char* path;
+    plot::FileFormats among;
+    std::optional<FileFormat> format;
+};
+// Each row a name a user can give; the extension decides, in any case, and only
+// among the formats that export takes.
+const NameCase kNames[] = {
+    {"diagram.PNG", plot::kDiagramFormats, FileFormat::Png},
+    {"a.b/diagram.svg", plot::kDiagramFormats, FileFormat::Svg},
+    {"curves.Csv", plot::kDiagramFormats, FileFormat::Csv},
+    {"chart.csv", plot::kPictureFormats, std::nullopt},
+    {"study.xlsx", plot::kStudyFormats, FileFormat::Xlsx},
+    {"study.xlsx", plot::kDiagramFormats, std::nullopt},
+    {"note.htm", plot::kNoteFormats, FileFormat::Html},
+    {"note.pdf", plot::kPictureFormats, std::nullopt},
+    {"png", plot::kPictureFormats, std::nullopt},
+    {"no-extension", plot::kNoteFormats, std::nullopt},
+};
+
+TEST(FileFormat, TheExtensionPicksAmongTheFormatsTaken) {
+    for (const NameCase& c : kNames)
+        EXPECT_EQ(plot::FileFormatOf(QString::fromUtf8(c.path), c.among), c.format) << c.path;
+}
+
+TEST(FileFormat, TextsNameTheExtensionsInTheirOrder) {
+    EXPECT_EQ(plot::NameMustEndIn(plot::kPictureFormats), u"the name must end in .png or .svg");
+    EXPECT_EQ(plot::NameMustEndIn(plot::kStudyFormats),
+              u"the name must end in .png, .svg, .csv or .xlsx");
+    EXPECT_EQ(plot::ExtensionsText(plot::kTableFormats), u".csv");
+    EXPECT_EQ(plot::DialogFilters(plot::kNoteFormats),
+              u"PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)");
+    EXPECT_EQ(plot::MainExtensions(plot::kNoteFormats), QStringList({"pdf", "odt", "html"}));
+    EXPECT_EQ(plot::OtherExtensions(plot::kNoteFormats), QStringList({"htm"}));
+}
+
+// A picture asked for in a format that is not one leaves no file and says why.
+TEST(FileFormat, APictureInATableFormatIsRefused) {
+    int argc = 1;
+    char name[] = "test_fileformat";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("picture.csv"));
+    const QString failure = plot::WritePictureFile(
+        path, FileFormat::Csv, [](QPainter&, const QRectF&) {}, {});
+    EXPECT_EQ(failure, plot::CannotWrite(path, plot::NameMustEndIn(plot::kPictureFormats)));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
