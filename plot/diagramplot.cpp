@@ -80,10 +80,7 @@ double DiagramPlot::scale(const QRectF& area) const {
 
 QString DiagramPlot::general(double value) const {
     // An input as the user typed it: 16, 1,37.
-    QString text = QString::number(value, 'g', 6);
-    if (m_separator != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_separator);
-    return text;
+    return PlotNumberSignificant(value, 6, m_separator);
 }
 
 DiagramPlot::Range DiagramPlot::volumeRange() const {

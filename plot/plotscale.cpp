@@ -19,11 +19,23 @@ int DecimalsFor(double step) {
     return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
 }
 
-QString PlotNumber(double value, int decimals, const QString& decimalSeparator) {
-    QString text = QString::number(value, 'f', decimals);
+namespace {
+
+// Qt's C-locale number text with the separator given and a true minus.
+QString Localised(QString text, const QString& decimalSeparator) {
     if (decimalSeparator != QLatin1String("."))
         text.replace(QLatin1Char('.'), decimalSeparator);
     return text.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+} // namespace
+
+QString PlotNumber(double value, int decimals, const QString& decimalSeparator) {
+    return Localised(QString::number(value, 'f', decimals), decimalSeparator);
+}
+
+QString PlotNumberSignificant(double value, int digits, const QString& decimalSeparator) {
+    return Localised(QString::number(value, 'g', digits), decimalSeparator);
 }
 
 std::vector<double> LinearTicks(double low, double high, double step, std::size_t limit) {

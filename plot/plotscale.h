@@ -17,6 +17,9 @@ int DecimalsFor(double step);
 // A number as the plots write it, on their axes and under them: fixed with that many
 // decimals, the decimal separator given and a true minus sign (U+2212), not a hyphen.
 QString PlotNumber(double value, int decimals, const QString& decimalSeparator);
+// The same with that many significant digits, and an exponent where the number is
+// very large or very small ("1,5e+07", "2,5e−05").
+QString PlotNumberSignificant(double value, int digits, const QString& decimalSeparator);
 
 // The ticks of a linear axis: the multiples of step from low to high, either end
 // taken within a billionth of a step, counted up from the lowest one by adding step.

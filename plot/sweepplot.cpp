@@ -133,10 +133,7 @@ QString SweepPlot::tickText(double value, double step, Range range) const {
     if (step >= 1e-4 && magnitude < 1e7)
         return PlotNumber(value, DecimalsFor(step), m_separator);
     // Very large or very fine scales: a few significant digits with an exponent.
-    QString text = QString::number(value, 'g', 6);
-    if (m_separator != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_separator);
-    return text.replace(QLatin1Char('-'), QChar(0x2212));
+    return PlotNumberSignificant(value, 6, m_separator);
 }
 
 void SweepPlot::paint(QPainter& p, const QRectF& area) const {

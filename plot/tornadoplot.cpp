@@ -289,9 +289,7 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
     // The panel's title names the quantity and the run's value of it.
     p.setFont(font(area, 12, true));
     p.setPen(kInk);
-    const QString base = QString::number(static_cast<double>(m_sensitivity.base[q]), 'g', 4)
-                             .replace(QLatin1Char('.'), m_separator)
-                             .replace(QLatin1Char('-'), QChar(0x2212));
+    const QString base = PlotNumberSignificant(static_cast<double>(m_sensitivity.base[q]), 4, m_separator);
     const QRectF titleBox(cell.left() + 10 * u, cell.top() + 2 * u, cell.width() - 24 * u, 20 * u);
     p.drawText(
         titleBox, Qt::AlignLeft | Qt::AlignVCenter,

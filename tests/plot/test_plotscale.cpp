@@ -170,4 +170,25 @@ TEST_P(PlotNumberTable, WritesTheDecimalsWithATrueMinus) {
 
 INSTANTIATE_TEST_SUITE_P(Values, PlotNumberTable, ::testing::ValuesIn(kNumberCases));
 
+// The same rows read as significant digits: the labels that show a value as typed
+// (ε = 16, n1 = 1,37), the run's base value over a chart, the exponent of a far scale.
+const NumberCase kSignificantCases[] = {
+    {16, 6, ",", "16"},
+    {1.37, 6, ",", "1,37"},
+    {-0.748115, 4, ".", "\u22120.7481"},
+    {2.5e-5, 6, ",", "2,5e\u221205"}, // the exponent's minus is true as well
+    {1.5e7, 6, ".", "1.5e+07"},
+};
+
+class PlotNumberSignificantTable : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(PlotNumberSignificantTable, WritesTheDigitsWithATrueMinus) {
+    const NumberCase& c = GetParam();
+    const QString text =
+        tervox::plot::PlotNumberSignificant(c.value, c.decimals, QString::fromUtf8(c.separator));
+    EXPECT_EQ(text.toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlotNumberSignificantTable, ::testing::ValuesIn(kSignificantCases));
+
 } // namespace
