@@ -2,6 +2,7 @@
 // field, the engine type, the calculate action with its message or error, the
 // pop-up menu and the keys that must not start a run.
 #include "common/form1harness.h"
+#include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/tervoxtestmain.h"
 
@@ -22,6 +23,7 @@
 
 using namespace Qt::StringLiterals;
 using tervox::ui::testing::Form1Harness;
+using tervox::ui::testing::Form1TestCase;
 using tervox::ui::testing::ModalBoxGuard;
 
 namespace {
@@ -75,11 +77,9 @@ public:
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void cylinderCountConvertsAsItIsTyped_data();
     void cylinderCountConvertsAsItIsTyped();
@@ -120,22 +120,7 @@ private:
     void replaceText(QLineEdit* field, const QString& text);
     void clickCalculate();
 
-    std::unique_ptr<Form1Harness> h;
-    ModalBoxGuard m_guard;
 };
-
-void TestForm1::init() {
-    h = std::make_unique<Form1Harness>();
-    QVERIFY(h->createShown());
-    QVERIFY(h->messages.errors().isEmpty());
-    m_guard.start();
-}
-
-void TestForm1::cleanup() {
-    m_guard.stop();
-    h.reset();
-    QVERIFY2(!m_guard.sawModal(), qPrintable(m_guard.seen().join(u" | "_s)));
-}
 
 void TestForm1::replaceText(QLineEdit* field, const QString& text) {
     field->setFocus(Qt::MouseFocusReason);

@@ -3,6 +3,7 @@
 // and the saved files.
 #include "text/textforms.h"
 #include "common/form1harness.h"
+#include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
@@ -25,13 +26,12 @@ using namespace Qt::StringLiterals;
 using tervox::calc::EngineType;
 using tervox::ui::IndicatorDiagramWindow;
 using tervox::ui::testing::Form1Harness;
+using tervox::ui::testing::Form1TestCase;
 using tervox::ui::testing::ModalBoxGuard;
 
-class TestIndicatorDiagramWindow : public QObject {
+class TestIndicatorDiagramWindow : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void menuEndsWithASeparatorTheDiagramAndTheNoteEntries();
     void beforeAnyRunTheWindowSaysSo();
@@ -53,21 +53,7 @@ private:
     QAction* noteEntry();
     QImage grabView(IndicatorDiagramWindow* window);
 
-    std::unique_ptr<Form1Harness> h;
-    ModalBoxGuard m_guard;
 };
-
-void TestIndicatorDiagramWindow::init() {
-    h = std::make_unique<Form1Harness>();
-    QVERIFY(h->createShown());
-    m_guard.start();
-}
-
-void TestIndicatorDiagramWindow::cleanup() {
-    m_guard.stop();
-    h.reset();
-    QVERIFY2(!m_guard.sawModal(), qPrintable(m_guard.seen().join(u" | "_s)));
-}
 
 IndicatorDiagramWindow* TestIndicatorDiagramWindow::openDiagram() {
     return tervox::ui::testing::OpenIndicatorDiagram(*h->form);

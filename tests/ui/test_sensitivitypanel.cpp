@@ -3,6 +3,7 @@
 // box, draws the chart, saves it, and changes nothing of the run.
 #include "calc/parsereal.h"
 #include "common/form1harness.h"
+#include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
@@ -29,6 +30,7 @@ using calc::FieldId;
 using tervox::ui::IndicatorDiagramWindow;
 using tervox::ui::SensitivityPanel;
 using tervox::ui::testing::Form1Harness;
+using tervox::ui::testing::Form1TestCase;
 using tervox::ui::testing::ModalBoxGuard;
 
 namespace {
@@ -44,11 +46,9 @@ const tervox::study::SensitivityInput& Input(const tervox::study::Sensitivity& s
 
 } // namespace
 
-class TestSensitivityPanel : public QObject {
+class TestSensitivityPanel : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void beforeAnyRunThePageCannotCompute();
     void theDefaultDieselRunIsComputedAndDrawn();
@@ -62,21 +62,7 @@ private:
     SensitivityPanel* compute(double percent);
     QString status(SensitivityPanel* panel) const;
 
-    std::unique_ptr<Form1Harness> h;
-    ModalBoxGuard m_guard;
 };
-
-void TestSensitivityPanel::init() {
-    h = std::make_unique<Form1Harness>();
-    QVERIFY(h->createShown());
-    m_guard.start();
-}
-
-void TestSensitivityPanel::cleanup() {
-    m_guard.stop();
-    h.reset();
-    QVERIFY2(!m_guard.sawModal(), qPrintable(m_guard.seen().join(u" | "_s)));
-}
 
 SensitivityPanel* TestSensitivityPanel::openPanel() {
     IndicatorDiagramWindow* window = tervox::ui::testing::OpenIndicatorDiagram(*h->form);

@@ -6,6 +6,7 @@
 #include "study/sweepstudy.h"
 #include "text/textforms.h"
 #include "common/form1harness.h"
+#include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
@@ -35,6 +36,7 @@ using tervox::calc::FieldId;
 using tervox::ui::IndicatorDiagramWindow;
 using tervox::ui::SweepPanel;
 using tervox::ui::testing::Form1Harness;
+using tervox::ui::testing::Form1TestCase;
 using tervox::ui::testing::ModalBoxGuard;
 
 namespace {
@@ -56,11 +58,9 @@ struct Outcome {
 
 } // namespace
 
-class TestSweepPanel : public QObject {
+class TestSweepPanel : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void beforeAnyRunThePanelCannotSweep();
     void pointsAreTheCalculatorsRunsBitForBit_data();
@@ -84,21 +84,7 @@ private:
     Outcome calculatorRun(FieldId field, const QString& text);
     QString panelStatus(SweepPanel* panel) const;
 
-    std::unique_ptr<Form1Harness> h;
-    ModalBoxGuard m_guard;
 };
-
-void TestSweepPanel::init() {
-    h = std::make_unique<Form1Harness>();
-    QVERIFY(h->createShown());
-    m_guard.start();
-}
-
-void TestSweepPanel::cleanup() {
-    m_guard.stop();
-    h.reset();
-    QVERIFY2(!m_guard.sawModal(), qPrintable(m_guard.seen().join(u" | "_s)));
-}
 
 IndicatorDiagramWindow* TestSweepPanel::openDiagram() {
     return tervox::ui::testing::OpenIndicatorDiagram(*h->form);
