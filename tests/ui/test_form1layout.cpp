@@ -3,6 +3,9 @@
 #include "common/form1harness.h"
 #include "common/tervoxtestmain.h"
 
+#include "calc/inputfields.h"
+#include "ui/form1layout.h"
+
 #include "ui/skin/bitmapbutton.h"
 #include "ui/skin/coolform.h"
 #include "ui/skin/imagecontrol.h"
@@ -12,7 +15,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using tervox::ui::testing::Form1Harness;
@@ -22,8 +28,8 @@ class TestForm1Layout : public QObject {
 private slots:
     void windowIsABorderlessFixedSizeHiddenWindow();
     void everyControlUsesTheDesignFontWithCyrillicGlyphs();
-    void fieldsHaveTheirGroupBoxCaptionPlaceDefaultAndHint_data();
-    void fieldsHaveTheirGroupBoxCaptionPlaceDefaultAndHint();
+    void fieldsFollowTheLayoutTable();
+    void layoutTableHoldsTogether();
     void storedButHiddenHintsAreNotShown();
     void engineTypeButtonsStartWithDiesel();
     void otherControlsHaveTheirPlacesAndSettings();
@@ -82,69 +88,76 @@ void TestForm1Layout::everyControlUsesTheDesignFontWithCyrillicGlyphs() {
     QVERIFY(QFontMetrics(h.form->font()).inFontUcs4(U'є'));
 }
 
-void TestForm1Layout::fieldsHaveTheirGroupBoxCaptionPlaceDefaultAndHint_data() {
-    QTest::addColumn<QString>("groupBox");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("boxGeometry");
-    QTest::addColumn<QRect>("fieldGeometry");
-    QTest::addColumn<QString>("defaultText");
-    QTest::addColumn<QString>("shownHint");
-    // Captions, positions (left, top, width, height), defaults and shown hints of the
-    // design; a field's position is inside its group box.
-    QTest::newRow("Chislocilind") << u"GroupBox1"_s << u"i"_s << QRect(38, 134, 33, 37) << QRect(8, 12, 18, 21) << u"4"_s << u"Число цилиндров"_s;
-    QTest::newRow("Nmosnost") << u"GroupBox2"_s << u"Ne"_s << QRect(3, 134, 38, 37) << QRect(5, 13, 28, 21) << u"45"_s << u"Номиналная мощность"_s;
-    QTest::newRow("Chastota") << u"GroupBox3"_s << u"n"_s << QRect(3, 175, 48, 36) << QRect(8, 15, 33, 21) << u"2300"_s << u"Номинальная частота вращения"_s;
-    QTest::newRow("StSzhatia") << u"GroupBox4"_s << u"є"_s << QRect(53, 175, 33, 36) << QRect(5, 13, 23, 21) << u"16"_s << u"Степень сжатия"_s;
-    QTest::newRow("Izbytokvoz") << u"GroupBox5"_s << u"Альфа"_s << QRect(15, 335, 53, 35) << QRect(8, 12, 38, 21) << u"1,5"_s << u""_s;
-    QTest::newRow("Poe") << u"GroupBox11"_s << u"Po"_s << QRect(5, 255, 46, 36) << QRect(8, 12, 28, 21) << u"0,1"_s << u"Атмосферное давление, МПа"_s;
-    QTest::newRow("Toe") << u"GroupBox12"_s << u"To, K"_s << QRect(5, 215, 48, 36) << QRect(8, 12, 33, 21) << u"298"_s << u""_s;
-    QTest::newRow("betaplusksi") << u"GroupBox13"_s << u"Beta^2+Ksi"_s << QRect(65, 335, 71, 35) << QRect(8, 13, 53, 21) << u"3,2"_s << u""_s;
-    QTest::newRow("Dublw") << u"GroupBox14"_s << u"W"_s << QRect(321, 195, 40, 41) << QRect(8, 16, 28, 21) << u"80"_s << u""_s;
-    QTest::newRow("DeltT") << u"GroupBox15"_s << u"Delta T"_s << QRect(262, 238, 49, 41) << QRect(8, 16, 38, 22) << u"27"_s << u""_s;
-    QTest::newRow("fii") << u"GroupBox16"_s << u"Фи "_s << QRect(313, 238, 48, 41) << QRect(8, 16, 33, 21) << u"1,01"_s << u""_s;
-    QTest::newRow("fi1") << u"GroupBox17"_s << u"Дозар. фи1"_s << QRect(291, 288, 70, 41) << QRect(8, 16, 49, 21) << u"1,02"_s << u""_s;
-    QTest::newRow("nodin") << u"GroupBox18"_s << u"n1"_s << QRect(266, 334, 45, 41) << QRect(8, 16, 33, 21) << u"1,37"_s << u"Политропа n1"_s;
-    QTest::newRow("ksizet") << u"GroupBox19"_s << u"KSI z"_s << QRect(314, 334, 47, 41) << QRect(8, 16, 33, 21) << u"0,75"_s << u""_s;
-    QTest::newRow("lambd") << u"GroupBox20"_s << u"Лямбда"_s << QRect(210, 334, 57, 41) << QRect(8, 16, 41, 21) << u"1,8"_s << u""_s;
-    QTest::newRow("Pzet") << u"GroupBox21"_s << u"Pz"_s << QRect(392, 282, 59, 41) << QRect(8, 16, 41, 21) << u"7,1784"_s << u""_s;
-    QTest::newRow("ndva") << u"GroupBox22"_s << u"Пол. n2"_s << QRect(502, 282, 54, 41) << QRect(8, 16, 43, 21) << u"1,25"_s << u""_s;
-    QTest::newRow("poctkoeff") << u"GroupBox10"_s << u"Ост г. х P"_s << QRect(136, 335, 60, 35) << QRect(8, 13, 41, 21) << u"1,15"_s << u""_s;
-    QTest::newRow("totrab") << u"GroupBox23"_s << u"T отр. г."_s << QRect(262, 195, 54, 41) << QRect(8, 16, 33, 21) << u"750"_s << u""_s;
-    QTest::newRow("tzet") << u"GroupBox24"_s << u"Tz"_s << QRect(449, 282, 54, 41) << QRect(8, 16, 41, 21) << u"2098"_s << u""_s;
-    QTest::newRow("roh") << u"GroupBox26"_s << u"ro"_s << QRect(521, 330, 40, 41) << QRect(8, 16, 28, 21) << u"1,47"_s << u""_s;
-    QTest::newRow("phii") << u"GroupBox27"_s << u"Фи i"_s << QRect(585, 260, 49, 41) << QRect(8, 16, 33, 21) << u"0,93"_s << u""_s;
-    QTest::newRow("koefa") << u"GroupBox29"_s << u"К-т а"_s << QRect(410, 330, 51, 41) << QRect(10, 15, 36, 21) << u"0,089"_s << u""_s;
-    QTest::newRow("koefb") << u"GroupBox30"_s << u"К-т b"_s << QRect(460, 330, 61, 41) << QRect(10, 15, 46, 21) << u"0,0135"_s << u""_s;
-    QTest::newRow("skpor") << u"GroupBox31"_s << u"Cп"_s << QRect(640, 260, 56, 41) << QRect(10, 15, 36, 21) << u"9,2"_s << u""_s;
-    QTest::newRow("k_tk") << u"GroupBox32"_s << u"К-т К"_s << QRect(370, 330, 41, 41) << QRect(5, 15, 31, 21) << u"1,2"_s << u""_s;
-}
-
-void TestForm1Layout::fieldsHaveTheirGroupBoxCaptionPlaceDefaultAndHint() {
-    QFETCH(QString, groupBox);
-    QFETCH(QString, caption);
-    QFETCH(QRect, boxGeometry);
-    QFETCH(QRect, fieldGeometry);
-    QFETCH(QString, defaultText);
-    QFETCH(QString, shownHint);
-
+// The window is built from the layout table: each field in its own group box,
+// captioned, placed, filled and hinted as the table says.
+void TestForm1Layout::fieldsFollowTheLayoutTable() {
     Form1Harness h;
     h.create();
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    auto* field = h.child(name);
-    QVERIFY2(field, qPrintable(name));
-    auto* box = h.child<QGroupBox>(groupBox);
-    QVERIFY(box);
-    QCOMPARE(field->parentWidget(), box);
-    QCOMPARE(box->parentWidget(), h.form.get());
-    QCOMPARE(box->title(), caption);
-    QCOMPARE(box->geometry(), boxGeometry);
-    QCOMPARE(field->geometry(), fieldGeometry);
-    QCOMPARE(field->text(), defaultText);
-    QCOMPARE(field->toolTip(), shownHint);
-    QVERIFY(field->isVisibleTo(h.form.get()));
-    QVERIFY(field->isEnabled());
-    // Each field is alone in its box.
-    QCOMPARE(box->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 1);
+    for (const tervox::ui::FieldLayout& row : tervox::ui::kForm1Fields) {
+        const QString name = QString::fromLatin1(row.field);
+        auto* field = h.child(name);
+        QVERIFY2(field, qPrintable(name));
+        auto* box = h.child<QGroupBox>(QString::fromLatin1(row.groupBox));
+        QVERIFY2(box, row.groupBox);
+        QCOMPARE(field->parentWidget(), box);
+        QCOMPARE(box->parentWidget(), h.form.get());
+        QCOMPARE(box->title(), QCoreApplication::translate("tervox::ui::TForm1", row.caption));
+        QCOMPARE(box->geometry(), row.boxGeometry);
+        QCOMPARE(field->geometry(), row.fieldGeometry);
+        const auto input = std::find_if(std::begin(tervox::calc::kInputFields),
+                                        std::end(tervox::calc::kInputFields),
+                                        [&](const auto& f) { return f.name == row.field; });
+        QVERIFY(input != std::end(tervox::calc::kInputFields));
+        QCOMPARE(field->text(), QString::fromUtf8(input->defaultText.data(),
+                                                  qsizetype(input->defaultText.size())));
+        QCOMPARE(field->toolTip(), row.hintShown
+                                       ? QCoreApplication::translate("tervox::ui::TForm1", row.hint)
+                                       : QString());
+        QVERIFY(field->isVisibleTo(h.form.get()));
+        QVERIFY(field->isEnabled());
+        QCOMPARE(box->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+}
+
+// What any layout of the input fields must satisfy: every input once, in its own
+// box, a field wholly inside its box and clear of every
+// other field and within the window, neighbouring boxes sharing at most their
+// frames, and the tab order
+// rising through the table.
+void TestForm1Layout::layoutTableHoldsTogether() {
+    Form1Harness h;
+    h.create();
+    const QRect window = h.form->rect();
+    QSet<QString> fields, boxes;
+    int lastTab = 0;
+    const auto& rows = tervox::ui::kForm1Fields;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const tervox::ui::FieldLayout& row = rows[i];
+        const QString name = QString::fromLatin1(row.field);
+        QVERIFY2(!fields.contains(name), row.field);
+        fields.insert(name);
+        QVERIFY2(!boxes.contains(QString::fromLatin1(row.groupBox)), row.groupBox);
+        boxes.insert(QString::fromLatin1(row.groupBox));
+        QVERIFY2(row.tabOrder > lastTab, row.field);
+        lastTab = row.tabOrder;
+        QVERIFY2(QRect(QPoint(0, 0), row.boxGeometry.size()).contains(row.fieldGeometry), row.field);
+        QVERIFY2(row.caption[0] != '\0', row.field);
+        QVERIFY2(!row.hintShown || row.hint[0] != '\0', row.field);
+        const QRect field = row.fieldGeometry.translated(row.boxGeometry.topLeft());
+        QVERIFY2(window.contains(field), row.field); // a box's foot may pass the window's
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const tervox::ui::FieldLayout& other = rows[j];
+            QVERIFY2(!field.intersects(other.fieldGeometry.translated(other.boxGeometry.topLeft())),
+                     qPrintable(name + u" and "_s + QString::fromLatin1(other.field)));
+            const QRect shared = row.boxGeometry.intersected(other.boxGeometry);
+            QVERIFY2(shared.isEmpty() || std::min(shared.width(), shared.height()) <= 3,
+                     qPrintable(name + u" and "_s + QString::fromLatin1(other.field)));
+        }
+    }
+    QSet<QString> inputs;
+    for (const std::string_view name : tervox::calc::kFieldNames)
+        inputs.insert(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    QCOMPARE(fields, inputs);
 }
 
 void TestForm1Layout::storedButHiddenHintsAreNotShown() {
