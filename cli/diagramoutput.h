@@ -14,7 +14,7 @@ namespace tervox::cli {
 // diagram file whose name does not end in .svg, .png or .csv, a note whose name does
 // not end in .pdf, .odt or .html, or any of them together with --sweep or
 // --sensitivity (they describe one run). Nothing when they can.
-std::optional<std::string> DiagramUsageProblem(const CliArguments& arguments);
+[[nodiscard]] std::optional<std::string> DiagramUsageProblem(const CliArguments& arguments);
 
 // After a completed run: prints the estimated combustion state as one line of
 // NAME=VALUE arguments (tzet, Pzet and, for Diesel, roh, with the decimal separator in
@@ -22,7 +22,7 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& arguments);
 // the environment, platform::SystemLanguage). Notes and failures go to err, one
 // line each. Returns 0, or 1 when the estimate, the diagram or the note could not be
 // made or written.
-int WriteDiagramOutputs(const CliArguments& arguments, const calc::CalcState& state,
+[[nodiscard]] int WriteDiagramOutputs(const CliArguments& arguments, const calc::CalcState& state,
                         const text::RegionalSettings& settings, std::ostream& out,
                         std::ostream& err);
 

@@ -43,7 +43,7 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
 // in the settings' short date format, its numbers with their decimal separator.
 // Returns an empty string on success, otherwise a sentence naming the file and the
 // reason; never throws. Needs a QGuiApplication (fonts).
-QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
+[[nodiscard]] QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
                                   const text::RegionalSettings& settings, const QString& path);
 
 // The document as the bytes of a file of that format: a PDF of A4 pages numbered in
@@ -56,6 +56,6 @@ QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat
 // Writes the document to path in the format its extension names; the file appears
 // whole or not at all. Returns an empty string on success, otherwise a sentence
 // naming the file and the reason. Needs a QGuiApplication (fonts).
-QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& path);
+[[nodiscard]] QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& path);
 
 } // namespace tervox::document

@@ -42,16 +42,16 @@ inline constexpr std::uint32_t kMaxRegionBytes = kHeaderSize + 16u * kMaxRectang
 // empty or inverted rectangle, or bounds that do not contain every rectangle.
 // Bytes after the N bytes of region data are ignored, as the window system does
 // when it reads a mask file. Never reads outside [data, data + size).
-std::optional<Mask> DecodeMask(const std::uint8_t* data, std::size_t size);
+[[nodiscard]] std::optional<Mask> DecodeMask(const std::uint8_t* data, std::size_t size);
 
 // The stored form of `mask`: 4 + 32 + 16 x C bytes with the bounds as given.
 // A mask without rectangles is stored as the length 0 alone ("no mask").
 std::vector<std::uint8_t> EncodeMask(const Mask& mask);
 
 // Reads a mask file; nullopt when it is missing, unreadable or malformed.
-std::optional<Mask> ReadMaskFile(const std::string& path);
+[[nodiscard]] std::optional<Mask> ReadMaskFile(const std::string& path);
 // Writes a mask file; false when it cannot be written completely.
-bool WriteMaskFile(const std::string& path, const Mask& mask);
+[[nodiscard]] bool WriteMaskFile(const std::string& path, const Mask& mask);
 
 // The smallest rectangle holding every rectangle of `rects`; all zero when empty.
 Rect BoundsOf(const std::vector<Rect>& rects);

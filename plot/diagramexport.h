@@ -12,7 +12,7 @@ namespace tervox::plot {
 // The file appears whole or not at all. Returns an empty string on success,
 // otherwise a sentence naming the file and the reason. Needs a QGuiApplication for
 // the pictures (fonts).
-QString WriteDiagramFile(const calc::IndicatorDiagram& diagram, bool logarithmic,
+[[nodiscard]] QString WriteDiagramFile(const calc::IndicatorDiagram& diagram, bool logarithmic,
                          const QString& decimalSeparator, const QString& path);
 
 } // namespace tervox::plot

@@ -25,7 +25,7 @@ inline constexpr FileFormat kNoteFormats[] = {FileFormat::Pdf, FileFormat::Odt, 
 
 // The format among those given that the name asks for by its extension, in any case
 // (.html and .htm are both a web page); nothing for any other name.
-std::optional<FileFormat> FileFormatOf(const QString& path, FileFormats among);
+[[nodiscard]] std::optional<FileFormat> FileFormatOf(const QString& path, FileFormats among);
 
 // ".png, .svg or .csv"
 QString ExtensionsText(FileFormats among);

@@ -36,7 +36,7 @@ QString CannotWrite(const QString& path, const QString& why);
 
 // Writes bytes to path through a QSaveFile, so that the file appears whole or not at
 // all. Returns an empty string on success, otherwise a CannotWrite sentence.
-QString WriteFileWhole(const QString& path, const QByteArray& bytes);
+[[nodiscard]] QString WriteFileWhole(const QString& path, const QByteArray& bytes);
 
 // The picture as an SVG document of kSvgPictureSize with the caption given; empty when
 // it cannot be drawn. Needs a QGuiApplication (fonts).
@@ -45,14 +45,14 @@ QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption);
 // Paints a picture (PNG 1200 x 840 pixels on white, or SVG 900 x 630 with the
 // caption given) and writes it to path whole. Returns an empty string on success,
 // otherwise a CannotWrite sentence. Needs a QGuiApplication (fonts).
-QString WritePictureFile(const QString& path, FileFormat format, const PlotPainter& paint,
+[[nodiscard]] QString WritePictureFile(const QString& path, FileFormat format, const PlotPainter& paint,
                          const PictureCaption& caption);
 
 // The picture of a plot (any object with paint(QPainter&, const QRectF&)) written as
 // WritePictureFile does, titled `title` and described as the program's picture of
 // `what`.
 template <typename Plot>
-QString WritePlotFile(const QString& path, FileFormat format, const Plot& plot, const QString& title,
+[[nodiscard]] QString WritePlotFile(const QString& path, FileFormat format, const Plot& plot, const QString& title,
                       const QString& what) {
     return WritePictureFile(
         path, format, [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },

@@ -13,7 +13,7 @@ namespace tervox::plot {
 // are written with the decimal separator given; a workbook holds number cells. The file appears whole or not at all. Returns an empty string on
 // success, otherwise a sentence naming the file and the reason. Needs a
 // QGuiApplication for the pictures (fonts).
-QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSeparator,
+[[nodiscard]] QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSeparator,
                        const QString& path);
 
 } // namespace tervox::plot

@@ -21,7 +21,7 @@ public:
 
     // Prepares the device for 16-bit samples at this rate and channel count.
     // False when there is no output device or it refuses the format.
-    virtual bool open(int sampleRate, int channels) = 0;
+    [[nodiscard]] virtual bool open(int sampleRate, int channels) = 0;
     // Stops any sound and releases the device.
     virtual void close() = 0;
 
@@ -38,7 +38,7 @@ public:
     // Blocks the caller until the latest segment has been heard to its last frame (or
     // stopped), but no longer than limitMs. The device goes on playing on a thread of
     // its own meanwhile. False when the limit ran out first.
-    virtual bool waitUntilFinished(qint64 limitMs) = 0;
+    [[nodiscard]] virtual bool waitUntilFinished(qint64 limitMs) = 0;
 
     void setFinishedHandler(FinishedHandler handler) { m_finished = std::move(handler); }
 

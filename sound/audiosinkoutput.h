@@ -18,7 +18,7 @@ public:
     AudioSinkOutput() = default;
     ~AudioSinkOutput() override;
 
-    bool open(int sampleRate, int channels) override;
+    [[nodiscard]] bool open(int sampleRate, int channels) override;
     void close() override;
     void start(std::shared_ptr<const AudioTrack> track, qint64 firstFrame, qint64 endFrame,
                quint64 segmentId) override;
@@ -26,7 +26,7 @@ public:
     void resume() override;
     void stop() override;
     qint64 framesPlayed() const override;
-    bool waitUntilFinished(qint64 limitMs) override;
+    [[nodiscard]] bool waitUntilFinished(qint64 limitMs) override;
 
 private:
     // Runs the call on the audio thread and returns when it is done there.

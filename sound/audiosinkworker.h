@@ -32,7 +32,7 @@ public:
     ~AudioSinkWorker() override;
 
     // Opens the stream to the device; false when the device refuses it.
-    bool openStream();
+    [[nodiscard]] bool openStream();
     void startSegment(std::shared_ptr<const AudioTrack> track, qint64 firstFrame, qint64 endFrame,
                       quint64 segmentId);
     void pause();

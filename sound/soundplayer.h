@@ -25,7 +25,7 @@ public:
     ~SoundPlayer() override = default;
 
     // Opens the track; false when it cannot be decoded or there is no output device.
-    virtual bool open(const QString& fileName) = 0;
+    [[nodiscard]] virtual bool open(const QString& fileName) = 0;
     virtual void close() = 0;
     virtual Mode mode() const = 0;
     virtual qint64 lengthMs() const = 0;

@@ -27,7 +27,7 @@ public:
     explicit WaveSoundPlayer(std::unique_ptr<AudioOutput> output, QObject* parent = nullptr);
     ~WaveSoundPlayer() override;
 
-    bool open(const QString& fileName) override;
+    [[nodiscard]] bool open(const QString& fileName) override;
     void close() override;
     Mode mode() const override { return m_mode; }
     qint64 lengthMs() const override;

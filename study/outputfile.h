@@ -16,7 +16,7 @@ public:
     // Nullptr when the output cannot be written: its folder refuses the temporary
     // file, or the target is not a regular file or is read-only (refused as the
     // report refuses one, even where root could write it).
-    static std::unique_ptr<OutputFile> Open(const std::string& path);
+    [[nodiscard]] static std::unique_ptr<OutputFile> Open(const std::string& path);
     ~OutputFile(); // without a commit, the temporary file goes
 
     OutputFile(const OutputFile&) = delete;
@@ -30,7 +30,7 @@ public:
 
     // Flushes the text to the device and puts the file in the target's place;
     // false (and no file under the target's name changed) when that fails.
-    bool Commit();
+    [[nodiscard]] bool Commit();
 
 private:
     OutputFile(std::string path, std::string target, std::string temp, std::FILE* stream);

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
 
 namespace tervox::study {
@@ -99,8 +101,33 @@ struct Column {
     }
 };
 
+// Why a file operation failed, in the system's words ("No space left on device"), or
+// `otherwise` where the system said nothing.
+std::string SystemReason(int error, const char* otherwise) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string(otherwise);
+}
+
+// Why the library's call failed, in this program's words: the system's reason where
+// a file could not be made or written, so that a full disk says so.
+std::string WorkbookReason(lxw_error e, int error) {
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return "not enough memory";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return SystemReason(error, "the file could not be written");
+    default:
+        return "the workbook could not be written (" + std::string(::lxw_strerror(e)) + ")";
+    }
+}
+
 // A table under a frozen, filtered header, over as many sheets as its rows need,
-// and the "inputs" sheet after them.
+// and the "inputs" sheet after them. The first failure is kept, in this program's
+// words.
 class TableBook {
 public:
     TableBook(const std::string& path, const std::string& sheetName, std::vector<Column> columns,
@@ -117,7 +144,7 @@ public:
         const CNumbers c;
         m_book = ::workbook_new_opt(path.c_str(), &options);
         if (!m_book) {
-            m_error = LXW_ERROR_MEMORY_MALLOC_FAILED;
+            fail("not enough memory");
             return;
         }
         m_header = ::workbook_add_format(m_book);
@@ -127,9 +154,10 @@ public:
         const std::size_t sheets = rows == 0 ? 1 : (rows + m_rowsPerSheet - 1) / m_rowsPerSheet;
         for (std::size_t k = 0; k < sheets; ++k) {
             const std::string name = k == 0 ? sheetName : sheetName + " " + std::to_string(k + 1);
+            errno = 0;
             lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, name.c_str());
             if (!sheet) { // its working file could not be made
-                m_error = LXW_ERROR_CREATING_TMPFILE;
+                fail(SystemReason(errno, "a working file could not be made"));
                 return;
             }
             writeHeader(sheet, m_columns);
@@ -146,8 +174,8 @@ public:
     TableBook(const TableBook&) = delete;
     TableBook& operator=(const TableBook&) = delete;
 
-    bool ok() const { return m_error == LXW_NO_ERROR; }
-    std::string error() const { return ::lxw_strerror(m_error); }
+    bool ok() const { return m_failure.empty(); }
+    const std::string& error() const { return m_failure; }
 
     // Starts the next row; false when a write failed or the table has more rows
     // than it was made for.
@@ -158,12 +186,16 @@ public:
         // full disk shows here, on the row after, rather than after the whole study.
         if (m_sheet < m_sheets.size() && m_sheets[m_sheet]->optimize_tmpfile &&
             std::ferror(m_sheets[m_sheet]->optimize_tmpfile)) {
-            m_error = LXW_ERROR_CREATING_TMPFILE;
+            // The stream keeps no reason; writing out what it holds once more fails
+            // the same way and tells it.
+            errno = 0;
+            std::fflush(m_sheets[m_sheet]->optimize_tmpfile);
+            fail(SystemReason(errno, "a working file could not be written"));
             return false;
         }
         if (m_inTable) {
             if (m_tableRows == m_capacity) {
-                m_error = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+                fail("more rows than the workbook was made for");
                 return false;
             }
             ++m_tableRows;
@@ -209,9 +241,10 @@ public:
             keep(::worksheet_autofilter(m_sheets[k], 0, 0, static_cast<lxw_row_t>(rows),
                                         static_cast<lxw_col_t>(m_columns.size() - 1)));
         }
+        errno = 0;
         lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, "inputs");
         if (!sheet) {
-            m_error = LXW_ERROR_CREATING_TMPFILE;
+            fail(SystemReason(errno, "a working file could not be made"));
             return;
         }
         writeHeader(sheet,
@@ -250,6 +283,7 @@ public:
         if (!m_book || !ok())
             return false;
         const CNumbers c;
+        errno = 0;
         const lxw_error closed = ::workbook_close(m_book);
         m_book = nullptr; // freed by workbook_close, whatever it returns
         keep(closed);
@@ -257,9 +291,15 @@ public:
     }
 
 private:
+    // The outcome of a call into the library, read at once while errno still holds
+    // the reason of a failed file operation.
     void keep(lxw_error e) {
-        if (m_error == LXW_NO_ERROR)
-            m_error = e;
+        if (e != LXW_NO_ERROR)
+            fail(WorkbookReason(e, errno));
+    }
+    void fail(std::string why) {
+        if (m_failure.empty())
+            m_failure = std::move(why);
     }
 
     void writeHeader(lxw_worksheet* sheet, const std::vector<Column>& columns) {
@@ -284,7 +324,7 @@ private:
     std::vector<lxw_worksheet*> m_sheets;
     std::size_t m_sheet = 0; // the sheet written
     std::size_t m_row = 0;   // its last row written (0: the header)
-    lxw_error m_error = LXW_NO_ERROR;
+    std::string m_failure; // the first failure; empty while all is well
 };
 
 Column QuantityColumn(calc::QuantityId id) {

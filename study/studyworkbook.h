@@ -47,7 +47,7 @@ class StudyWorkbook {
 public:
     // A workbook for `rows` rows on sheets named sheetName ("study", "run"), at most
     // rowsPerSheet on each; nullptr when its working files cannot be made.
-    static std::unique_ptr<StudyWorkbook> Create(const std::string& path,
+    [[nodiscard]] static std::unique_ptr<StudyWorkbook> Create(const std::string& path,
                                                  const std::string& sheetName, std::size_t rows,
                                                  const WorkbookInputs& inputs,
                                                  std::size_t rowsPerSheet = kMaxSheetRows);
@@ -56,9 +56,9 @@ public:
     StudyWorkbook& operator=(const StudyWorkbook&) = delete;
 
     // Appends a row; false once anything failed.
-    bool addRow(const calc::ResultRow& row);
+    [[nodiscard]] bool addRow(const calc::ResultRow& row);
     // Writes the package; false when it could not (error() says why). Call once.
-    bool close();
+    [[nodiscard]] bool close();
     const std::string& error() const { return m_error; }
 
 private:
@@ -70,11 +70,11 @@ private:
 
 // The sweep page's study: the input's value, Pe, eta_e, ge, D and the status of
 // every point, and the run's inputs beside. Empty on success, otherwise why not.
-std::string WriteSweepStudyWorkbook(const study::SweepStudy& study, const std::string& path);
+[[nodiscard]] std::string WriteSweepStudyWorkbook(const study::SweepStudy& study, const std::string& path);
 
 // A sensitivity table (study::SensitivityTable, its columns and rows), and the base
 // run's inputs beside. Empty on success, otherwise why not.
-std::string WriteSensitivityWorkbook(const study::Sensitivity& sensitivity,
+[[nodiscard]] std::string WriteSensitivityWorkbook(const study::Sensitivity& sensitivity,
                                      const WorkbookInputs& inputs, const std::string& path);
 
 } // namespace tervox::study

@@ -46,8 +46,9 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::aboutcre(const TForm3& splash) {
     // A missing, unreadable or malformed file leaves the whole rectangle, silently.
-    if (QFileInfo(QString::fromLatin1(kMaskFile)).isFile())
-        m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile));
+    if (QFileInfo(QString::fromLatin1(kMaskFile)).isFile()) {
+        [[maybe_unused]] const bool shaped = m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile));
+    }
     m_coolForm->assignPicture(*splash.coolForm());
 }
 

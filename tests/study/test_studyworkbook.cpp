@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -306,11 +311,38 @@ TEST_F(Workbook, AFolderThatCannotTakeItGivesAnErrorAndNoFile) {
     const std::string file = path("missing/study.xlsx");
     auto book = tervox::study::StudyWorkbook::Create(file, "study", 1, DefaultInputs());
     if (book) {
-        book->addRow(GridRows()[0]);
+        [[maybe_unused]] const bool added = book->addRow(GridRows()[0]); // close() tells
         EXPECT_FALSE(book->close());
-        EXPECT_FALSE(book->error().empty());
+        EXPECT_EQ(book->error(), std::strerror(ENOENT)); // the folder is missing
     }
     EXPECT_FALSE(fs::exists(file));
+}
+
+// A disk that fills up while the workbook is written: a file-size limit fails the
+// writes the same way (EFBIG instead of ENOSPC) without a full file system. The
+// failure is told in the system's words, not the library's code.
+TEST_F(Workbook, ADiskThatFillsUpIsToldInTheSystemsWords) {
+    const std::string file = path("full.xlsx");
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", 400, DefaultInputs());
+    ASSERT_TRUE(book);
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool added = true;
+    const std::vector<calc::ResultRow> rows = GridRows();
+    for (std::size_t i = 0; i < 400 && added; ++i)
+        added = book->addRow(rows[i % rows.size()]);
+    const bool closed = added && book->close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(closed);
+    if (!added) { // stopped on a row: close() says why
+        EXPECT_FALSE(book->close());
+    }
+    EXPECT_EQ(book->error(), std::strerror(EFBIG));
 }
 
 TEST_F(Workbook, SweepPageStudyHasItsInputAndTheFourFigures) {

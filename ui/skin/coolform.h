@@ -32,7 +32,7 @@ public:
     // Reads a mask file (mask data format) and applies it. Returns true when the file
     // held a valid mask with at least one rectangle; otherwise changes nothing and
     // returns false. Never raises and never reports anything.
-    bool loadMaskFromFile(const QString& path);
+    [[nodiscard]] bool loadMaskFromFile(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

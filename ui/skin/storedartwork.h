@@ -35,6 +35,6 @@ void DrawArtwork(QPainter& painter, const QPointF& at, const QImage& picture, co
                  const QRect& source);
 
 // A mask stored with the program, decoded; nothing when it is missing or malformed.
-std::optional<maskdata::Mask> StoredMask(const QString& resourcePath);
+[[nodiscard]] std::optional<maskdata::Mask> StoredMask(const QString& resourcePath);
 
 } // namespace tervox::ui
