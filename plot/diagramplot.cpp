@@ -124,6 +124,16 @@ QPointF DiagramPlot::map(const QRectF& area, long double V, long double p) const
             plot.bottom() - along(static_cast<double>(p), pr) * plot.height()};
 }
 
+bool DiagramPlot::drawable() const {
+    // The picture works in doubles: a state beyond their range is told, not drawn.
+    bool drawable = m_diagram.ok() && !m_diagram.curves.empty();
+    for (const calc::DiagramCurve& c : m_diagram.curves)
+        for (const calc::DiagramSample& s : c.samples)
+            drawable = drawable && static_cast<double>(s.V) > 1e-290 && static_cast<double>(s.V) < 1e290 &&
+                       static_cast<double>(s.p) > 1e-290 && static_cast<double>(s.p) < 1e290;
+    return drawable;
+}
+
 void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -136,13 +146,7 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     p.setFont(font);
     p.setPen(kInk);
 
-    // The picture works in doubles: a state beyond their range is told, not drawn.
-    bool drawable = m_diagram.ok() && !m_diagram.curves.empty();
-    for (const calc::DiagramCurve& c : m_diagram.curves)
-        for (const calc::DiagramSample& s : c.samples)
-            drawable = drawable && static_cast<double>(s.V) > 1e-290 && static_cast<double>(s.V) < 1e290 &&
-                       static_cast<double>(s.p) > 1e-290 && static_cast<double>(s.p) < 1e290;
-    if (!drawable) {
+    if (!drawable()) {
         const QString why = m_diagram.ok() ? tr("The diagram's volumes and pressures "
                                                 "are beyond what can be drawn.")
                                            : QString::fromStdString(m_diagram.failure);
@@ -152,44 +156,61 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         return;
     }
 
-    const QRectF plot = plotRect(area);
-    const Range vr = volumeRange(), pr = pressureRange();
-    const QFontMetricsF fm(font);
+    const Frame f{area, u, font, plotRect(area), volumeRange(), pressureRange()};
+    paintDisplacement(p, f);
+    paintGrid(p, f);
+    paintAxes(p, f);
+    paintAmbient(p, f);
+    paintCurves(p, f);
+    paintPoints(p, f);
+    paintTitleAndLegend(p, f);
+    paintFooter(p, f);
+    p.restore();
+}
 
-    // Vc and Va on the volume axis, with the displacement Vh between them.
-    {
-        const double xc = map(area, m_diagram.Vc, pr.low).x();
-        const double xa = map(area, m_diagram.Va, pr.low).x();
-        const double y = plot.bottom() + 5 * u + fm.height() + 12 * u;
-        p.setPen(QPen(kInk, 1 * u));
-        p.drawLine(QPointF(xc, y - 7 * u), QPointF(xc, y + 7 * u));
-        p.drawLine(QPointF(xa, y - 7 * u), QPointF(xa, y + 7 * u));
-        p.drawLine(QPointF(xc, y), QPointF(xa, y));
-        Arrowhead(p, QPointF(xc, y), QPointF(-1, 0), 7 * u);
-        Arrowhead(p, QPointF(xa, y), QPointF(1, 0), 7 * u);
-        p.setPen(QPen(kInk, 1 * u, Qt::DotLine));
-        p.drawLine(QPointF(xc, plot.bottom()), QPointF(xc, y - 7 * u));
-        p.drawLine(QPointF(xa, plot.bottom()), QPointF(xa, y - 7 * u));
-        QFont italic = font;
-        italic.setItalic(true);
-        p.setFont(italic);
-        p.setPen(kInk);
-        const QString vh =
-            QStringLiteral("%1 = %2 %3")
-                .arg(LabelOf(calc::QuantityId::Vh).symbol,
-                     PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator),
-                     UnitName(calc::Unit::CubicDecimetre));
-        const double w = fm.horizontalAdvance(vh) + 10 * u;
-        p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
-        p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
-        p.drawText(QRectF(xc - 50 * u - 4 * u, y - fm.height() / 2, 50 * u, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Vc"));
-        p.drawText(QRectF(xa + 4 * u, y - fm.height() / 2, 50 * u, fm.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Va"));
-        p.setFont(font);
-    }
+// Vc and Va on the volume axis, with the displacement Vh between them.
+void DiagramPlot::paintDisplacement(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& plot = f.plot;
+    const QFontMetricsF fm(f.font);
+    const double xc = map(f.area, m_diagram.Vc, f.pr.low).x();
+    const double xa = map(f.area, m_diagram.Va, f.pr.low).x();
+    const double y = plot.bottom() + 5 * u + fm.height() + 12 * u;
+    p.setPen(QPen(kInk, 1 * u));
+    p.drawLine(QPointF(xc, y - 7 * u), QPointF(xc, y + 7 * u));
+    p.drawLine(QPointF(xa, y - 7 * u), QPointF(xa, y + 7 * u));
+    p.drawLine(QPointF(xc, y), QPointF(xa, y));
+    Arrowhead(p, QPointF(xc, y), QPointF(-1, 0), 7 * u);
+    Arrowhead(p, QPointF(xa, y), QPointF(1, 0), 7 * u);
+    p.setPen(QPen(kInk, 1 * u, Qt::DotLine));
+    p.drawLine(QPointF(xc, plot.bottom()), QPointF(xc, y - 7 * u));
+    p.drawLine(QPointF(xa, plot.bottom()), QPointF(xa, y - 7 * u));
+    QFont italic = f.font;
+    italic.setItalic(true);
+    p.setFont(italic);
+    p.setPen(kInk);
+    const QString vh =
+        QStringLiteral("%1 = %2 %3")
+            .arg(LabelOf(calc::QuantityId::Vh).symbol,
+                 PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator),
+                 UnitName(calc::Unit::CubicDecimetre));
+    const double w = fm.horizontalAdvance(vh) + 10 * u;
+    p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
+    p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
+    p.drawText(QRectF(xc - 50 * u - 4 * u, y - fm.height() / 2, 50 * u, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Vc"));
+    p.drawText(QRectF(xa + 4 * u, y - fm.height() / 2, 50 * u, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Va"));
+    p.setFont(f.font);
+}
 
-    // Grid and tick labels.
+// Grid and tick labels.
+void DiagramPlot::paintGrid(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& plot = f.plot;
+    const QRectF& area = f.area;
+    const Range vr = f.vr, pr = f.pr;
+    const QFontMetricsF fm(f.font);
     const double vStep = NiceStep(vr.high - vr.low, 6);
     const double pStep = NiceStep(pr.high - pr.low, 8);
     const auto vTicks =
@@ -225,8 +246,13 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
                           fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, label(t.value, pStep));
     }
+}
 
-    // Axes with arrows, named at their tips.
+// Axes with arrows, named at their tips.
+void DiagramPlot::paintAxes(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& plot = f.plot;
+    const QFontMetricsF fm(f.font);
     p.setPen(QPen(kInk, 1.3 * u));
     const QPointF origin(plot.left(), plot.bottom());
     const QPointF pTip(plot.left(), plot.top() - 16 * u);
@@ -240,10 +266,16 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
                              : QStringLiteral("p, %1").arg(UnitName(calc::Unit::MPa)));
     p.drawText(QPointF(vTip.x() + 4 * u, vTip.y() + fm.ascent() / 2 - 1 * u),
                QStringLiteral("V, %1").arg(UnitName(calc::Unit::CubicDecimetre)));
+}
 
-    // Ambient pressure, for reference.
+// Ambient pressure, for reference.
+void DiagramPlot::paintAmbient(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& plot = f.plot;
+    const QFontMetricsF fm(f.font);
+    const Range vr = f.vr, pr = f.pr;
     if (m_diagram.P0 > 0 && m_diagram.P0 > pr.low && m_diagram.P0 < pr.high) {
-        const double y = map(area, vr.low, m_diagram.P0).y();
+        const double y = map(f.area, vr.low, m_diagram.P0).y();
         p.setPen(QPen(kAmbient, 1 * u, Qt::DashLine));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         // On linear axes p0 lies among the gas-exchange lines just above the axis; the
@@ -253,8 +285,13 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
             p.drawText(QPointF(plot.right() + 4 * u, y + fm.ascent() / 2 - 1 * u), QStringLiteral("p0"));
         }
     }
+}
 
-    // The lines of the cycle, the gas exchange beneath the working loop.
+// The lines of the cycle, the gas exchange beneath the working loop.
+void DiagramPlot::paintCurves(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& area = f.area;
+    const QRectF& plot = f.plot;
     const auto path = [&](const calc::DiagramCurve& c) {
         QPainterPath line;
         for (std::size_t i = 0; i < c.samples.size(); ++i) {
@@ -288,9 +325,13 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         p.drawPath(path(c));
     }
     p.restore();
+}
 
-    // The characteristic points, named beside them as in the textbook's figure.
-    QFont pointFont = font;
+// The characteristic points, named beside them as in the textbook's figure.
+void DiagramPlot::paintPoints(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& area = f.area;
+    QFont pointFont = f.font;
     pointFont.setItalic(true);
     pointFont.setBold(true);
     pointFont.setPixelSize(static_cast<int>(std::lround(14 * u)));
@@ -317,10 +358,16 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         p.setPen(kInk);
         p.drawText(at + offset, name);
     }
-    p.setFont(font);
+    p.setFont(f.font);
+}
 
-    // Title and legend.
-    QFont titleFont = font;
+// Title and legend.
+void DiagramPlot::paintTitleAndLegend(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& area = f.area;
+    const QRectF& plot = f.plot;
+    const QFontMetricsF fm(f.font);
+    QFont titleFont = f.font;
     titleFont.setBold(true);
     titleFont.setPixelSize(static_cast<int>(std::lround(14 * u)));
     p.setFont(titleFont);
@@ -330,7 +377,7 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         QRectF(plot.left() + 40 * u, area.top() + 8 * u, plot.width() - 40 * u, 20 * u),
         Qt::AlignLeft | Qt::AlignVCenter,
         tr("Indicator diagram, %1, ε = %2").arg(type, general(static_cast<double>(m_diagram.eps))));
-    p.setFont(font);
+    p.setFont(f.font);
 
     struct LegendRow {
         QColor colour;
@@ -364,8 +411,14 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
         p.drawText(QRectF(legend.left() + 40 * u, y - rowHeight / 2, legendWidth, rowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
     }
+}
 
-    // The loop's own mean pressure beside the run's.
+// The loop's own mean pressure beside the run's.
+void DiagramPlot::paintFooter(QPainter& p, const Frame& f) const {
+    const double u = f.u;
+    const QRectF& area = f.area;
+    const QRectF& plot = f.plot;
+    const QFontMetricsF fm(f.font);
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
     const QString mpa = UnitName(calc::Unit::MPa);
@@ -377,7 +430,6 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
                       .arg(PlotNumber(static_cast<double>(*difference), 2, m_separator));
     p.drawText(QRectF(plot.left(), area.bottom() - fm.height() - 6 * u, area.width(), fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, footer);
-    p.restore();
 }
 
 } // namespace tervox::plot

@@ -3,6 +3,7 @@
 #include "calc/indicatordiagram.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -41,6 +42,24 @@ private:
     struct Range {
         double low = 0, high = 1;
     };
+    // What every step of the painting shares: the area, the scale of text and lines,
+    // the plain font, the plotting rectangle and the ranges of its axes.
+    struct Frame {
+        QRectF area;
+        double u;
+        QFont font;
+        QRectF plot;
+        Range vr, pr;
+    };
+    bool drawable() const;
+    void paintDisplacement(QPainter& p, const Frame& f) const;
+    void paintGrid(QPainter& p, const Frame& f) const;
+    void paintAxes(QPainter& p, const Frame& f) const;
+    void paintAmbient(QPainter& p, const Frame& f) const;
+    void paintCurves(QPainter& p, const Frame& f) const;
+    void paintPoints(QPainter& p, const Frame& f) const;
+    void paintTitleAndLegend(QPainter& p, const Frame& f) const;
+    void paintFooter(QPainter& p, const Frame& f) const;
     Range volumeRange() const;
     Range pressureRange() const;
     double scale(const QRectF& area) const;
