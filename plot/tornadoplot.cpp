@@ -282,9 +282,6 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
     const TornadoPanel layout = panel(area, q);
     const QRectF& plot = layout.plot;
     const QRectF& cell = layout.cell;
-    const QFont rowFont = font(area, 11);
-    const QFont symbolFont = font(area, 11, true);
-    const QFontMetricsF fm(rowFont);
 
     // The panel's title names the quantity and the run's value of it.
     p.setFont(font(area, 12, true));
@@ -305,7 +302,24 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
         p.fillRect(QRectF(QPointF(labelLeft - 4 * u, band.top()), band.bottomRight()), kStripe);
     }
 
-    // Ticks, symmetric about zero, as many as their labels leave room for.
+    paintTicks(p, area, layout);
+    if (layout.rows.empty()) {
+        p.setPen(kInk);
+        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No input changes it."));
+    }
+
+    for (const TornadoRow& row : layout.rows)
+        paintRow(p, area, layout, row);
+    paintUnshownInputs(p, area, layout);
+}
+
+// Ticks, symmetric about zero, as many as their labels leave room for; the frame and
+// the zero line.
+void TornadoPlot::paintTicks(QPainter& p, const QRectF& area, const TornadoPanel& layout) const {
+    const double u = scale(area);
+    const QRectF& plot = layout.plot;
+    const QFont rowFont = font(area, 11);
+    const QFontMetricsF fm(rowFont);
     p.setFont(rowFont);
     const double half = plot.width() / 2;
     double step = 1;
@@ -334,64 +348,77 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
     p.drawRect(plot);
     p.setPen(QPen(kInk, 1.2 * u));
     p.drawLine(QPointF(layout.zeroX, plot.top()), QPointF(layout.zeroX, plot.bottom()));
+}
 
-    if (layout.rows.empty()) {
-        p.setPen(kInk);
-        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No input changes it."));
+// One input's row: its label, its bars with their percentages, and the points that
+// stopped.
+void TornadoPlot::paintRow(QPainter& p, const QRectF& area, const TornadoPanel& layout,
+                           const TornadoRow& row) const {
+    const double u = scale(area);
+    const QRectF& plot = layout.plot;
+    const QFont rowFont = font(area, 11);
+    const QFont symbolFont = font(area, 11, true);
+    const QFontMetricsF fm(rowFont);
+    const double labelLeft = layout.cell.left() + 10 * u;
+    const QuantityLabel label = InputLabel(row.field);
+    const double cy = row.band.center().y();
+    // The label: the symbol, then the meaning, cut to the column.
+    p.setPen(kInk);
+    p.setFont(symbolFont);
+    p.drawText(QPointF(labelLeft, cy + fm.ascent() / 2 - 1 * u), label.symbol);
+    p.setFont(rowFont);
+    p.drawText(
+        QPointF(layout.meaningLeft, cy + fm.ascent() / 2 - 1 * u),
+        fm.elidedText(label.meaning, Qt::ElideRight, plot.left() - 8 * u - layout.meaningLeft));
+
+    // The larger bar first, so a thinner one on the same side stays on top.
+    std::array<std::size_t, 2> order = {0, 1};
+    if (row.bar[0] && row.bar[1] && row.bar[0]->height() < row.bar[1]->height())
+        order = {1, 0};
+    p.setPen(Qt::NoPen);
+    for (const std::size_t side : order)
+        if (row.bar[side])
+            p.fillRect(*row.bar[side], side == 0 ? kLowered : kRaised);
+
+    // The value beside each bar's end, outside it; a thinner bar's value would
+    // sit on the larger one's, so only the larger one is written.
+    p.setPen(kInk);
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (!row.bar[side] ||
+            (row.bar[1 - side] && row.bar[side]->height() < row.bar[1 - side]->height()))
+            continue;
+        const QRectF& bar = *row.bar[side];
+        const QString text = percentText(row.percent[side], layout.decimals);
+        const bool right = row.percent[side] >= 0;
+        const double w = fm.horizontalAdvance(text);
+        const double x = right ? bar.right() + 4 * u : bar.left() - 4 * u - w;
+        p.drawText(QPointF(x, cy + fm.ascent() / 2 - 1 * u), text);
     }
 
-    for (const TornadoRow& row : layout.rows) {
-        const QuantityLabel label = InputLabel(row.field);
-        const double cy = row.band.center().y();
-        // The label: the symbol, then the meaning, cut to the column.
-        p.setPen(kInk);
-        p.setFont(symbolFont);
-        p.drawText(QPointF(labelLeft, cy + fm.ascent() / 2 - 1 * u), label.symbol);
-        p.setFont(rowFont);
+    // A point that stopped: a cross beside the zero line, and the word.
+    for (const auto& at : row.stopped) {
+        if (!at)
+            continue;
+        p.setPen(QPen(kStopped, 1.6 * u));
+        Cross(p, *at, std::min(4 * u, row.band.height() * 0.3));
+        const QString text = tr("stopped");
+        const double w = fm.horizontalAdvance(text);
+        const bool left = at->x() < layout.zeroX;
         p.drawText(
-            QPointF(layout.meaningLeft, cy + fm.ascent() / 2 - 1 * u),
-            fm.elidedText(label.meaning, Qt::ElideRight, plot.left() - 8 * u - layout.meaningLeft));
-
-        // The larger bar first, so a thinner one on the same side stays on top.
-        std::array<std::size_t, 2> order = {0, 1};
-        if (row.bar[0] && row.bar[1] && row.bar[0]->height() < row.bar[1]->height())
-            order = {1, 0};
-        p.setPen(Qt::NoPen);
-        for (const std::size_t side : order)
-            if (row.bar[side])
-                p.fillRect(*row.bar[side], side == 0 ? kLowered : kRaised);
-
-        // The value beside each bar's end, outside it; a thinner bar's value would
-        // sit on the larger one's, so only the larger one is written.
-        p.setPen(kInk);
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (!row.bar[side] ||
-                (row.bar[1 - side] && row.bar[side]->height() < row.bar[1 - side]->height()))
-                continue;
-            const QRectF& bar = *row.bar[side];
-            const QString text = percentText(row.percent[side], layout.decimals);
-            const bool right = row.percent[side] >= 0;
-            const double w = fm.horizontalAdvance(text);
-            const double x = right ? bar.right() + 4 * u : bar.left() - 4 * u - w;
-            p.drawText(QPointF(x, cy + fm.ascent() / 2 - 1 * u), text);
-        }
-
-        // A point that stopped: a cross beside the zero line, and the word.
-        for (const auto& at : row.stopped) {
-            if (!at)
-                continue;
-            p.setPen(QPen(kStopped, 1.6 * u));
-            Cross(p, *at, std::min(4 * u, row.band.height() * 0.3));
-            const QString text = tr("stopped");
-            const double w = fm.horizontalAdvance(text);
-            const bool left = at->x() < layout.zeroX;
-            p.drawText(
-                QPointF(left ? at->x() - 8 * u - w : at->x() + 8 * u, cy + fm.ascent() / 2 - 1 * u),
-                text);
-        }
+            QPointF(left ? at->x() - 8 * u - w : at->x() + 8 * u, cy + fm.ascent() / 2 - 1 * u),
+            text);
     }
+}
 
-    // The inputs without a row: those beyond the room, and those that change nothing.
+// The inputs without a row: those beyond the room, and those that change nothing.
+void TornadoPlot::paintUnshownInputs(QPainter& p, const QRectF& area,
+                                     const TornadoPanel& layout) const {
+    const double u = scale(area);
+    const QRectF& plot = layout.plot;
+    const QRectF& cell = layout.cell;
+    const QFont rowFont = font(area, 11);
+    const QFontMetricsF fm(rowFont);
+    const double labelLeft = cell.left() + 10 * u;
     QStringList notes;
     if (!layout.more.empty())
         notes << tr("+%n more: %1", nullptr, static_cast<int>(layout.more.size()))

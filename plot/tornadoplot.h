@@ -88,6 +88,11 @@ private:
     QString percentText(double percent, int decimals) const;
     QString percentOfRun() const;
     void paintPanel(QPainter& painter, const QRectF& area, std::size_t q) const;
+    void paintTicks(QPainter& painter, const QRectF& area, const TornadoPanel& layout) const;
+    void paintRow(QPainter& painter, const QRectF& area, const TornadoPanel& layout,
+                  const TornadoRow& row) const;
+    void paintUnshownInputs(QPainter& painter, const QRectF& area,
+                            const TornadoPanel& layout) const;
     void paintFooter(QPainter& painter, const QRectF& area) const;
 
     const study::Sensitivity& m_sensitivity;
