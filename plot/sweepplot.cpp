@@ -204,7 +204,44 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
                Qt::AlignLeft | Qt::AlignVCenter, Title(q));
     p.restore();
 
-    // Grid, tick labels and the frame.
+    paintGrid(p, area, q);
+
+    // The input's name under the lower plots, which carry the shared axis.
+    if (q >= 2) {
+        p.setPen(kInk);
+        p.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + fm.height(), plot.width(),
+                          fm.height() + 4 * u),
+                   Qt::AlignHCenter | Qt::AlignVCenter, InputAxisText(m_study.field));
+    }
+
+    p.save();
+    p.setClipRect(plot.adjusted(-6 * u, -6 * u, 6 * u, 6 * u));
+
+    // The run's value of the input, through every plot.
+    if (m_runInRange) {
+        const double x = map(area, q, m_study.runX, 0).x();
+        p.setPen(QPen(kRunLine, 1 * u, Qt::DotLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+
+    if (!m_hasValues[q]) {
+        p.setPen(kInk);
+        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No point completed."));
+    }
+
+    paintSeries(p, area, q);
+
+    if (m_runInRange && Drawable(m_study.runY[q]))
+        RunMark(p, map(area, q, m_study.runX, m_study.runY[q]), u);
+    p.restore();
+}
+
+// Grid, tick labels and the frame of one quantity's plot.
+void SweepPlot::paintGrid(QPainter& p, const QRectF& area, std::size_t q) const {
+    const double u = scale(area);
+    const QRectF cell = cellRect(area, q);
+    const QRectF plot = plotRect(area, q);
+    const QFontMetricsF fm(p.font());
     const double xStep = NiceStep(m_x.high - m_x.low, 6);
     for (double v : LinearTicks(m_x.low, m_x.high, xStep, kMaxTicks)) {
         const double x = map(area, q, v, 0).x();
@@ -232,31 +269,13 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
     p.setPen(QPen(kFrame, 1 * u));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
+}
 
-    // The input's name under the lower plots, which carry the shared axis.
-    if (q >= 2) {
-        p.setPen(kInk);
-        p.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + fm.height(), plot.width(),
-                          fm.height() + 4 * u),
-                   Qt::AlignHCenter | Qt::AlignVCenter, InputAxisText(m_study.field));
-    }
-
-    p.save();
-    p.setClipRect(plot.adjusted(-6 * u, -6 * u, 6 * u, 6 * u));
-
-    // The run's value of the input, through every plot.
-    if (m_runInRange) {
-        const double x = map(area, q, m_study.runX, 0).x();
-        p.setPen(QPen(kRunLine, 1 * u, Qt::DotLine));
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    }
-
-    if (!m_hasValues[q]) {
-        p.setPen(kInk);
-        p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No point completed."));
-    }
-
-    // Completed points joined in order; a stopped point breaks the line.
+// Completed points joined in order, a stopped point breaking the line, and the
+// stopped points crossed on the input's axis.
+void SweepPlot::paintSeries(QPainter& p, const QRectF& area, std::size_t q) const {
+    const double u = scale(area);
+    const QRectF plot = plotRect(area, q);
     const auto& points = m_study.points;
     const auto usable = [&](const study::SweepPoint& pt) { return pt.ok() && Drawable(pt.y[q]); };
     QPainterPath line;
@@ -298,10 +317,6 @@ void SweepPlot::paintCell(QPainter& p, const QRectF& area, std::size_t q) const 
             const double x = map(area, q, pt.x, 0).x();
             Cross(p, QPointF(x, plot.bottom() - 6 * u), 4 * u);
         }
-
-    if (m_runInRange && Drawable(m_study.runY[q]))
-        RunMark(p, map(area, q, m_study.runX, m_study.runY[q]), u);
-    p.restore();
 }
 
 void SweepPlot::paintLegend(QPainter& p, const QRectF& area) const {

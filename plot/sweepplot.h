@@ -45,6 +45,8 @@ private:
     QRectF cellRect(const QRectF& area, std::size_t q) const;
     QString tickText(double value, double step, Range range) const;
     void paintCell(QPainter& painter, const QRectF& area, std::size_t q) const;
+    void paintGrid(QPainter& painter, const QRectF& area, std::size_t q) const;
+    void paintSeries(QPainter& painter, const QRectF& area, std::size_t q) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;
 
     const study::SweepStudy& m_study;
