@@ -17,7 +17,8 @@ QStringList DataFolders(const QString& executableDir) {
     const QDir bin(executableDir);
     // TERVOX_DATA_FROM_BIN: the installed data folder relative to the installed
     // program's folder, worked out by the build from the install layout.
-    return {bin.absolutePath(), QDir::cleanPath(bin.absoluteFilePath(QStringLiteral(TERVOX_DATA_FROM_BIN)))};
+    return {bin.absolutePath(),
+            QDir::cleanPath(bin.absoluteFilePath(QStringLiteral(TERVOX_DATA_FROM_BIN)))};
 }
 
 QString ChooseWorkingDirectory(const QString& currentDir, const QStringList& dataFolders) {

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     // Declared before the windows, so that it outlives them: the player closes its
     // device when the program ends.
     tervox::sound::WaveSoundPlayer player;
-    tervox::app::Program program(app.messagePresenter(), player, tervox::platform::DefaultReportPath());
+    tervox::app::Program program(app.messagePresenter(), player,
+                                 tervox::platform::DefaultReportPath());
     program.showMainWindowWhenLoopRuns();
     return app.exec();
 }

@@ -10,7 +10,8 @@
 
 namespace tervox::app {
 
-Program::Program(ui::MessagePresenter& messages, sound::SoundPlayer& player, const QString& reportPath) {
+Program::Program(ui::MessagePresenter& messages, sound::SoundPlayer& player,
+                 const QString& reportPath) {
     // Every request to end the program passes here first, also one that Form1's
     // creation makes before the event loop runs.
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -22,7 +23,8 @@ Program::Program(ui::MessagePresenter& messages, sound::SoundPlayer& player, con
     connect(m_form3.get(), &ui::TForm3::closed, this, &Program::mainWindowClosing);
 
     m_form1 = std::make_unique<ui::TForm1>(m_state, messages, player, reportPath);
-    connect(m_form1.get(), &ui::TForm1::terminationRequested, this, [this] { m_terminating = true; });
+    connect(m_form1.get(), &ui::TForm1::terminationRequested, this,
+            [this] { m_terminating = true; });
 
     m_aboutBox = std::make_unique<ui::TAboutBox>(*m_form3);
     m_form1->setAboutBox(m_aboutBox.get());
@@ -32,17 +34,21 @@ Program::Program(ui::MessagePresenter& messages, sound::SoundPlayer& player, con
 Program::~Program() = default;
 
 void Program::showMainWindowWhenLoopRuns() {
-    QMetaObject::invokeMethod(this, [this] {
-        if (!m_terminating)
-            m_form3->show();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_terminating)
+                m_form3->show();
+        },
+        Qt::QueuedConnection);
 }
 
 void Program::mainWindowClosing() {
     m_terminating = true;
     emit mainWindowClosed();
     // Posted, so the close runs to its end first.
-    QMetaObject::invokeMethod(this, [this] { endEventLoop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { endEventLoop(); }, Qt::QueuedConnection);
 }
 
 void Program::endEventLoop() {

@@ -22,7 +22,8 @@ void NoteAs(benchmark::State& st, tervox::plot::FileFormat format) {
     const calc::CompletedRun run = DefaultRun(st);
     for (auto _ : st) {
         // The whole way from the run: the core's content, then the document.
-        const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
+        const auto parts =
+            tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
         const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, format);
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -31,7 +32,8 @@ void NoteAs(benchmark::State& st, tervox::plot::FileFormat format) {
 void BM_NoteContent(benchmark::State& st) {
     const calc::CompletedRun run = DefaultRun(st);
     for (auto _ : st) {
-        const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
+        const auto parts =
+            tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
         benchmark::DoNotOptimize(parts.note.sections.data());
     }
 }

@@ -3,8 +3,8 @@
 // report file.
 #include "calc/powerext.h"
 #include "calc/runcalculation.h"
-#include "text/numberformat.h"
 #include "report/resultreport.h"
+#include "text/numberformat.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -47,7 +47,8 @@ BENCHMARK(BM_RunInMemory)->Arg(0)->Arg(1)->ArgName("gasoline");
 void BM_RunToReportFile(benchmark::State& st) {
     const calc::EngineType type = TypeOf(st);
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tervox_bench_" + std::to_string(::getpid())) / "result.txt";
+                                       ("tervox_bench_" + std::to_string(::getpid())) /
+                                       "result.txt";
     calc::FieldTexts texts;
     calc::CalcState state;
     for (auto _ : st) {

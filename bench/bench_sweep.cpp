@@ -1,9 +1,9 @@
 // Design studies on one thread: points computed per second, points computed and
 // written as CSV rows and as JSON objects per second, and the shortest text of one
 // number, std::to_chars against tervox::text::WriteShortest, on the numbers of such a study.
-#include "text/shortestext.h"
 #include "study/sweep.h"
 #include "study/tableoutput.h"
+#include "text/shortestext.h"
 
 #include "studygrids.h"
 

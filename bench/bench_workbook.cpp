@@ -1,8 +1,8 @@
 // Design studies as spreadsheet workbooks: rows written per second on one thread,
 // the package closed at the end of every workbook (its compression is part of the
 // cost), with and without computing the points.
-#include "study/sweep.h"
 #include "study/studyworkbook.h"
+#include "study/sweep.h"
 
 #include "studygrids.h"
 

@@ -26,7 +26,6 @@ constexpr ProductSets kCO{{20.597L, 0.002670L, 0}, {22.490L, 0.001430L, 0}};
 constexpr ProductSets kCO2{{27.941L, 0.019L, -0.000005487L}, {39.123L, 0.003349L, 0}};
 constexpr ProductSets kH2O{{24.953L, 0.005359L, 0}, {26.670L, 0.004438L, 0}};
 
-
 CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::string why) {
     e.failureKind = kind;
     e.failure = "No estimate: " + std::move(why);
@@ -34,7 +33,8 @@ CombustionEstimate Failed(CombustionEstimate e, EstimateFailure kind, std::strin
 }
 
 std::string Degrees(long double t) {
-    return text::FixedText(t, 0, ".") + " " + std::string(UnitText(Unit::DegreeC, text::Language::English));
+    return text::FixedText(t, 0, ".") + " " +
+           std::string(UnitText(Unit::DegreeC, text::Language::English));
 }
 
 // "1501..2800 °C"

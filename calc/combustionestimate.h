@@ -81,20 +81,20 @@ struct CombustionEstimate {
     EstimateFailure failureKind = EstimateFailure::None;
 
     EngineType type = EngineType::Diesel;
-    long double tz = 0;               // deg C
-    long double Tz = 0;               // K
-    long double Pz = 0;               // MPa
-    std::optional<long double> rho;   // Diesel only
+    long double tz = 0;             // deg C
+    long double Tz = 0;             // K
+    long double Pz = 0;             // MPa
+    std::optional<long double> rho; // Diesel only
 
     // The equation as solved: heatInput + mcvC * tc (+ the Diesel terms) = lhs, and
     // mu * products(tz) * tz = lhs with products = mcvZ (Gasoline) or mcvZ + 8.315.
-    long double tc = 0;               // deg C
-    long double heatInput = 0;        // kJ/kmol
-    long double mcvAir = 0;           // air's mcv at tc, kJ/(kmol K)
-    long double mcvResidual = 0;      // the residual gases' mcv at tc, kJ/(kmol K)
-    long double mcvC = 0;             // (mcv)'c, kJ/(kmol K)
-    HeatCapacity mcvZ;                // (mcv)''z as a function of tz
-    long double lhs = 0;              // kJ/kmol
+    long double tc = 0;          // deg C
+    long double heatInput = 0;   // kJ/kmol
+    long double mcvAir = 0;      // air's mcv at tc, kJ/(kmol K)
+    long double mcvResidual = 0; // the residual gases' mcv at tc, kJ/(kmol K)
+    long double mcvC = 0;        // (mcv)'c, kJ/(kmol K)
+    HeatCapacity mcvZ;           // (mcv)''z as a function of tz
+    long double lhs = 0;         // kJ/kmol
     long double mu = 0;
     // The equation in tz as a2 tz^2 + linearTerm tz - lhs = 0: linearTerm = mu * c0 of
     // the products (+ R for the Diesel's mcp). Its sign picks the root.
@@ -121,7 +121,7 @@ HeatCapacity ProductsHeatCapacity(EngineType type, const CycleResults& results, 
 // The field texts that carry the estimate back into the calculator: tzet (K, one
 // decimal), Pzet (MPa, four decimals) and, for Diesel, roh (four decimals), with the
 // decimal separator given. Empty when the estimate failed.
-std::vector<std::pair<std::string, std::string>> EstimateFieldTexts(
-    const CombustionEstimate& estimate, std::string_view decimalSeparator);
+std::vector<std::pair<std::string, std::string>>
+EstimateFieldTexts(const CombustionEstimate& estimate, std::string_view decimalSeparator);
 
 } // namespace tervox::calc

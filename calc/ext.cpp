@@ -2,9 +2,15 @@
 
 namespace tervox::calc {
 
-void RaiseDivisionByZero() { throw FloatingPointError("Floating point division by zero"); }
-void RaiseInvalidOperation() { throw FloatingPointError("Invalid floating point operation"); }
-void RaiseOverflow() { throw FloatingPointError("Floating point overflow"); }
+void RaiseDivisionByZero() {
+    throw FloatingPointError("Floating point division by zero");
+}
+void RaiseInvalidOperation() {
+    throw FloatingPointError("Invalid floating point operation");
+}
+void RaiseOverflow() {
+    throw FloatingPointError("Floating point overflow");
+}
 
 void RaiseFaultFor(long double result) {
     if (std::isinf(result))

@@ -81,11 +81,11 @@ private:
 // (text/extendedbits.h).
 static_assert(sizeof(Ext) == sizeof(long double) && std::is_trivially_copyable_v<Ext> &&
               std::is_standard_layout_v<Ext>);
-using text::ExtendedBits;
-using text::kExtendedBytes;
 using text::BitsAt;
 using text::BitsOf;
+using text::ExtendedBits;
 using text::IsNan;
+using text::kExtendedBytes;
 inline ExtendedBits BitsOf(const Ext& v) {
     return BitsAt(&v);
 }

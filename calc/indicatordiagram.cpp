@@ -1,8 +1,8 @@
 #include "calc/indicatordiagram.h"
 
 #include "calc/allfinite.h"
-#include "text/textforms.h"
 #include "text/numberformat.h"
+#include "text/textforms.h"
 
 #include <cmath>
 #include <initializer_list>

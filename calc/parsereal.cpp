@@ -9,7 +9,9 @@
 namespace tervox::calc {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strtold in the "C" locale, whatever the process locale says: Qt sets the
 // process locale from the user's settings, under which strtold would expect a comma.
@@ -52,7 +54,8 @@ std::optional<long double> TryParseReal(std::string_view text, std::string_view 
         if (IsDigit(text[i])) {
             mantissa.push_back(text[i++]);
             anyDigit = true;
-        } else if (!separatorSeen && !separator.empty() && text.substr(i, separator.size()) == separator) {
+        } else if (!separatorSeen && !separator.empty() &&
+                   text.substr(i, separator.size()) == separator) {
             mantissa.push_back('.');
             i += separator.size();
             separatorSeen = true;

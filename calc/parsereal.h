@@ -19,7 +19,8 @@ public:
 // the separator), an optional exponent (E or e, optional sign, digits), trailing
 // blanks. A magnitude beyond the extended range is rejected; one below it becomes
 // a denormal or zero.
-[[nodiscard]] std::optional<long double> TryParseReal(std::string_view text, std::string_view decimalSeparator);
+[[nodiscard]] std::optional<long double> TryParseReal(std::string_view text,
+                                                      std::string_view decimalSeparator);
 
 // TryParseReal, throwing ConversionError for a rejected text.
 long double ParseReal(std::string_view text, std::string_view decimalSeparator);

@@ -77,10 +77,10 @@ std::string_view UnitText(Unit unit, text::Language language);
 // nested to any depth, everything else UTF-8 text as it stands ("p_{a}", "η_{v}",
 // "M_{CO_{2}}", "β^{2} + ξ").
 struct Quantity {
-    std::string_view key;      // the shared name: the input field's, or the table column's
-    std::string_view symbol;   // markup
-    std::string_view symbolRu; // the Russian textbook's symbol where it differs, else empty
-    bool compound = false;     // the symbol holds an operator: bracketed as an operand
+    std::string_view key;       // the shared name: the input field's, or the table column's
+    std::string_view symbol;    // markup
+    std::string_view symbolRu;  // the Russian textbook's symbol where it differs, else empty
+    bool compound = false;      // the symbol holds an operator: bracketed as an operand
     std::string_view meaning;   // a few words, lower case
     std::string_view meaningRu; // the same in Russian
     Unit unit = Unit::None;

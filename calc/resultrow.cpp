@@ -17,9 +17,13 @@ const std::array<long double, kReportEntryCount + 1> kNothingWritten = [] {
 }();
 } // namespace
 
-ResultRow::ResultRow() { clearValues(); }
+ResultRow::ResultRow() {
+    clearValues();
+}
 
-void ResultRow::clearValues() { std::memcpy(values.data(), kNothingWritten.data(), sizeof values); }
+void ResultRow::clearValues() {
+    std::memcpy(values.data(), kNothingWritten.data(), sizeof values);
+}
 
 std::optional<long double> ResultRow::value(int entryNo) const {
     const long double v = values[static_cast<std::size_t>(entryNo)];

@@ -5,9 +5,9 @@
 #include "calc/entrywriter.h"
 #include "calc/inputfields.h"
 
+#include "report/resultsink.h"
 #include "text/dateformat.h"
 #include "text/regionalsettings.h"
-#include "report/resultsink.h"
 
 #include <array>
 #include <optional>

@@ -7,7 +7,7 @@ namespace {
 void GasolineProducts(const EngineInput& in, const FuelProperties& fuel, CycleResults& r,
                       EntryWriter& out) {
     const Ext alpha = in.Izbytokvoz;
-    r.M1 = r.aLo + 1.0L / 115;                          // air plus fuel vapour, 1/mT = 1/115
+    r.M1 = r.aLo + 1.0L / 115;                           // air plus fuel vapour, 1/mT = 1/115
     r.M_CO = (1 - alpha) * 0.42L * (2.0L / 3) * fuel.Lo; // K = H2/CO = 0.5: 2(1-a)/(1+K) * 0.21 Lo
     r.M_CO2 = fuel.gc * (1.0L / 12) - r.M_CO;
     r.M_H2 = r.M_CO * 0.5L;

@@ -5,11 +5,11 @@
 namespace tervox::calc {
 
 namespace {
-constexpr long double kSecondsPerHour = 3600;      // gi in g/(kW h) from Hu in MJ/kg
-constexpr long double kKgPerG = 0.001L;            // multiplied, never divided by 1000
-constexpr long double kFourStroke = 120;           // Vh in litres from kW, MPa and 1/min
-constexpr long double kPi = 3.141592653589793L;    // the 16-digit decimal, not the extended pi
-constexpr long double kOneThird = 1.0L / 3;        // nearest extended, just above 1/3
+constexpr long double kSecondsPerHour = 3600;   // gi in g/(kW h) from Hu in MJ/kg
+constexpr long double kKgPerG = 0.001L;         // multiplied, never divided by 1000
+constexpr long double kFourStroke = 120;        // Vh in litres from kW, MPa and 1/min
+constexpr long double kPi = 3.141592653589793L; // the 16-digit decimal, not the extended pi
+constexpr long double kOneThird = 1.0L / 3;     // nearest extended, just above 1/3
 constexpr long double kMmPerDm = 100;
 constexpr long double kPistonSpeed = 1.0L / 30000; // m/s from mm and 1/min: multiplied
 
@@ -21,8 +21,8 @@ Ext PolytropeShare(Ext x, Ext k) {
 }
 } // namespace
 
-void ComputePerformanceAndSizing(EngineType type, const EngineInput& in,
-                                 const FuelProperties& fuel, CycleResults& r, EntryWriter& out) {
+void ComputePerformanceAndSizing(EngineType type, const EngineInput& in, const FuelProperties& fuel,
+                                 CycleResults& r, EntryWriter& out) {
     const Ext eps = in.StSzhatia;
 
     // Theoretical mean indicated pressure of the rounded-off cycle: the bracket of the
@@ -78,8 +78,8 @@ void ComputePerformanceAndSizing(EngineType type, const EngineInput& in,
     out.number(entry::eta_e, r.eta_e);
 
     {
-        const Ext ge = r.gi / r.eta_m;                       // g/(kW h)
-        const Ext Gt = ge * in.Nmosnost * kKgPerG;            // kg/h
+        const Ext ge = r.gi / r.eta_m;             // g/(kW h)
+        const Ext Gt = ge * in.Nmosnost * kKgPerG; // kg/h
         r.ge = ge;
         r.Gt = Gt;
     }

@@ -38,7 +38,7 @@ void ComputeCombustionAndExpansion(EngineType type, const EngineInput& in,
 
 // Mean pressures, efficiencies, fuel consumption, displacement, bore, stroke,
 // piston speed.
-void ComputePerformanceAndSizing(EngineType type, const EngineInput& in,
-                                 const FuelProperties& fuel, CycleResults& r, EntryWriter& out);
+void ComputePerformanceAndSizing(EngineType type, const EngineInput& in, const FuelProperties& fuel,
+                                 CycleResults& r, EntryWriter& out);
 
 } // namespace tervox::calc

@@ -28,9 +28,9 @@ inline long double ExpExt(long double y) {
     if (y < -11500.0L)
         return 0.0L; // below even the denormals
     constexpr long double kLog2e = 1.44269504088896340735992468100189214L;
-    constexpr long double kLn2Hi = 0x1.62e42fefa38p-1L;           // 44 bits of ln 2
-    constexpr long double kLn2Lo = 0x1.ef35793c7673007ep-45L;     // ln 2 - kLn2Hi
-    constexpr long double kRound = 0x1.8p63L; // adding it rounds to an integer
+    constexpr long double kLn2Hi = 0x1.62e42fefa38p-1L;       // 44 bits of ln 2
+    constexpr long double kLn2Lo = 0x1.ef35793c7673007ep-45L; // ln 2 - kLn2Hi
+    constexpr long double kRound = 0x1.8p63L;                 // adding it rounds to an integer
     const long double k = (y * kLog2e + kRound) - kRound;
     const long double r = (y - k * kLn2Hi) - k * kLn2Lo;
     long double f = r * kLog2e;
@@ -42,8 +42,12 @@ inline long double ExpExt(long double y) {
 
 #else
 
-inline long double LnExt(long double x) { return std::log(x); }
-inline long double ExpExt(long double y) { return std::exp(y); }
+inline long double LnExt(long double x) {
+    return std::log(x);
+}
+inline long double ExpExt(long double y) {
+    return std::exp(y);
+}
 
 #endif
 

@@ -75,9 +75,11 @@ void CheckStudyOptions(const CliArguments& a) {
 
 std::string UsageText() {
     return "Usage: tervox-calc [--gasoline | --diesel] [--report PATH] [--decimal-separator SEP]\n"
-           "                   [--date-format PATTERN] [--diagram FILE] [--estimate] [--note FILE]\n"
+           "                   [--date-format PATTERN] [--diagram FILE] [--estimate] [--note "
+           "FILE]\n"
            "                   [--check] [--sweep NAME=VALUES ... [--shard K/N]]\n"
-           "                   [--sensitivity [PERCENT]] [--csv FILE] [--json FILE | --jsonl FILE]\n"
+           "                   [--sensitivity [PERCENT]] [--csv FILE] [--json FILE | --jsonl "
+           "FILE]\n"
            "                   [--xlsx FILE] [NAME=TEXT ...]\n"
            "\n"
            "Runs one thermal calculation of a four-stroke engine, as the calculator window does,\n"
@@ -88,7 +90,8 @@ std::string UsageText() {
            "  --decimal-separator SEP  decimal separator (default: the regional settings)\n"
            "  --date-format PATTERN    short date format, Qt letters such as dd.MM.yyyy\n"
            "                           (default: the regional settings)\n"
-           "  --diagram FILE           also write the indicator diagram of the run (.svg, .png, .csv)\n"
+           "  --diagram FILE           also write the indicator diagram of the run (.svg, .png, "
+           ".csv)\n"
            "  --estimate               also print the estimated combustion state (Tz, Pz, rho)\n"
            "                           as NAME=VALUE arguments\n"
            "  --check                  also print the design check: each quantity with a usual\n"
@@ -111,12 +114,14 @@ std::string UsageText() {
            "                           in grid order; K counts from 0 (0/4, 1/4, 2/4, 3/4). Shard\n"
            "                           0 alone writes the CSV header and JSON goes to --jsonl,\n"
            "                           so the N files in order, end to end, are the whole\n"
-           "                           study's, byte for byte; --xlsx makes a workbook of the part\n"
+           "                           study's, byte for byte; --xlsx makes a workbook of the "
+           "part\n"
            "  --sensitivity [PERCENT]  moves each input down and up by PERCENT (default 5) of its\n"
            "                           value around the run (DeltT by 1 K), and prints the change\n"
            "                           of Pe, eta_e, ge and D each causes, largest first; the\n"
            "                           same table goes to --csv, --json, --jsonl and --xlsx\n"
-           "  NAME=TEXT                the text of an input field, exactly as typed; NAME is one\n" +
+           "  NAME=TEXT                the text of an input field, exactly as typed; NAME is "
+           "one\n" +
            FieldNameLines() +
            "\n"
            "Exit status: 0 the run completed, 1 the run stopped (the reason on standard error),\n"
@@ -178,7 +183,8 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         } else if (auto v5 = valueOf("--sweep")) {
             const std::size_t eq = v5->find('=');
             if (eq == std::string::npos || eq == 0)
-                throw UsageError("malformed sweep " + *v5 + ": expected NAME=FROM:TO:STEP or NAME=v1;v2;...");
+                throw UsageError("malformed sweep " + *v5 +
+                                 ": expected NAME=FROM:TO:STEP or NAME=v1;v2;...");
             const std::string name = v5->substr(0, eq);
             if (!calc::FieldIdOf(name))
                 throw UsageError("malformed sweep " + *v5 + ": unknown field name " + name);

@@ -38,13 +38,15 @@ struct CliArguments {
         std::string text;
     };
     std::vector<Sweep> sweeps;
-    std::optional<std::string> csvPath;  // "-" for standard output
-    std::optional<std::string> jsonPath; // "-" for standard output
+    std::optional<std::string> csvPath;   // "-" for standard output
+    std::optional<std::string> jsonPath;  // "-" for standard output
     std::optional<std::string> jsonlPath; // JSON Lines, one object a line; "-" as above
     std::optional<std::string> xlsxPath;  // a spreadsheet workbook (a file, never "-")
 
     // Where the JSON or the JSON Lines copy goes (one excludes the other).
-    const std::optional<std::string>& jsonCopyPath() const { return jsonPath ? jsonPath : jsonlPath; }
+    const std::optional<std::string>& jsonCopyPath() const {
+        return jsonPath ? jsonPath : jsonlPath;
+    }
     // A table goes to standard output: the messages then go to standard error, so
     // that the output stays machine-readable.
     bool tableOnStandardOutput() const {

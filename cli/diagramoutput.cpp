@@ -2,8 +2,8 @@
 
 #include "calc/combustionestimate.h"
 #include "calc/indicatordiagram.h"
-#include "platform/interfacelanguage.h"
 #include "document/calcnotedocument.h"
+#include "platform/interfacelanguage.h"
 #include "plot/diagramexport.h"
 #include "plot/fileformat.h"
 
@@ -71,7 +71,8 @@ std::optional<std::string> DiagramUsageProblem(const CliArguments& a) {
     if ((a.diagramPath || a.estimate) && !a.sweeps.empty())
         return std::string("--diagram and --estimate describe one run and do not go with --sweep");
     if (a.notePath && (!a.sweeps.empty() || a.sensitivity))
-        return std::string("--note describes one run and does not go with --sweep or --sensitivity");
+        return std::string(
+            "--note describes one run and does not go with --sweep or --sensitivity");
     if (a.diagramPath &&
         !plot::FileFormatOf(QString::fromStdString(*a.diagramPath), plot::kDiagramFormats))
         return "the diagram file " + *a.diagramPath + " must end in " +
@@ -125,8 +126,9 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
         QString failure;
         {
             const NoteTranslator translator(language);
-            failure = document::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
-                                                      settings, QString::fromStdString(*a.notePath));
+            failure =
+                document::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
+                                                    settings, QString::fromStdString(*a.notePath));
         }
         if (!failure.isEmpty()) {
             err << "tervox-calc: " << failure.toStdString() << '\n';

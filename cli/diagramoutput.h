@@ -23,7 +23,7 @@ namespace tervox::cli {
 // line each. Returns 0, or 1 when the estimate, the diagram or the note could not be
 // made or written.
 [[nodiscard]] int WriteDiagramOutputs(const CliArguments& arguments, const calc::CalcState& state,
-                        const text::RegionalSettings& settings, std::ostream& out,
-                        std::ostream& err);
+                                      const text::RegionalSettings& settings, std::ostream& out,
+                                      std::ostream& err);
 
 } // namespace tervox::cli

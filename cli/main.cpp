@@ -1,23 +1,23 @@
 // tervox-calc: the calculator window's run without the window, for scripts, tests
 // and design studies.
-#include "note/designcheck.h"
 #include "calc/parsereal.h"
 #include "calc/runcalculation.h"
-#include "study/sensitivity.h"
-#include "study/sweep.h"
-#include "note/checktable.h"
 #include "cli/cliarguments.h"
 #include "cli/diagramoutput.h"
-#include "study/outputfile.h"
-#include "study/sensitivityoutput.h"
-#include "study/sweeprunner.h"
-#include "study/tableoutput.h"
-#include "text/utf8text.h"
+#include "note/checktable.h"
+#include "note/designcheck.h"
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
-#include "study/studyworkbook.h"
 #include "report/reportwriteerror.h"
+#include "study/outputfile.h"
+#include "study/sensitivity.h"
+#include "study/sensitivityoutput.h"
+#include "study/studyworkbook.h"
+#include "study/sweep.h"
+#include "study/sweeprunner.h"
+#include "study/tableoutput.h"
+#include "text/utf8text.h"
 
 #include <atomic>
 #include <chrono>
@@ -131,7 +131,8 @@ public:
         if (!m_enabled)
             return;
         const auto now = std::chrono::steady_clock::now();
-        if (now - m_start < std::chrono::seconds(1) || now - m_last < std::chrono::milliseconds(100))
+        if (now - m_start < std::chrono::seconds(1) ||
+            now - m_last < std::chrono::milliseconds(100))
             if (done != total || !m_shown)
                 return;
         m_last = now;
@@ -164,7 +165,7 @@ unsigned UsableProcessors() {
 
 // What a workbook's "inputs" sheet says of the run or study the arguments ask for.
 study::WorkbookInputs WorkbookInputsOf(const cli::CliArguments& a,
-                                      const text::RegionalSettings& settings) {
+                                       const text::RegionalSettings& settings) {
     study::WorkbookInputs in;
     in.type = a.type;
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
@@ -211,7 +212,7 @@ int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& se
     try {
         for (const auto& s : a.sweeps)
             axes.push_back(study::ExpandSweepAxis(*calc::FieldIdOf(s.name), s.text,
-                                                 settings.decimalSeparator));
+                                                  settings.decimalSeparator));
     } catch (const study::SweepSpecError& e) {
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
@@ -259,8 +260,8 @@ int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& se
     CatchStopSignals();
     WarnOfLongStudy(*grid, threads);
     ProgressBar bar;
-    const study::SweepResult result =
-        study::RunSweep(*grid, out, threads, std::ref(bar), [] { return g_stopSignal.load() != 0; });
+    const study::SweepResult result = study::RunSweep(*grid, out, threads, std::ref(bar),
+                                                      [] { return g_stopSignal.load() != 0; });
     if (!result.written) { // the output that failed; its temporary file goes
         if (csv && std::ferror(csv->stream()))
             return CannotWrite(csv->path());
@@ -335,13 +336,14 @@ int RunSensitivityCommand(const cli::CliArguments& a, const text::RegionalSettin
 
     if (const int status = WriteCopy(a.csvPath, study::SensitivityCsv(s)))
         return status;
-    if (const int status = WriteCopy(a.jsonCopyPath(),
-                                     study::SensitivityJson(s, a.jsonlPath.has_value())))
+    if (const int status =
+            WriteCopy(a.jsonCopyPath(), study::SensitivityJson(s, a.jsonlPath.has_value())))
         return status;
     if (a.xlsxPath) {
         const Output out = study::OutputFile::Open(*a.xlsxPath);
-        const bool written = out && study::WriteSensitivityWorkbook(s, WorkbookInputsOf(a, settings),
-                                                                   out->temporaryPath()) == "";
+        const bool written =
+            out && study::WriteSensitivityWorkbook(s, WorkbookInputsOf(a, settings),
+                                                   out->temporaryPath()) == "";
         if (!written || !out->Commit())
             return CannotWrite(*a.xlsxPath);
     }
@@ -405,17 +407,16 @@ int main(int argc, char** argv) {
     // The design check of a completed run: information beside it, never a failure.
     std::vector<note::DesignCheckRow> checks;
     if (a.check && failure.empty())
-        checks = note::DesignCheck({a.type, state}, text::Language::English,
-                                   settings.decimalSeparator);
+        checks =
+            note::DesignCheck({a.type, state}, text::Language::English, settings.decimalSeparator);
 
     // Machine-readable copies of the run, for scripts that must not parse the report.
     if (const int status = WriteCopy(a.csvPath, study::CsvHeader() + study::CsvRow(row)))
         return status;
     // A run's JSON is one object on one line: the same text as JSON Lines.
-    if (const int status = WriteCopy(a.jsonCopyPath(),
-                                     (a.check ? JsonObjectWithChecks(row, checks)
-                                              : study::JsonObject(row)) +
-                                         "\n"))
+    if (const int status = WriteCopy(
+            a.jsonCopyPath(),
+            (a.check ? JsonObjectWithChecks(row, checks) : study::JsonObject(row)) + "\n"))
         return status;
     if (a.xlsxPath) {
         WorkbookOutput xlsx = WorkbookOutput::Open(a, "run", 1, WorkbookInputsOf(a, settings));

@@ -2,11 +2,11 @@
 
 #include "calc/quantities.h"
 
-#include "text/textforms.h"
-#include "plot/diagramplot.h"
 #include "document/notemarkup.h"
+#include "plot/diagramplot.h"
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
+#include "text/textforms.h"
 
 #include "text/programname.h"
 
@@ -123,7 +123,7 @@ enum class Target {
 
 QString Text(text::Language language, const Caption& caption) {
     return QString::fromUtf8(language == text::Language::Russian ? caption.russian
-                                                                      : caption.english);
+                                                                 : caption.english);
 }
 
 QString Utf8(const std::string& s) {
@@ -194,13 +194,14 @@ public:
     QString write() {
         const auto& note = m_parts.note;
         const QString lang = m_parts.language == text::Language::Russian ? QStringLiteral("ru")
-                                                                             : QStringLiteral("en");
+                                                                         : QStringLiteral("en");
         m_out += QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
                                 "lang=\"%1\" xml:lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n")
                      .arg(lang);
         m_out += QStringLiteral("<title>%1 – %2 – %3</title>\n")
                      .arg(text(kTitle), Escaped(note.engineTypeText), Escaped(m_parts.date));
-        m_out += QStringLiteral("<meta name=\"generator\" content=\"%1\"/>\n").arg(ProgramAndVersion());
+        m_out +=
+            QStringLiteral("<meta name=\"generator\" content=\"%1\"/>\n").arg(ProgramAndVersion());
         m_out += QLatin1String("<style>") + QLatin1String(kStyle);
         if (m_target == Target::Browser)
             m_out += QLatin1String(kBrowserStyle);
@@ -218,7 +219,9 @@ public:
     }
 
 private:
-    QString text(const Caption& caption) const { return EscapeHtml(Text(m_parts.language, caption)); }
+    QString text(const Caption& caption) const {
+        return EscapeHtml(Text(m_parts.language, caption));
+    }
 
     void heading(const QString& title) {
         m_out += QStringLiteral("<h2>%1.&#160;%2</h2>\n").arg(++m_sectionNo).arg(title);
@@ -227,9 +230,10 @@ private:
     // A grid table's opening and its header row. The attributes are what QTextDocument
     // reads of a table; the style sheet says the same to a browser.
     void tableStart(std::initializer_list<std::pair<Caption, int>> columns) {
-        m_out += QLatin1String("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\" style=\"border-collapse: collapse; border-style: solid; "
-                               "border-color: #7a7a7a\">\n<thead><tr>");
+        m_out += QLatin1String(
+            "<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+            "cellpadding=\"3\" style=\"border-collapse: collapse; border-style: solid; "
+            "border-color: #7a7a7a\">\n<thead><tr>");
         for (const auto& [caption, width] : columns)
             m_out += QStringLiteral("<th width=\"%1%\">%2</th>").arg(width).arg(text(caption));
         m_out += QLatin1String("</tr></thead>\n<tbody>\n");
@@ -239,9 +243,11 @@ private:
     void titleBlock() {
         m_out += QStringLiteral("<h1>%1</h1>\n<p class=\"subtitle\">%2</p>\n")
                      .arg(text(kTitle), MarkupToHtml(m_parts.note.title));
-        m_out += QLatin1String("<table class=\"meta\" align=\"center\" width=\"64%\" cellpadding=\"2\">\n");
+        m_out += QLatin1String(
+            "<table class=\"meta\" align=\"center\" width=\"64%\" cellpadding=\"2\">\n");
         const auto row = [this](const Caption& caption, const QString& value) {
-            m_out += QStringLiteral("<tr><td width=\"35%\">%1:</td><td width=\"65%\"><b>%2</b></td></tr>\n")
+            m_out += QStringLiteral(
+                         "<tr><td width=\"35%\">%1:</td><td width=\"65%\"><b>%2</b></td></tr>\n")
                          .arg(text(caption), value);
         };
         row(kProgram, EscapeHtml(ProgramAndVersion()));
@@ -255,10 +261,11 @@ private:
         m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kInputsIntro));
         tableStart({{kSymbol, 17}, {kQuantity, 53}, {kValue, 16}, {kUnit, 14}});
         for (const note::NoteInput& in : m_parts.note.inputs)
-            m_out += QStringLiteral("<tr id=\"input-%1\"><td>%2</td><td>%3</td><td class=\"number\" "
-                                    "align=\"right\">%4</td><td>%5</td></tr>\n")
-                         .arg(Escaped(in.name), MarkupToHtml(in.symbol), Capitalised(in.meaning),
-                              Escaped(in.valueText), MarkupToHtml(in.unit));
+            m_out +=
+                QStringLiteral("<tr id=\"input-%1\"><td>%2</td><td>%3</td><td class=\"number\" "
+                               "align=\"right\">%4</td><td>%5</td></tr>\n")
+                    .arg(Escaped(in.name), MarkupToHtml(in.symbol), Capitalised(in.meaning),
+                         Escaped(in.valueText), MarkupToHtml(in.unit));
         tableEnd();
     }
 
@@ -269,7 +276,8 @@ private:
         m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
                      .arg(q.reportEntry)
                      .arg(Escaped(q.symbol));
-        m_out += QStringLiteral("<span class=\"meaning\">%1</span><br/>").arg(Capitalised(q.meaning));
+        m_out +=
+            QStringLiteral("<span class=\"meaning\">%1</span><br/>").arg(Capitalised(q.meaning));
         QStringList parts{MarkupToHtml(q.symbol)};
         for (const std::string* part : {&q.formula, &q.substituted}) {
             const QString html = MarkupToHtml(*part);
@@ -291,7 +299,8 @@ private:
     void section(const note::NoteSection& s) {
         heading(MarkupToHtml(s.title));
         if (!s.introduction.empty())
-            m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(MarkupToHtml(s.introduction));
+            m_out +=
+                QStringLiteral("<p class=\"intro\">%1</p>\n").arg(MarkupToHtml(s.introduction));
         for (const note::NoteQuantity& q : s.quantities)
             quantity(q);
     }
@@ -309,11 +318,13 @@ private:
         for (const note::NoteQuantity& q : note.estimate)
             quantity(q);
         if (!note.estimateNote.empty())
-            m_out += QStringLiteral("<p class=\"remark\">%1</p>\n").arg(MarkupToHtml(note.estimateNote));
+            m_out +=
+                QStringLiteral("<p class=\"remark\">%1</p>\n").arg(MarkupToHtml(note.estimateNote));
         // The comparison holds the quantities that were entered; the steps of the
         // solution stand above it.
         QString rows;
-        for (std::size_t i = 0; i < note.estimate.size() && i < note.enteredForEstimate.size(); ++i) {
+        for (std::size_t i = 0; i < note.estimate.size() && i < note.enteredForEstimate.size();
+             ++i) {
             const note::NoteQuantity& q = note.estimate[i];
             if (note.enteredForEstimate[i].empty())
                 continue;
@@ -334,18 +345,20 @@ private:
         const calc::IndicatorDiagram& d = m_parts.diagram;
         heading(text(kDiagram));
         if (!d.ok()) {
-            m_out += QStringLiteral("<p class=\"failure\">%1%2</p>\n").arg(text(kNoDiagram), Escaped(d.failure));
+            m_out += QStringLiteral("<p class=\"failure\">%1%2</p>\n")
+                         .arg(text(kNoDiagram), Escaped(d.failure));
             return;
         }
         m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kDiagramIntro));
         if (m_target == Target::Browser)
             m_out += QStringLiteral("<div class=\"svgfigure\">\n%1</div>\n").arg(DiagramSvg());
         else
-            m_out += QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
-                                    "height=\"%3\" alt=\"\"/></p>\n")
-                         .arg(QLatin1String(kDiagramUrl))
-                         .arg(kFigureWidth)
-                         .arg(kFigureHeight);
+            m_out +=
+                QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
+                               "height=\"%3\" alt=\"\"/></p>\n")
+                    .arg(QLatin1String(kDiagramUrl))
+                    .arg(kFigureWidth)
+                    .arg(kFigureHeight);
         m_out += QStringLiteral("<p class=\"caption\">%1</p>\n").arg(text(kFigure));
 
         const std::string& sep = m_parts.decimalSeparator;
@@ -375,10 +388,14 @@ private:
 
     QString verdict(note::CheckVerdict v) const {
         switch (v) {
-        case note::CheckVerdict::Within: return text(kWithin);
-        case note::CheckVerdict::Below: return QStringLiteral("<span class=\"flag\">▼ %1</span>").arg(text(kBelow));
-        case note::CheckVerdict::Above: return QStringLiteral("<span class=\"flag\">▲ %1</span>").arg(text(kAbove));
-        case note::CheckVerdict::NoRange: break;
+        case note::CheckVerdict::Within:
+            return text(kWithin);
+        case note::CheckVerdict::Below:
+            return QStringLiteral("<span class=\"flag\">▼ %1</span>").arg(text(kBelow));
+        case note::CheckVerdict::Above:
+            return QStringLiteral("<span class=\"flag\">▲ %1</span>").arg(text(kAbove));
+        case note::CheckVerdict::NoRange:
+            break;
         }
         return {};
     }
@@ -406,12 +423,15 @@ private:
             const bool outside =
                 r.verdict == note::CheckVerdict::Below || r.verdict == note::CheckVerdict::Above;
             // The background is said on each cell: QTextDocument colours cells, not rows.
-            const QString cell = outside ? QStringLiteral("<td class=\"%1 outside\" bgcolor=\"#fbe1db\"%2>")
-                                         : QStringLiteral("<td class=\"%1\"%2>");
+            const QString cell =
+                outside ? QStringLiteral("<td class=\"%1 outside\" bgcolor=\"#fbe1db\"%2>")
+                        : QStringLiteral("<td class=\"%1\"%2>");
             const QString plain = cell.arg(QStringLiteral("text"), QString());
-            const QString number = cell.arg(QStringLiteral("number"), QStringLiteral(" align=\"right\""));
+            const QString number =
+                cell.arg(QStringLiteral("number"), QStringLiteral(" align=\"right\""));
             const int no = sourceNo(r.source);
-            QString quantity = Capitalised(r.meaning) + QStringLiteral(", ") + MarkupToHtml(r.symbol);
+            QString quantity =
+                Capitalised(r.meaning) + QStringLiteral(", ") + MarkupToHtml(r.symbol);
             if (!r.unit.empty())
                 quantity += QStringLiteral(", ") + MarkupToHtml(r.unit);
             m_out += QStringLiteral("<tr data-key=\"%1\" data-verdict=\"%2\">")
@@ -424,14 +444,17 @@ private:
             else
                 m_out += plain + MarkupToHtml(r.rangeText) + QLatin1String("</td>") + plain +
                          verdict(r.verdict) + QLatin1String("</td>");
-            m_out += plain + (no ? QStringLiteral("[%1]").arg(no) : QString()) + QLatin1String("</td>");
+            m_out +=
+                plain + (no ? QStringLiteral("[%1]").arg(no) : QString()) + QLatin1String("</td>");
             m_out += QLatin1String("</tr>\n");
         }
         tableEnd();
         if (!sources.empty()) {
             m_out += QStringLiteral("<h3>%1</h3>\n").arg(text(kSources));
             for (std::size_t i = 0; i < sources.size(); ++i)
-                m_out += QStringLiteral("<p class=\"sources\">[%1] %2</p>\n").arg(i + 1).arg(Escaped(sources[i]));
+                m_out += QStringLiteral("<p class=\"sources\">[%1] %2</p>\n")
+                             .arg(i + 1)
+                             .arg(Escaped(sources[i]));
         }
     }
 
@@ -439,9 +462,9 @@ private:
     // declaration, which may only open a file.
     QString DiagramSvg() const {
         const plot::DiagramPlot plot(m_parts.diagram, Utf8(m_parts.decimalSeparator));
-        const QByteArray bytes =
-            plot::SvgPicture([&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
-                       {Text(m_parts.language, kFigure), ProgramAndVersion()});
+        const QByteArray bytes = plot::SvgPicture(
+            [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
+            {Text(m_parts.language, kFigure), ProgramAndVersion()});
         const qsizetype start = bytes.indexOf("<svg");
         return start < 0 ? QString() : QString::fromUtf8(bytes.mid(start));
     }
@@ -471,7 +494,8 @@ public:
                     const QTextFormat&) override {
         painter->save();
         painter->translate(rect.topLeft());
-        painter->scale(rect.width() / kFigureCanvas.width(), rect.height() / kFigureCanvas.height());
+        painter->scale(rect.width() / kFigureCanvas.width(),
+                       rect.height() / kFigureCanvas.height());
         m_plot.paint(*painter, QRectF(QPointF(0, 0), kFigureCanvas));
         painter->restore();
     }
@@ -542,17 +566,21 @@ void KeepTogether(QTextDocument& doc) {
             const double top = layout->blockBoundingRect(block).top() + shift;
             double end = layout->blockBoundingRect(block).bottom() + shift;
             QTextBlock follower = block;
-            for (int k = 0; k < 2 && block.blockFormat().headingLevel() >= 2 && follower.next().isValid(); ++k) {
+            for (int k = 0;
+                 k < 2 && block.blockFormat().headingLevel() >= 2 && follower.next().isValid();
+                 ++k) {
                 follower = follower.next();
                 end = layout->blockBoundingRect(follower).bottom() + shift;
             }
             // A group taller than most of a page cannot be helped.
-            if (PageOf(end - 1, pageHeight) == PageOf(top, pageHeight) || end - top > pageHeight * 0.8)
+            if (PageOf(end - 1, pageHeight) == PageOf(top, pageHeight) ||
+                end - top > pageHeight * 0.8)
                 continue;
             breaks.push_back(block);
             // On its new page the block keeps its top margin, unless it follows a
             // table, whose bottom margin the layout takes in place of it.
-            const bool afterTable = block.previous().isValid() && !IsBodyBlock(doc, block.previous());
+            const bool afterTable =
+                block.previous().isValid() && !IsBodyBlock(doc, block.previous());
             shift += (PageOf(top, pageHeight) + 1) * pageHeight - top +
                      (afterTable ? 0 : block.blockFormat().topMargin());
         }
@@ -573,7 +601,8 @@ void KeepTogether(QTextDocument& doc) {
         }
         // The layout otherwise takes up the changes only in part: the blocks after a
         // break would keep no lines. What lies before the first break stays as it is.
-        const int from = breaks.empty() ? movedTable->firstPosition() - 1 : breaks.front().position();
+        const int from =
+            breaks.empty() ? movedTable->firstPosition() - 1 : breaks.front().position();
         doc.markContentsDirty(from, doc.characterCount() - from);
         edit.endEditBlock();
     }
@@ -587,7 +616,8 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     pdf.setResolution(kPdfResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm,
                                   QPageLayout::Millimeter));
-    pdf.setTitle(Text(parts.language, kTitle) + QStringLiteral(" – ") + Utf8(parts.note.engineTypeText));
+    pdf.setTitle(Text(parts.language, kTitle) + QStringLiteral(" – ") +
+                 Utf8(parts.note.engineTypeText));
     pdf.setCreator(ProgramAndVersion());
 
     const double mm = kPdfResolution / 25.4;
@@ -633,7 +663,8 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
         painter.setPen(QColor(0x3a, 0x3a, 0x3a));
         painter.setFont(footerFont);
         painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom,
-                         ProgramAndVersion() + QStringLiteral(" – ") + Text(parts.language, kTitle));
+                         ProgramAndVersion() + QStringLiteral(" – ") +
+                             Text(parts.language, kTitle));
         painter.drawText(band, Qt::AlignRight | Qt::AlignBottom,
                          Text(parts.language, kPage).arg(page + 1).arg(pages));
     }
@@ -672,10 +703,10 @@ void FixTableWidthsInPoints(QTextDocument& doc) {
         const double width = kTextWidthPt * share;
         QList<QTextLength> columns = format.columnWidthConstraints();
         for (QTextLength& column : columns)
-            column = QTextLength(QTextLength::FixedLength,
-                                 column.type() == QTextLength::PercentageLength
-                                     ? width * column.rawValue() / 100
-                                     : width / columns.size());
+            column =
+                QTextLength(QTextLength::FixedLength, column.type() == QTextLength::PercentageLength
+                                                          ? width * column.rawValue() / 100
+                                                          : width / columns.size());
         format.setWidth(QTextLength(QTextLength::FixedLength, width));
         format.setColumnWidthConstraints(columns);
         table->setFormat(format);
@@ -711,10 +742,14 @@ QByteArray OdtBytes(const NoteDocumentParts& parts) {
 
 QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
     switch (format) {
-    case plot::FileFormat::Pdf: return PdfBytes(parts);
-    case plot::FileFormat::Odt: return OdtBytes(parts);
-    case plot::FileFormat::Html: return HtmlWriter(parts, Target::Browser).write().toUtf8();
-    default: return {};
+    case plot::FileFormat::Pdf:
+        return PdfBytes(parts);
+    case plot::FileFormat::Odt:
+        return OdtBytes(parts);
+    case plot::FileFormat::Html:
+        return HtmlWriter(parts, Target::Browser).write().toUtf8();
+    default:
+        return {};
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calc/indicatordiagram.h"
 #include "note/calcnote.h"
 #include "note/designcheck.h"
-#include "calc/indicatordiagram.h"
 #include "plot/fileformat.h"
 #include "text/regionalsettings.h"
 
@@ -23,7 +23,6 @@ namespace tervox::document {
 // outside their usual range flagged. The content comes set in its language from the
 // core; the document adds its own few captions in the same language.
 
-
 // Everything the document sets.
 struct NoteDocumentParts {
     note::CalculationNote note;
@@ -43,8 +42,10 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
 // in the settings' short date format, its numbers with their decimal separator.
 // Returns an empty string on success, otherwise a sentence naming the file and the
 // reason; never throws. Needs a QGuiApplication (fonts).
-[[nodiscard]] QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
-                                  const text::RegionalSettings& settings, const QString& path);
+[[nodiscard]] QString WriteCalculationNoteOfRun(const calc::CompletedRun& run,
+                                                text::Language language,
+                                                const text::RegionalSettings& settings,
+                                                const QString& path);
 
 // The document as the bytes of a file of that format: a PDF of A4 pages numbered in
 // their footers with the diagram drawn as vector graphics; an OpenDocument text whose

@@ -43,8 +43,12 @@ struct HtmlVisitor {
     void text(std::string_view run) {
         out += EscapeHtml(QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
     }
-    void open(Script s) { out += s == Script::Sub ? QLatin1String("<sub>") : QLatin1String("<sup>"); }
-    void close(Script s) { out += s == Script::Sub ? QLatin1String("</sub>") : QLatin1String("</sup>"); }
+    void open(Script s) {
+        out += s == Script::Sub ? QLatin1String("<sub>") : QLatin1String("<sup>");
+    }
+    void close(Script s) {
+        out += s == Script::Sub ? QLatin1String("</sub>") : QLatin1String("</sup>");
+    }
 };
 
 struct PlainVisitor {
@@ -63,10 +67,18 @@ QString EscapeHtml(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
         default:
             // What XML forbids (C0 controls but tab and line ends, the non-characters
             // U+FFFE and U+FFFF) shows as the replacement character.

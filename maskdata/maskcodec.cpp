@@ -35,7 +35,7 @@ bool encloses(const Rect& outer, const Rect& inner) {
            inner.bottom <= outer.bottom;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Mask> DecodeMask(const std::uint8_t* data, std::size_t size) {
     if (data == nullptr || size < 4)
@@ -91,4 +91,4 @@ std::vector<std::uint8_t> EncodeMask(const Mask& mask) {
     return out;
 }
 
-}  // namespace tervox::maskdata
+} // namespace tervox::maskdata

@@ -13,7 +13,7 @@
 namespace tervox::maskdata {
 
 struct Rect {
-    std::int32_t left, top, right, bottom;  // right, bottom exclusive
+    std::int32_t left, top, right, bottom; // right, bottom exclusive
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -68,4 +68,4 @@ bool Contains(const Mask& mask, std::int32_t x, std::int32_t y);
 // Whether every pixel of `rect` lies inside the union of the mask's rectangles.
 bool ContainsRect(const Mask& mask, const Rect& rect);
 
-}  // namespace tervox::maskdata
+} // namespace tervox::maskdata

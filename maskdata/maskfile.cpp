@@ -13,10 +13,9 @@ std::optional<Mask> ReadMaskFile(const std::string& path) {
     std::vector<std::uint8_t> bytes(4);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), 4))
         return std::nullopt;
-    const std::uint32_t length = static_cast<std::uint32_t>(bytes[0]) |
-                                 static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                 static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                 static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     if (length == 0 || length > kMaxRegionBytes)
         return std::nullopt;
     bytes.resize(4 + static_cast<std::size_t>(length));
@@ -36,4 +35,4 @@ bool WriteMaskFile(const std::string& path, const Mask& mask) {
     return !out.fail();
 }
 
-}  // namespace tervox::maskdata
+} // namespace tervox::maskdata

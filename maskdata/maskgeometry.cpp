@@ -24,7 +24,7 @@ Mask MaskFromCoverage(const std::vector<std::uint8_t>& coverage, int width, int 
         coverage.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return mask;
 
-    using Runs = std::vector<std::pair<int, int>>;  // [left, right) per run
+    using Runs = std::vector<std::pair<int, int>>; // [left, right) per run
     auto runsOfRow = [&](int y) {
         Runs runs;
         const std::uint8_t* row = coverage.data() + static_cast<std::size_t>(y) * width;
@@ -68,7 +68,7 @@ bool Contains(const Mask& mask, std::int32_t x, std::int32_t y) {
 
 bool ContainsRect(const Mask& mask, const Rect& rect) {
     if (rect.left >= rect.right || rect.top >= rect.bottom)
-        return true;  // an empty rectangle has no pixel outside
+        return true; // an empty rectangle has no pixel outside
     // Rows between two consecutive rectangle edges are covered alike, so one row
     // per stretch decides for the whole stretch.
     std::vector<std::int32_t> rows{rect.top};
@@ -87,7 +87,7 @@ bool ContainsRect(const Mask& mask, const Rect& rect) {
             if (r.top <= y && y < r.bottom)
                 spans.emplace_back(r.left, r.right);
         std::sort(spans.begin(), spans.end());
-        std::int64_t reached = rect.left;  // first column not yet known to be covered
+        std::int64_t reached = rect.left; // first column not yet known to be covered
         for (const auto& [l, r] : spans) {
             if (l > reached)
                 break;
@@ -101,4 +101,4 @@ bool ContainsRect(const Mask& mask, const Rect& rect) {
     return true;
 }
 
-}  // namespace tervox::maskdata
+} // namespace tervox::maskdata

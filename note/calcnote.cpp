@@ -28,8 +28,9 @@ int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
     return text::kReadingDigits;
 }
 
-NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type, const NoteValues& values,
-                      text::Language language, std::string_view decimalSeparator) {
+NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type,
+                      const NoteValues& values, text::Language language,
+                      std::string_view decimalSeparator) {
     NoteQuantity q;
     q.symbol = SymbolOf(row.id, language);
     q.meaning = MeaningOf(row.id, language);
@@ -132,15 +133,16 @@ std::string EstimateRangeNoteRu(const calc::CombustionEstimate& e) {
     return note;
 }
 
-void AddEstimate(CalculationNote& note, const calc::CompletedRun& run, const calc::CombustionEstimate& e,
-                 const NoteValues& values, text::Language language,
-                 std::string_view decimalSeparator) {
+void AddEstimate(CalculationNote& note, const calc::CompletedRun& run,
+                 const calc::CombustionEstimate& e, const NoteValues& values,
+                 text::Language language, std::string_view decimalSeparator) {
     note.estimateIntroduction = EstimateIntroduction(run.type).in(language);
     if (!e.ok()) {
         note.estimateFailure = EstimateFailureText(e, language);
         return;
     }
-    note.estimateNote = language == text::Language::English ? e.rangeNote() : EstimateRangeNoteRu(e);
+    note.estimateNote =
+        language == text::Language::English ? e.rangeNote() : EstimateRangeNoteRu(e);
     for (const NoteRowDescription& row : DescribeEstimate(run.type, e.linearTerm < 0)) {
         note.estimate.push_back(Quantity(row, run.type, values, language, decimalSeparator));
         Id entered{};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/enginetype.h"
-#include "text/language.h"
 #include "calc/indicatordiagram.h"
+#include "text/language.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "note/designcheck.h"
 #include "calc/resultrow.h"
+#include "note/designcheck.h"
 
 #include <string>
 #include <vector>

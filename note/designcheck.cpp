@@ -2,8 +2,8 @@
 
 #include "note/noteformula.h"
 #include "note/notevalues.h"
-#include "text/readingtext.h"
 #include "note/usualranges.h"
+#include "text/readingtext.h"
 
 #include <optional>
 
@@ -22,7 +22,7 @@ std::string RangeText(const DesignCheckRow& row, const UsualRange& range, text::
                       std::string_view decimalSeparator) {
     if (!range.hasRange())
         return language == text::Language::Russian ? "нет сведений об обычном диапазоне"
-                                                 : "no usual range on record";
+                                                   : "no usual range on record";
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "text" + string.
     std::string out;
     const auto bounds = [&](std::optional<long double> low, std::optional<long double> high) {

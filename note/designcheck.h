@@ -1,7 +1,7 @@
 #pragma once
 
-#include "note/calcnote.h"
 #include "calc/indicatordiagram.h"
+#include "note/calcnote.h"
 
 #include <optional>
 #include <string>
@@ -27,10 +27,11 @@ struct DesignCheckRow {
     std::string meaning; // in the note's language
     std::string unit;    // in the note's language
     long double value = 0;
-    std::string valueText;                 // rounded for reading
-    std::optional<long double> low, high;  // the usual range, in the value's unit; either may be open
-    std::string rangeText;                 // "0,75…0,85", "≥ 1,3", or "no usual range on record"
-    std::string source;                    // where the range is published
+    std::string valueText; // rounded for reading
+    std::optional<long double> low,
+        high;              // the usual range, in the value's unit; either may be open
+    std::string rangeText; // "0,75…0,85", "≥ 1,3", or "no usual range on record"
+    std::string source;    // where the range is published
     CheckVerdict verdict = CheckVerdict::NoRange;
     // The source in parts (empty without a range): its id in the collection of
     // ranges, its title, its address, its rating (A teaching text, B reference,

@@ -404,9 +404,10 @@ std::vector<NoteRowDescription> DescribeEstimate(calc::EngineType type, bool neg
     std::vector<NoteRowDescription> rows;
     rows.push_back({Id::est_tc, Q(Id::Tc) - N(calc::kCelsiusZero)});
     rows.push_back({Id::est_mcvAir, Polynomial(calc::kAirHeatCapacity, tc)});
-    rows.push_back({Id::est_mcvResidual, OverProducts(type, [&](const calc::ProductHeatCapacity& p) {
-                        return Polynomial(p.cool, tc);
-                    })});
+    rows.push_back(
+        {Id::est_mcvResidual, OverProducts(type, [&](const calc::ProductHeatCapacity& p) {
+             return Polynomial(p.cool, tc);
+         })});
     rows.push_back(
         {Id::est_mcvMix, (Q(Id::est_mcvAir) + gr * Q(Id::est_mcvResidual)) / (kOne + gr)});
     const F charge = Q(Id::M1) * (kOne + gr);
@@ -418,10 +419,12 @@ std::vector<NoteRowDescription> DescribeEstimate(calc::EngineType type, bool neg
         rows.push_back({Id::est_q, (Q(Id::ksizet) * (Q(Id::Hu) - Q(Id::dHu)) * kilo) / charge +
                                        Q(Id::est_mcvMix) * tc});
     }
-    rows.push_back(
-        {Id::est_az, OverProducts(type, [](const calc::ProductHeatCapacity& p) { return N(p.hot.c0); })});
-    rows.push_back(
-        {Id::est_bz, OverProducts(type, [](const calc::ProductHeatCapacity& p) { return N(p.hot.c1); })});
+    rows.push_back({Id::est_az, OverProducts(type, [](const calc::ProductHeatCapacity& p) {
+                        return N(p.hot.c0);
+                    })});
+    rows.push_back({Id::est_bz, OverProducts(type, [](const calc::ProductHeatCapacity& p) {
+                        return N(p.hot.c1);
+                    })});
     // mu (a + b tz) tz = Q with a = a_z (+ R for the Diesel's heat capacity at constant
     // pressure): the root of smaller magnitude, written as the estimate computes it.
     const F a = diesel ? Q(Id::est_az) + R : Q(Id::est_az);

@@ -254,7 +254,8 @@ NoteFormula Sqrt(const NoteFormula& x) {
     return NoteFormula(std::move(n));
 }
 
-std::string NoteFormula::symbolic(text::Language language, std::string_view decimalSeparator) const {
+std::string NoteFormula::symbolic(text::Language language,
+                                  std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
     SymbolWriter w;

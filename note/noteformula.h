@@ -1,7 +1,7 @@
 #pragma once
 
-#include "note/calcnote.h"
 #include "calc/ext.h"
+#include "note/calcnote.h"
 #include "note/notequantity.h"
 
 #include <array>

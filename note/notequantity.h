@@ -9,14 +9,14 @@ namespace tervox::note {
 
 // The note names quantities as the program's one table of them does
 // (calc/quantities.h): their symbols, meanings and units are never spelled here.
+using calc::MeaningOf;
 using calc::QuantityId;
 using calc::QuantityOf;
 using calc::ReportEntryOf;
 using calc::SymbolOf;
-using calc::MeaningOf;
+using calc::Unit;
 using calc::UnitOf;
 using calc::UnitText;
-using calc::Unit;
 inline constexpr std::size_t kNoteQuantityCount = calc::kQuantityCount;
 
 // A text in both languages, chosen by the note's language.

@@ -10,6 +10,7 @@ namespace tervox::note {
 // constants as the run read them, every result as the run stored it, r_total formed
 // as the run formed it for its report, and, with an estimate that has a solution, its
 // figures (zero otherwise, and without one).
-NoteValues ValuesOfRun(const calc::CompletedRun& run, const calc::CombustionEstimate* estimate = nullptr);
+NoteValues ValuesOfRun(const calc::CompletedRun& run,
+                       const calc::CombustionEstimate* estimate = nullptr);
 
 } // namespace tervox::note

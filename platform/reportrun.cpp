@@ -2,9 +2,9 @@
 
 #include "calc/runcalculation.h"
 
-#include "text/dateformat.h"
 #include "report/reportlock.h"
 #include "report/resultreport.h"
+#include "text/dateformat.h"
 
 namespace tervox::platform {
 

@@ -13,6 +13,6 @@ namespace tervox::plot {
 // otherwise a sentence naming the file and the reason. Needs a QGuiApplication for
 // the pictures (fonts).
 [[nodiscard]] QString WriteDiagramFile(const calc::IndicatorDiagram& diagram, bool logarithmic,
-                         const QString& decimalSeparator, const QString& path);
+                                       const QString& decimalSeparator, const QString& path);
 
 } // namespace tervox::plot

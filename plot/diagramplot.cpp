@@ -129,8 +129,9 @@ bool DiagramPlot::drawable() const {
     bool drawable = m_diagram.ok() && !m_diagram.curves.empty();
     for (const calc::DiagramCurve& c : m_diagram.curves)
         for (const calc::DiagramSample& s : c.samples)
-            drawable = drawable && static_cast<double>(s.V) > 1e-290 && static_cast<double>(s.V) < 1e290 &&
-                       static_cast<double>(s.p) > 1e-290 && static_cast<double>(s.p) < 1e290;
+            drawable = drawable && static_cast<double>(s.V) > 1e-290 &&
+                       static_cast<double>(s.V) < 1e290 && static_cast<double>(s.p) > 1e-290 &&
+                       static_cast<double>(s.p) < 1e290;
     return drawable;
 }
 
@@ -189,11 +190,10 @@ void DiagramPlot::paintDisplacement(QPainter& p, const Frame& f) const {
     italic.setItalic(true);
     p.setFont(italic);
     p.setPen(kInk);
-    const QString vh =
-        QStringLiteral("%1 = %2 %3")
-            .arg(LabelOf(calc::QuantityId::Vh).symbol,
-                 PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator),
-                 UnitName(calc::Unit::CubicDecimetre));
+    const QString vh = QStringLiteral("%1 = %2 %3")
+                           .arg(LabelOf(calc::QuantityId::Vh).symbol,
+                                PlotNumber(static_cast<double>(m_diagram.Vh), 3, m_separator),
+                                UnitName(calc::Unit::CubicDecimetre));
     const double w = fm.horizontalAdvance(vh) + 10 * u;
     p.fillRect(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::white);
     p.drawText(QRectF((xc + xa - w) / 2, y - fm.height() / 2, w, fm.height()), Qt::AlignCenter, vh);
@@ -282,7 +282,8 @@ void DiagramPlot::paintAmbient(QPainter& p, const Frame& f) const {
         // legend names it there. On logarithmic axes it stands clear: named outside.
         if (m_logarithmic) {
             p.setPen(kAmbient);
-            p.drawText(QPointF(plot.right() + 4 * u, y + fm.ascent() / 2 - 1 * u), QStringLiteral("p0"));
+            p.drawText(QPointF(plot.right() + 4 * u, y + fm.ascent() / 2 - 1 * u),
+                       QStringLiteral("p0"));
         }
     }
 }
@@ -315,8 +316,8 @@ void DiagramPlot::paintCurves(QPainter& p, const Frame& f) const {
     p.save();
     p.setClipRect(plot.adjusted(-2 * u, -2 * u, 2 * u, 2 * u));
     for (const calc::DiagramCurve& c : m_diagram.curves) {
-        const bool working = c.name == "compression" || c.name == "combustion" ||
-                             c.name == "expansion";
+        const bool working =
+            c.name == "compression" || c.name == "combustion" || c.name == "expansion";
         QPen pen(colourOf(c.name), (working ? 2.2 : 1.4) * u);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::RoundCap);
@@ -422,9 +423,10 @@ void DiagramPlot::paintFooter(QPainter& p, const Frame& f) const {
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
     const QString mpa = UnitName(calc::Unit::MPa);
-    QString footer = tr("Mean pressure of the loop: %1 %2    %3 of the run: %4 %2")
-                         .arg(PlotNumber(loop, 4, m_separator), mpa,
-                              LabelOf(calc::QuantityId::Pip).symbol, PlotNumber(pip, 4, m_separator));
+    QString footer =
+        tr("Mean pressure of the loop: %1 %2    %3 of the run: %4 %2")
+            .arg(PlotNumber(loop, 4, m_separator), mpa, LabelOf(calc::QuantityId::Pip).symbol,
+                 PlotNumber(pip, 4, m_separator));
     if (const auto difference = m_diagram.loopDifferencePercent())
         footer += tr("    difference: %1 %")
                       .arg(PlotNumber(static_cast<double>(*difference), 2, m_separator));

@@ -20,9 +20,12 @@ constexpr std::array<FormatRow, 7> kFormats = {{
     {FileFormat::Png, "png", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "PNG picture")},
     {FileFormat::Svg, "svg", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "SVG drawing")},
     {FileFormat::Csv, "csv", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Table")},
-    {FileFormat::Xlsx, "xlsx", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Excel workbook")},
-    {FileFormat::Pdf, "pdf", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "PDF document")},
-    {FileFormat::Odt, "odt", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "OpenDocument text")},
+    {FileFormat::Xlsx, "xlsx", nullptr,
+     QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Excel workbook")},
+    {FileFormat::Pdf, "pdf", nullptr,
+     QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "PDF document")},
+    {FileFormat::Odt, "odt", nullptr,
+     QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "OpenDocument text")},
     {FileFormat::Html, "html", "htm", QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Web page")},
 }};
 
@@ -73,8 +76,7 @@ QString DialogFilters(FileFormats among) {
         if (row.otherExtension)
             patterns += QStringLiteral(" *.") + QLatin1String(row.otherExtension);
         filters << QStringLiteral("%1 (%2)").arg(
-                       QCoreApplication::translate("tervox::plot::FileFormat", row.description),
-                       patterns);
+            QCoreApplication::translate("tervox::plot::FileFormat", row.description), patterns);
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -13,7 +13,6 @@ namespace tervox::plot {
 
 enum class FileFormat;
 
-
 // Paints a whole picture into area (white background included).
 using PlotPainter = std::function<void(QPainter& painter, const QRectF& area)>;
 
@@ -45,15 +44,15 @@ QByteArray SvgPicture(const PlotPainter& paint, const PictureCaption& caption);
 // Paints a picture (PNG 1200 x 840 pixels on white, or SVG 900 x 630 with the
 // caption given) and writes it to path whole. Returns an empty string on success,
 // otherwise a CannotWrite sentence. Needs a QGuiApplication (fonts).
-[[nodiscard]] QString WritePictureFile(const QString& path, FileFormat format, const PlotPainter& paint,
-                         const PictureCaption& caption);
+[[nodiscard]] QString WritePictureFile(const QString& path, FileFormat format,
+                                       const PlotPainter& paint, const PictureCaption& caption);
 
 // The picture of a plot (any object with paint(QPainter&, const QRectF&)) written as
 // WritePictureFile does, titled `title` and described as the program's picture of
 // `what`.
 template <typename Plot>
-[[nodiscard]] QString WritePlotFile(const QString& path, FileFormat format, const Plot& plot, const QString& title,
-                      const QString& what) {
+[[nodiscard]] QString WritePlotFile(const QString& path, FileFormat format, const Plot& plot,
+                                    const QString& title, const QString& what) {
     return WritePictureFile(
         path, format, [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
         {title, ProgramDescription(what)});

@@ -23,8 +23,8 @@ QString WithUnit(QString text, const QString& unit) {
 text::Language TranslationLanguage() {
     // Each translation answers this marker with its own language, as Qt's own
     // translations answer QT_LAYOUT_DIRECTION with theirs.
-    const QString language = QCoreApplication::translate(
-        "tervox::plot::QuantityLabel", "en", "the translation's language: ru or en");
+    const QString language = QCoreApplication::translate("tervox::plot::QuantityLabel", "en",
+                                                         "the translation's language: ru or en");
     return language == u"ru" ? text::Language::Russian : text::Language::English;
 }
 

@@ -2,8 +2,8 @@
 
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
-#include "study/studyworkbook.h"
 #include "plot/sweepplot.h"
+#include "study/studyworkbook.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,8 @@ QString WriteStudyWorkbookFile(const study::SweepStudy& study, const QString& pa
     if (!folder.isValid())
         return CannotWrite(path, folder.errorString());
     const QString made = folder.filePath(QStringLiteral("study.xlsx"));
-    const std::string failure = WriteSweepStudyWorkbook(study, QFile::encodeName(made).toStdString());
+    const std::string failure =
+        WriteSweepStudyWorkbook(study, QFile::encodeName(made).toStdString());
     if (!failure.empty())
         return CannotWrite(path, QString::fromStdString(failure));
     QFile file(made);
@@ -45,8 +46,8 @@ QString WriteSweepFile(const study::SweepStudy& study, const QString& decimalSep
         return WriteStudyWorkbookFile(study, path);
 
     if (*format == FileFormat::Csv)
-        return WriteFileWhole(
-            path, QByteArray::fromStdString(study::SweepStudyCsv(study, decimalSeparator.toStdString())));
+        return WriteFileWhole(path, QByteArray::fromStdString(study::SweepStudyCsv(
+                                        study, decimalSeparator.toStdString())));
     SweepPlot plot(study, decimalSeparator);
     return WritePlotFile(path, *format, plot, QStringLiteral("Design study"),
                          QStringLiteral("Pe, eta_e, ge and D over one input"));

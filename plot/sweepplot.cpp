@@ -1,8 +1,8 @@
 #include "plot/sweepplot.h"
 
-#include "plot/quantitylabels.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
+#include "plot/quantitylabels.h"
 
 #include "text/numberformat.h"
 

@@ -11,7 +11,7 @@ namespace tervox::plot {
 // are written with the decimal separator given. The file appears whole or not at
 // all. Returns an empty string on success, otherwise a sentence naming the file and
 // the reason. Needs a QGuiApplication (fonts).
-[[nodiscard]] QString WriteTornadoFile(const study::Sensitivity& sensitivity, const QString& decimalSeparator,
-                         const QString& path);
+[[nodiscard]] QString WriteTornadoFile(const study::Sensitivity& sensitivity,
+                                       const QString& decimalSeparator, const QString& path);
 
 } // namespace tervox::plot

@@ -1,8 +1,8 @@
 #include "plot/tornadoplot.h"
 
-#include "plot/quantitylabels.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
+#include "plot/quantitylabels.h"
 
 #include "text/numberformat.h"
 
@@ -73,7 +73,8 @@ QStringList StoppedSensitivityPoints(const study::Sensitivity& s, const QString&
     for (const study::SensitivityInput& in : s.inputs) {
         if (!in.moved())
             continue;
-        const QString by = in.step == study::SensitivityStep::Whole ? QStringLiteral("1 K") : percent;
+        const QString by =
+            in.step == study::SensitivityStep::Whole ? QStringLiteral("1 K") : percent;
         for (std::size_t side = 0; side < 2; ++side)
             if (in.status[side] != "ok")
                 points << QStringLiteral("%1 %2%3: %4")
@@ -286,7 +287,8 @@ void TornadoPlot::paintPanel(QPainter& p, const QRectF& area, std::size_t q) con
     // The panel's title names the quantity and the run's value of it.
     p.setFont(font(area, 12, true));
     p.setPen(kInk);
-    const QString base = PlotNumberSignificant(static_cast<double>(m_sensitivity.base[q]), 4, m_separator);
+    const QString base =
+        PlotNumberSignificant(static_cast<double>(m_sensitivity.base[q]), 4, m_separator);
     const QRectF titleBox(cell.left() + 10 * u, cell.top() + 2 * u, cell.width() - 24 * u, 20 * u);
     p.drawText(
         titleBox, Qt::AlignLeft | Qt::AlignVCenter,

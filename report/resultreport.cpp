@@ -2,13 +2,13 @@
 
 #include "report/codepage.h"
 #include "report/inifile.h"
-#include "text/numberformat.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/temporaryfiles.h"
+#include "text/numberformat.h"
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -84,7 +84,8 @@ bool WriteAll(int fd, const std::string& text) {
 // safeguard), which turns every one of a run's 75 updates into a wait for the
 // device. The exchange is just as atomic for readers and costs no such wait.
 bool SwapIntoPlace(const std::string& temp, const std::string& path, bool exists) {
-    if (exists && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    if (exists &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
         ::unlink(temp.c_str()); // now the old report
         return true;
     }

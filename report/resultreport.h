@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/regionalsettings.h"
 #include "report/resultsink.h"
+#include "text/regionalsettings.h"
 
 #include <string>
 
@@ -17,8 +17,7 @@ class ResultReport final : public ResultSink {
 public:
     ResultReport(std::string path, text::RegionalSettings settings);
 
-    void WriteEntry(std::string_view section, std::string_view key,
-                    std::string_view text) override;
+    void WriteEntry(std::string_view section, std::string_view key, std::string_view text) override;
     void WriteNumber(std::string_view section, std::string_view key, long double value) override;
 
     const std::string& path() const { return m_path; }

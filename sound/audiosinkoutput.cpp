@@ -15,8 +15,7 @@ AudioSinkOutput::~AudioSinkOutput() {
     close();
 }
 
-template <typename F>
-void AudioSinkOutput::onAudioThread(F&& call) {
+template <typename F> void AudioSinkOutput::onAudioThread(F&& call) {
     QMetaObject::invokeMethod(m_worker, std::forward<F>(call), Qt::BlockingQueuedConnection);
 }
 
@@ -53,7 +52,8 @@ void AudioSinkOutput::close() {
         return;
     // The worker and its sink are destroyed on the thread they belong to.
     AudioSinkWorker* worker = std::exchange(m_worker, nullptr);
-    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     std::lock_guard lock(m_mutex);
@@ -62,8 +62,8 @@ void AudioSinkOutput::close() {
     m_changed.notify_all();
 }
 
-void AudioSinkOutput::start(std::shared_ptr<const AudioTrack> track, qint64 firstFrame, qint64 endFrame,
-                            quint64 segmentId) {
+void AudioSinkOutput::start(std::shared_ptr<const AudioTrack> track, qint64 firstFrame,
+                            qint64 endFrame, quint64 segmentId) {
     if (!m_worker)
         return;
     {

@@ -30,8 +30,7 @@ public:
 
 private:
     // Runs the call on the audio thread and returns when it is done there.
-    template <typename F>
-    void onAudioThread(F&& call);
+    template <typename F> void onAudioThread(F&& call);
     void progress(quint64 segmentId, qint64 framesPlayed, bool ended);
 
     QThread m_thread;

@@ -35,7 +35,9 @@ public:
     qint64 framesFromMs(qint64 ms) const { return ms * m_sampleRate / 1000; }
     // The position in ms of a frame: the first millisecond that maps to it or beyond,
     // so that a position set in ms reads back unchanged (for rates of 1000 Hz and up).
-    qint64 msFromFrames(qint64 frames) const { return (frames * 1000 + m_sampleRate - 1) / m_sampleRate; }
+    qint64 msFromFrames(qint64 frames) const {
+        return (frames * 1000 + m_sampleRate - 1) / m_sampleRate;
+    }
 
 private:
     int m_sampleRate;

@@ -19,10 +19,13 @@ WaveSoundPlayer::WaveSoundPlayer(std::unique_ptr<AudioOutput> output, QObject* p
     QPointer<WaveSoundPlayer> self(this);
     m_output->setFinishedHandler([self](quint64 segmentId) {
         if (self)
-            QMetaObject::invokeMethod(self, [self, segmentId] {
-                if (self)
-                    self->segmentFinished(segmentId);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self,
+                [self, segmentId] {
+                    if (self)
+                        self->segmentFinished(segmentId);
+                },
+                Qt::QueuedConnection);
     });
 }
 

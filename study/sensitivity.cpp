@@ -107,8 +107,8 @@ std::size_t Sensitivity::stoppedPoints() const {
     return n;
 }
 
-Sensitivity ComputeSensitivity(const calc::FieldTexts& texts, calc::EngineType type, long double percent,
-                               const text::RegionalSettings& settings) {
+Sensitivity ComputeSensitivity(const calc::FieldTexts& texts, calc::EngineType type,
+                               long double percent, const text::RegionalSettings& settings) {
     Sensitivity s;
     s.type = type;
     s.percent = percent;

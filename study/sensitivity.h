@@ -61,8 +61,8 @@ struct Sensitivity {
     std::string failure;
     calc::EngineType type = calc::EngineType::Diesel;
     long double percent = kDefaultSensitivityPercent;
-    std::array<long double, kSweepQuantityCount> base{}; // the base run's four figures
-    std::array<SensitivityInput, calc::kFieldCount> inputs;    // in kInputFields order
+    std::array<long double, kSweepQuantityCount> base{};    // the base run's four figures
+    std::array<SensitivityInput, calc::kFieldCount> inputs; // in kInputFields order
     // For each quantity (kSweepQuantities order) every input, the largest effect
     // first; inputs without an effect (every point stopped, or not moved) follow,
     // skipped ones last; equal effects keep the order of the input table.
@@ -77,8 +77,8 @@ struct Sensitivity {
 // written with 15 significant digits as a range of a study writes its values; DeltT,
 // a whole number, by 1 K; the cylinder count not at all. Never throws: a run that
 // stops, or a percentage out of range, gives a failure sentence.
-Sensitivity ComputeSensitivity(const calc::FieldTexts& texts, calc::EngineType type, long double percent,
-                               const text::RegionalSettings& settings);
+Sensitivity ComputeSensitivity(const calc::FieldTexts& texts, calc::EngineType type,
+                               long double percent, const text::RegionalSettings& settings);
 
 // The table of a sensitivity as its CSV, JSON and workbook forms write it: one row
 // per quantity and input, the quantities in kSweepQuantities order and the inputs in

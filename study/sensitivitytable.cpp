@@ -125,7 +125,8 @@ std::string SensitivityText(const Sensitivity& s, std::string_view sep) {
             line.push_back(in.reason);
             lines.push_back(std::move(line));
         }
-        out += text::AlignedColumns(lines, {true, false, true, true, true, true, true, true, false}, "  ");
+        out += text::AlignedColumns(lines, {true, false, true, true, true, true, true, true, false},
+                                    "  ");
     }
 
     if (s.stoppedPoints() != 0) {

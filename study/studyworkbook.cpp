@@ -9,9 +9,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
@@ -324,7 +324,7 @@ private:
     std::vector<lxw_worksheet*> m_sheets;
     std::size_t m_sheet = 0; // the sheet written
     std::size_t m_row = 0;   // its last row written (0: the header)
-    std::string m_failure; // the first failure; empty while all is well
+    std::string m_failure;   // the first failure; empty while all is well
 };
 
 Column QuantityColumn(calc::QuantityId id) {

@@ -47,10 +47,9 @@ class StudyWorkbook {
 public:
     // A workbook for `rows` rows on sheets named sheetName ("study", "run"), at most
     // rowsPerSheet on each; nullptr when its working files cannot be made.
-    [[nodiscard]] static std::unique_ptr<StudyWorkbook> Create(const std::string& path,
-                                                 const std::string& sheetName, std::size_t rows,
-                                                 const WorkbookInputs& inputs,
-                                                 std::size_t rowsPerSheet = kMaxSheetRows);
+    [[nodiscard]] static std::unique_ptr<StudyWorkbook>
+    Create(const std::string& path, const std::string& sheetName, std::size_t rows,
+           const WorkbookInputs& inputs, std::size_t rowsPerSheet = kMaxSheetRows);
     ~StudyWorkbook();
     StudyWorkbook(const StudyWorkbook&) = delete;
     StudyWorkbook& operator=(const StudyWorkbook&) = delete;
@@ -70,11 +69,13 @@ private:
 
 // The sweep page's study: the input's value, Pe, eta_e, ge, D and the status of
 // every point, and the run's inputs beside. Empty on success, otherwise why not.
-[[nodiscard]] std::string WriteSweepStudyWorkbook(const study::SweepStudy& study, const std::string& path);
+[[nodiscard]] std::string WriteSweepStudyWorkbook(const study::SweepStudy& study,
+                                                  const std::string& path);
 
 // A sensitivity table (study::SensitivityTable, its columns and rows), and the base
 // run's inputs beside. Empty on success, otherwise why not.
 [[nodiscard]] std::string WriteSensitivityWorkbook(const study::Sensitivity& sensitivity,
-                                     const WorkbookInputs& inputs, const std::string& path);
+                                                   const WorkbookInputs& inputs,
+                                                   const std::string& path);
 
 } // namespace tervox::study

@@ -96,8 +96,8 @@ SweepAxis RangeSweepAxis(calc::FieldId field, long double from, long double step
     return axis;
 }
 
-SweepGrid::SweepGrid(const calc::FieldTexts& base, calc::EngineType type, std::vector<SweepAxis> axes,
-                     const text::RegionalSettings& settings)
+SweepGrid::SweepGrid(const calc::FieldTexts& base, calc::EngineType type,
+                     std::vector<SweepAxis> axes, const text::RegionalSettings& settings)
     : m_type(type), m_base(base), m_axes(std::move(axes)), m_separator(settings.decimalSeparator),
       m_dateText(text::FormatDate(text::Today(), settings.shortDateFormat)) {
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
@@ -109,9 +109,10 @@ SweepGrid::SweepGrid(const calc::FieldTexts& base, calc::EngineType type, std::v
     for (const SweepAxis& axis : m_axes) {
         const std::size_t n = axis.size();
         if (n == 0)
-            throw SweepSpecError("a sweep of " +
-                                 std::string(calc::kFieldNames[static_cast<std::size_t>(axis.field)]) +
-                                 " has no values");
+            throw SweepSpecError(
+                "a sweep of " +
+                std::string(calc::kFieldNames[static_cast<std::size_t>(axis.field)]) +
+                " has no values");
         std::vector<calc::ParsedField> parsed;
         if (n <= kConvertedAxisValues) {
             parsed.reserve(n);

@@ -100,7 +100,8 @@ SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std
         study.runInputs[i] = calc::InputValueOf(run.state.input, static_cast<calc::FieldId>(i));
 
     try {
-        const study::SweepGrid grid(calc::RunFieldTexts(run.state.input, sep), run.type, {axis}, settings);
+        const study::SweepGrid grid(calc::RunFieldTexts(run.state.input, sep), run.type, {axis},
+                                    settings);
         calc::ResultRow row;
         study.points.reserve(grid.size());
         for (std::size_t i = 0; i < grid.size(); ++i) {

@@ -2,8 +2,8 @@
 
 #include "calc/engineinput.h"
 #include "calc/fieldtexts.h"
-#include "calc/inputfields.h"
 #include "calc/indicatordiagram.h"
+#include "calc/inputfields.h"
 #include "calc/inputtexts.h"
 #include "calc/quantities.h"
 #include "text/regionalsettings.h"
@@ -58,7 +58,6 @@ struct SweepStudy {
 
 // A study draws and lists every point: beyond this many it asks for a larger step.
 inline constexpr std::size_t kMaxSweepPoints = 2000;
-
 
 // The study of field from `from` to `to` by `step` (field texts, read with the
 // settings' decimal separator; a negative step runs downwards). Never throws: a

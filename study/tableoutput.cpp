@@ -3,7 +3,6 @@
 #include "text/textforms.h"
 #include "text/utf8text.h"
 
-
 #include <cstring>
 #include <span>
 

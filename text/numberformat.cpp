@@ -7,7 +7,7 @@
 namespace tervox::text {
 namespace {
 
-constexpr int kConversionDigits = 18; // first rounding: the decimal form of the extended value
+constexpr int kConversionDigits = 18;  // first rounding: the decimal form of the extended value
 constexpr int kSignificantDigits = 15; // second rounding: what the report shows
 
 struct Decimal {

@@ -9,7 +9,8 @@ DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void DiagramView::setDiagram(const calc::IndicatorDiagram* diagram, const QString& decimalSeparator) {
+void DiagramView::setDiagram(const calc::IndicatorDiagram* diagram,
+                             const QString& decimalSeparator) {
     m_plot = diagram ? std::make_unique<plot::DiagramPlot>(*diagram, decimalSeparator) : nullptr;
     if (m_plot)
         m_plot->setLogarithmic(m_logarithmic);

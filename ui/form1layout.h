@@ -19,8 +19,8 @@ struct FieldLayout {
     const char* caption;
     QRect boxGeometry;
     QRect fieldGeometry;
-    const char* hint;     // empty: none
-    bool hintShown;       // whether resting the mouse on the field shows the hint
+    const char* hint; // empty: none
+    bool hintShown;   // whether resting the mouse on the field shows the hint
 };
 
 // In tab order. Some captions mix Latin and Cyrillic letters on purpose ("Пол. n2"

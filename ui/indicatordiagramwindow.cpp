@@ -12,8 +12,8 @@
 #include "ui/sweeppanel.h"
 #include "ui/translations.h"
 
-#include "text/textforms.h"
 #include "text/numberformat.h"
+#include "text/textforms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,11 +80,14 @@ void IndicatorDiagramWindow::buildControls() {
     m_loopPressure = Value(mean, "LoopPressure");
     m_runPip = Value(mean, "RunPip");
     m_difference = Value(mean, "PressureDifference");
-    meanGrid->addWidget(new QLabel(tr("Loop of the diagram, %1").arg(plot::UnitName(calc::Unit::MPa)), mean), 0, 0);
+    meanGrid->addWidget(
+        new QLabel(tr("Loop of the diagram, %1").arg(plot::UnitName(calc::Unit::MPa)), mean), 0, 0);
     meanGrid->addWidget(m_loopPressure, 0, 1);
     meanGrid->addWidget(new QLabel(tr("%1 of the run, %2")
-                                            .arg(plot::LabelOf(calc::QuantityId::Pip).symbol,
-                                                 plot::UnitName(calc::Unit::MPa)), mean), 1, 0);
+                                       .arg(plot::LabelOf(calc::QuantityId::Pip).symbol,
+                                            plot::UnitName(calc::Unit::MPa)),
+                                   mean),
+                        1, 0);
     meanGrid->addWidget(m_runPip, 1, 1);
     meanGrid->addWidget(new QLabel(tr("Difference, %"), mean), 2, 0);
     meanGrid->addWidget(m_difference, 2, 1);
@@ -274,7 +277,8 @@ void IndicatorDiagramWindow::copyEstimate() {
     if (!m_estimate.ok() || !m_estimateReceiver)
         return;
     QString tz, pz;
-    for (const auto& [name, value] : calc::EstimateFieldTexts(m_estimate, m_settings.decimalSeparator)) {
+    for (const auto& [name, value] :
+         calc::EstimateFieldTexts(m_estimate, m_settings.decimalSeparator)) {
         if (name == "tzet")
             tz = QString::fromStdString(value);
         else if (name == "Pzet")
@@ -285,15 +289,15 @@ void IndicatorDiagramWindow::copyEstimate() {
         const plot::QuantityLabel l = plot::LabelOf(id);
         return QStringLiteral("%1 = %2 %3").arg(l.symbol, value, l.unit);
     };
-    m_status->setText(tr("%1 and %2 are in the calculator's fields. "
-                         "Press the calculate button to run with them.")
-                          .arg(valueOf(calc::QuantityId::tzet, tz),
-                               valueOf(calc::QuantityId::Pzet, pz)));
+    m_status->setText(
+        tr("%1 and %2 are in the calculator's fields. "
+           "Press the calculate button to run with them.")
+            .arg(valueOf(calc::QuantityId::tzet, tz), valueOf(calc::QuantityId::Pzet, pz)));
 }
 
 QString IndicatorDiagramWindow::exportTo(const QString& path) {
-    const QString failure = plot::WriteDiagramFile(m_diagram, logarithmic(),
-                                             QString::fromStdString(m_settings.decimalSeparator), path);
+    const QString failure = plot::WriteDiagramFile(
+        m_diagram, logarithmic(), QString::fromStdString(m_settings.decimalSeparator), path);
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
@@ -322,8 +326,8 @@ void IndicatorDiagramWindow::setMessagePresenter(MessagePresenter* messages) {
 QString IndicatorDiagramWindow::writeNote(const QString& path) {
     if (!m_run)
         return tr("No run has completed yet.");
-    const QString failure = document::WriteCalculationNoteOfRun(
-        *m_run, WindowsLanguage(), m_settings, path);
+    const QString failure =
+        document::WriteCalculationNoteOfRun(*m_run, WindowsLanguage(), m_settings, path);
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }

@@ -50,7 +50,8 @@ QString AskStudyTablePath(QWidget* parent, const QString& caption, const QString
 
 QString AskNotePath(QWidget* parent) {
     return AskWithFilters(
-        parent, QCoreApplication::translate("tervox::ui::SaveFileDialog", "Save the calculation note"),
+        parent,
+        QCoreApplication::translate("tervox::ui::SaveFileDialog", "Save the calculation note"),
         QStringLiteral("calculation-note.pdf"), plot::kNoteFormats);
 }
 

@@ -179,8 +179,9 @@ void SweepPanel::suggestRange() {
 void SweepPanel::sweep() {
     if (!m_run)
         return;
-    m_study = study::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
-                            m_to->text().toStdString(), m_step->text().toStdString(), m_settings);
+    m_study =
+        study::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
+                             m_to->text().toStdString(), m_step->text().toStdString(), m_settings);
     showStudy();
 }
 

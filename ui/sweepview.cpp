@@ -12,7 +12,9 @@ void SweepView::setStudy(const study::SweepStudy* study, const QString& decimalS
         setPicture({});
         return;
     }
-    setPicture([plot = m_plot.get()](QPainter& painter, const QRectF& area) { plot->paint(painter, area); });
+    setPicture([plot = m_plot.get()](QPainter& painter, const QRectF& area) {
+        plot->paint(painter, area);
+    });
 }
 
 } // namespace tervox::ui

@@ -35,7 +35,8 @@ TAboutBox::TAboutBox(const TForm3& splash, QWidget* parent, qreal scale)
     m_coolButton1 = new CoolButton(this);
     m_coolButton1->setObjectName(QStringLiteral("CoolButton1"));
     m_coolButton1->setGeometry(Scaled(kCoolButton1Geometry, scale));
-    m_coolButton1->setGlyph(StoredPicture(QStringLiteral(":/glyphs/aboutbox_coolbutton1.bmp"), kGlyphSize));
+    m_coolButton1->setGlyph(
+        StoredPicture(QStringLiteral(":/glyphs/aboutbox_coolbutton1.bmp"), kGlyphSize));
     m_coolButton1->setNumGlyphs(1);
     connect(m_coolButton1, &QAbstractButton::clicked, this, &TAboutBox::CoolButton1Click);
 
@@ -47,7 +48,8 @@ TAboutBox::~TAboutBox() = default;
 void TAboutBox::aboutcre(const TForm3& splash) {
     // A missing, unreadable or malformed file leaves the whole rectangle, silently.
     if (QFileInfo(QString::fromLatin1(kMaskFile)).isFile()) {
-        [[maybe_unused]] const bool shaped = m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile));
+        [[maybe_unused]] const bool shaped =
+            m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile));
     }
     m_coolForm->assignPicture(*splash.coolForm());
 }
@@ -60,7 +62,8 @@ void TAboutBox::setVisible(bool visible) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
         }
     }
     QDialog::setVisible(visible);

@@ -19,7 +19,8 @@ class TAboutBox : public QDialog {
 public:
     // The splash window must exist: its picture is copied here at creation.
     // scale: the design scale of the client size and the button (see DesignScale).
-    explicit TAboutBox(const TForm3& splash, QWidget* parent = nullptr, qreal scale = DesignScale());
+    explicit TAboutBox(const TForm3& splash, QWidget* parent = nullptr,
+                       qreal scale = DesignScale());
     ~TAboutBox() override;
 
     CoolForm* coolForm() const { return m_coolForm; }

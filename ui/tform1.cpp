@@ -2,17 +2,16 @@
 
 #include "calc/inputfields.h"
 #include "calc/parsereal.h"
+#include "document/calcnotedocument.h"
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
-#include "document/calcnotedocument.h"
 #include "sound/soundplayer.h"
 #include "soundtrack/tracklayout.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
 #include "ui/screenfit.h"
-#include "ui/translations.h"
 #include "ui/skin/bevel.h"
 #include "ui/skin/bitmapbutton.h"
 #include "ui/skin/coolform.h"
@@ -21,6 +20,7 @@
 #include "ui/skin/mediaplayerbar.h"
 #include "ui/skin/spinedit.h"
 #include "ui/skin/storedartwork.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,13 +81,9 @@ QString FieldDefault(const char* field, const std::string& decimalSeparator) {
 
 TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundPlayer& player,
                QString reportPath, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_state(state),
-      m_messages(messages),
-      m_player(player),
-      m_reportPath(std::move(reportPath)),
-      m_settingsSource(&platform::SystemRegionalSettings),
-      m_notePathAsker(&AskNotePath) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_state(state), m_messages(messages),
+      m_player(player), m_reportPath(std::move(reportPath)),
+      m_settingsSource(&platform::SystemRegionalSettings), m_notePathAsker(&AskNotePath) {
     setObjectName(QStringLiteral("Form1"));
     // The window has no title bar: this text names it to the window system only.
     setWindowTitle(QStringLiteral("Tervox Engine ovix-calculator"));
@@ -147,7 +143,8 @@ void TForm1::buildControls() {
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setGeometry(574, 337, 43, 25);
     button1->setVisible(false); // never shown: neither clicked nor focused
-    connect(button1, &QPushButton::clicked, this, [this] { reportErrors([this] { Button1Click(); }); });
+    connect(button1, &QPushButton::clicked, this,
+            [this] { reportErrors([this] { Button1Click(); }); });
 
     auto* radioGroup1 = new QGroupBox(tr("Тип"), this);
     radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -204,14 +201,17 @@ void TForm1::buildControls() {
     };
     followCheck(m_radioButton1);
     followCheck(m_radioButton2);
-    connect(m_radioButton1, &QRadioButton::toggled, this, [this, followCheck] { followCheck(m_radioButton1); });
-    connect(m_radioButton2, &QRadioButton::toggled, this, [this, followCheck] { followCheck(m_radioButton2); });
+    connect(m_radioButton1, &QRadioButton::toggled, this,
+            [this, followCheck] { followCheck(m_radioButton1); });
+    connect(m_radioButton2, &QRadioButton::toggled, this,
+            [this, followCheck] { followCheck(m_radioButton2); });
 
     auto* bitBtn1 = new BitmapButton(this);
     bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1->setGeometry(564, 303, 67, 67);
     bitBtn1->setGlyph(StoredPicture(QStringLiteral(":/glyphs/form1_bitbtn1.bmp"), QSize(64, 64)));
-    connect(bitBtn1, &QPushButton::clicked, this, [this] { reportErrors([this] { Button1Click(); }); });
+    connect(bitBtn1, &QPushButton::clicked, this,
+            [this] { reportErrors([this] { Button1Click(); }); });
 
     auto* staticText2 = new QLabel(BetaNote(), this);
     staticText2->setObjectName(QStringLiteral("StaticText2"));
@@ -325,7 +325,8 @@ template <typename Handler> void TForm1::reportErrors(Handler&& handler) {
 void TForm1::Button1Click() {
     calc::FieldTexts texts;
     for (const std::string_view name : calc::kFieldNames) {
-        const auto* field = findChild<QLineEdit*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        const auto* field =
+            findChild<QLineEdit*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
         *texts.field(name) = field->text().toStdString();
     }
     const std::string path = m_reportPath.toStdString();
@@ -416,7 +417,8 @@ void TForm1::IndicatorDiagram1Click() {
                     pzet->setText(pz);
             });
         // The note's button asks and reports as the menu's entry does.
-        m_diagramWindow->setNotePathAsker([this](QWidget* parent) { return m_notePathAsker(parent); });
+        m_diagramWindow->setNotePathAsker(
+            [this](QWidget* parent) { return m_notePathAsker(parent); });
         m_diagramWindow->setMessagePresenter(&m_messages);
     }
     m_diagramWindow->setRun(m_lastCompletedRun, m_settings);
@@ -458,7 +460,8 @@ void TForm1::showEvent(QShowEvent* event) {
         m_shownBefore = true;
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
         }
     }
     QWidget::showEvent(event);

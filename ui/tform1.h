@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <string>
 #include <optional>
+#include <string>
 
 class QAction;
 class QLineEdit;

@@ -20,7 +20,8 @@ constexpr QSize kPictureSize(320, 240);
 constexpr QSize kGlyphSize(64, 32);
 } // namespace
 
-TForm3::TForm3(QWidget* parent, qreal scale) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm3::TForm3(QWidget* parent, qreal scale)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
     // The window has no title bar: this text names it to the window system only.
     setWindowTitle(QStringLiteral("Form3"));

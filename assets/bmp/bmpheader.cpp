@@ -11,7 +11,7 @@ std::uint16_t u16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<BmpHeader> ParseBmpHeader(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kFileHeader = 14;
@@ -30,14 +30,14 @@ std::optional<BmpHeader> ParseBmpHeader(const std::uint8_t* data, std::size_t si
     if (rawHeight == INT32_MIN)
         return std::nullopt;
     h.bottomUp = rawHeight > 0;
-    h.height = rawHeight < 0 ? -rawHeight : rawHeight;  // negative: rows stored top-down
+    h.height = rawHeight < 0 ? -rawHeight : rawHeight; // negative: rows stored top-down
     h.bitsPerPixel = u16(info + 14);
     h.compression = u32(info + 16);
     const std::uint32_t clrUsed = u32(info + 32);
     if (u16(info + 12) != 1 || h.width <= 0 || h.height <= 0 || h.compression != 0)
         return std::nullopt;
-    if (h.bitsPerPixel != 1 && h.bitsPerPixel != 4 && h.bitsPerPixel != 8 &&
-        h.bitsPerPixel != 24 && h.bitsPerPixel != 32)
+    if (h.bitsPerPixel != 1 && h.bitsPerPixel != 4 && h.bitsPerPixel != 8 && h.bitsPerPixel != 24 &&
+        h.bitsPerPixel != 32)
         return std::nullopt;
     if (h.bitsPerPixel <= 8) {
         const std::uint32_t maxColours = 1u << h.bitsPerPixel;
@@ -45,8 +45,8 @@ std::optional<BmpHeader> ParseBmpHeader(const std::uint8_t* data, std::size_t si
         if (h.paletteSize > maxColours)
             return std::nullopt;
     }
-    const std::uint64_t tableEnd = kFileHeader + static_cast<std::uint64_t>(infoSize) +
-                                   4ull * h.paletteSize;
+    const std::uint64_t tableEnd =
+        kFileHeader + static_cast<std::uint64_t>(infoSize) + 4ull * h.paletteSize;
     const std::uint64_t rowBytes =
         ((static_cast<std::uint64_t>(h.width) * h.bitsPerPixel + 31) / 32) * 4;
     const std::uint64_t pixelEnd = h.pixelOffset + rowBytes * static_cast<std::uint64_t>(h.height);
@@ -55,4 +55,4 @@ std::optional<BmpHeader> ParseBmpHeader(const std::uint8_t* data, std::size_t si
     return h;
 }
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

@@ -10,11 +10,11 @@ namespace tervox::assets {
 // What the headers of an uncompressed Windows bitmap say about it.
 struct BmpHeader {
     std::int32_t width = 0;
-    std::int32_t height = 0;  // rows; positive for the usual bottom-up layout
+    std::int32_t height = 0; // rows; positive for the usual bottom-up layout
     bool bottomUp = true;
     std::uint16_t bitsPerPixel = 0;
-    std::uint32_t compression = 0;  // 0: none
-    std::uint32_t paletteSize = 0;  // colour-table entries; 0 above 8 bits per pixel
+    std::uint32_t compression = 0; // 0: none
+    std::uint32_t paletteSize = 0; // colour-table entries; 0 above 8 bits per pixel
     std::uint32_t pixelOffset = 0;
     std::uint32_t fileSize = 0;
 };
@@ -24,4 +24,4 @@ struct BmpHeader {
 // rows and colour table must lie wholly within `size`.
 std::optional<BmpHeader> ParseBmpHeader(const std::uint8_t* data, std::size_t size);
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

@@ -73,19 +73,22 @@ bool describe(const QString& name) {
 }
 
 int writeMask(const QString& window, const QString& target) {
-    static const std::map<QString, QString> kWindows{
-        {"calculator", ":/skins/form1.msk"}, {"form1", ":/skins/form1.msk"},
-        {"splash", ":/skins/form3.msk"},     {"form3", ":/skins/form3.msk"},
-        {"about", ""},                       {"aboutbox", ""}};
+    static const std::map<QString, QString> kWindows{{"calculator", ":/skins/form1.msk"},
+                                                     {"form1", ":/skins/form1.msk"},
+                                                     {"splash", ":/skins/form3.msk"},
+                                                     {"form3", ":/skins/form3.msk"},
+                                                     {"about", ""},
+                                                     {"aboutbox", ""}};
     QString source = window;
     if (const auto it = kWindows.find(window.toLower()); it != kWindows.end())
         source = it->second;
-    tervox::maskdata::Mask mask{{0, 0, 0, 0}, {}};  // the About window stores no mask
+    tervox::maskdata::Mask mask{{0, 0, 0, 0}, {}}; // the About window stores no mask
     if (!source.isEmpty()) {
         bool ok = false;
         const QByteArray bytes = readAll(source, &ok);
-        const auto decoded = tervox::maskdata::DecodeMask(
-            reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+        const auto decoded =
+            tervox::maskdata::DecodeMask(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size()));
         if (!ok || !decoded) {
             std::fprintf(stderr, "tervox-asset-info: %s holds no mask\n", qPrintable(window));
             return 1;
@@ -99,7 +102,7 @@ int writeMask(const QString& window, const QString& target) {
     return describe(target) ? 0 : 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -114,9 +117,10 @@ int main(int argc, char** argv) {
         return writeMask(args[1], args[2]);
     }
     if (!args.isEmpty() && args.first().startsWith("--")) {
-        std::fprintf(stderr,
-                     "usage: tervox-asset-info [NAME...]\n"
-                     "       tervox-asset-info --write-mask calculator|splash|about|:/...msk FILE\n");
+        std::fprintf(
+            stderr,
+            "usage: tervox-asset-info [NAME...]\n"
+            "       tervox-asset-info --write-mask calculator|splash|about|:/...msk FILE\n");
         return 2;
     }
     if (args.isEmpty()) {

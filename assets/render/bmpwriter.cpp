@@ -15,7 +15,7 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
         b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 pixels per inch
+constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 pixels per inch
 
 std::vector<std::uint8_t> headers(int width, int height, int bits, std::uint32_t paletteSize) {
     const std::uint32_t rowBytes = ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4;
@@ -32,23 +32,24 @@ std::vector<std::uint8_t> headers(int width, int height, int bits, std::uint32_t
     put32(b, static_cast<std::uint32_t>(height));
     put16(b, 1);
     put16(b, static_cast<std::uint16_t>(bits));
-    put32(b, 0);  // no compression
+    put32(b, 0); // no compression
     put32(b, imageBytes);
     put32(b, kPixelsPerMetre);
     put32(b, kPixelsPerMetre);
-    put32(b, paletteSize);  // colours used: the palette's true size
-    put32(b, 0);            // all colours important
+    put32(b, paletteSize); // colours used: the palette's true size
+    put32(b, 0);           // all colours important
     return b;
 }
 
 bool save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     return !out.fail();
 }
 
-}  // namespace
+} // namespace
 
 bool WriteBmp8(const std::string& path, int width, int height, const IndexedPicture& picture) {
     std::vector<std::uint8_t> b =
@@ -83,4 +84,4 @@ bool WriteBmp24(const std::string& path, int width, int height, const std::vecto
     return save(path, b);
 }
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

@@ -12,4 +12,4 @@ namespace tervox::assets {
 bool WriteBmp8(const std::string& path, int width, int height, const IndexedPicture& picture);
 bool WriteBmp24(const std::string& path, int width, int height, const std::vector<Rgb>& pixels);
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

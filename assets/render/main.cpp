@@ -60,17 +60,28 @@ std::optional<Options> parse(const QStringList& args) {
         if (i + 1 >= args.size())
             return std::nullopt;
         const QString v = args[++i];
-        if (a == "--svg") o.svg = v;
-        else if (a == "--underlay") o.underlay = v;
-        else if (a == "--out") o.out = v;
-        else if (a == "--mask") o.mask = v;
-        else if (a == "--format") o.format = v;
-        else if (a == "--canvas") o.canvas = parseSize(v);
-        else if (a == "--crop") o.crop = parseSize(v);
-        else if (a == "--colours") o.colours = v.toInt();
-        else if (a == "--matte") o.matte = QColor(v);
-        else if (a == "--key") o.key = QColor(v);
-        else return std::nullopt;
+        if (a == "--svg")
+            o.svg = v;
+        else if (a == "--underlay")
+            o.underlay = v;
+        else if (a == "--out")
+            o.out = v;
+        else if (a == "--mask")
+            o.mask = v;
+        else if (a == "--format")
+            o.format = v;
+        else if (a == "--canvas")
+            o.canvas = parseSize(v);
+        else if (a == "--crop")
+            o.crop = parseSize(v);
+        else if (a == "--colours")
+            o.colours = v.toInt();
+        else if (a == "--matte")
+            o.matte = QColor(v);
+        else if (a == "--key")
+            o.key = QColor(v);
+        else
+            return std::nullopt;
     }
     if (!o.crop.isValid())
         o.crop = o.canvas;
@@ -92,18 +103,20 @@ std::vector<Rgb> flatten(const QImage& canvas, const Options& o) {
     for (int y = 0; y < o.crop.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
         for (int x = 0; x < o.crop.width(); ++x) {
-            const QRgb p = line[x];  // premultiplied
+            const QRgb p = line[x]; // premultiplied
             const int a = qAlpha(p);
             if (o.key && a < 128) {
                 pixels.push_back({std::uint8_t(o.key->red()), std::uint8_t(o.key->green()),
                                   std::uint8_t(o.key->blue())});
                 continue;
             }
-            auto over = [&](int c, int m) { return std::uint8_t((c * 255 + m * (255 - a) + 127) / 255); };
+            auto over = [&](int c, int m) {
+                return std::uint8_t((c * 255 + m * (255 - a) + 127) / 255);
+            };
             Rgb c{over(qRed(p), o.matte.red()), over(qGreen(p), o.matte.green()),
                   over(qBlue(p), o.matte.blue())};
             if (o.key && c.r == o.key->red() && c.g == o.key->green() && c.b == o.key->blue())
-                c.g = c.g > 0 ? c.g - 1 : 1;  // the key colour marks transparency only
+                c.g = c.g > 0 ? c.g - 1 : 1; // the key colour marks transparency only
             pixels.push_back(c);
         }
     }
@@ -125,7 +138,7 @@ QImage render(const QString& file, QSize size) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     // A build step needs no display: render off screen whatever the environment says.
@@ -168,7 +181,8 @@ int main(int argc, char** argv) {
     } else {
         const std::vector<Rgb> pixels = flatten(coloured, o);
         if (o.format == "rgb24")
-            ok = tervox::assets::WriteBmp24(o.out.toStdString(), o.crop.width(), o.crop.height(), pixels);
+            ok = tervox::assets::WriteBmp24(o.out.toStdString(), o.crop.width(), o.crop.height(),
+                                            pixels);
         else
             ok = tervox::assets::WriteBmp8(o.out.toStdString(), o.crop.width(), o.crop.height(),
                                            tervox::assets::Quantise(pixels, o.colours));

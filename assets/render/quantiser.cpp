@@ -12,13 +12,13 @@ namespace tervox::assets {
 namespace {
 
 struct Entry {
-    std::uint32_t key;  // 0xRRGGBB
+    std::uint32_t key; // 0xRRGGBB
     std::uint32_t count;
     int channel(int c) const { return static_cast<int>((key >> (16 - 8 * c)) & 0xff); }
 };
 
 struct Box {
-    std::size_t begin, end;  // range of the sorted histogram
+    std::size_t begin, end; // range of the sorted histogram
 };
 
 std::uint32_t keyOf(const Rgb& c) {
@@ -36,11 +36,11 @@ std::array<int, 3> channels(std::uint32_t key) {
             static_cast<int>(key & 0xff)};
 }
 
-}  // namespace
+} // namespace
 
 IndexedPicture Quantise(const std::vector<Rgb>& pixels, int colours) {
     colours = std::clamp(colours, 2, 256);
-    std::map<std::uint32_t, std::uint32_t> counts;  // ordered: deterministic
+    std::map<std::uint32_t, std::uint32_t> counts; // ordered: deterministic
     for (const Rgb& p : pixels)
         ++counts[keyOf(p)];
     std::vector<Entry> hist;
@@ -112,7 +112,8 @@ IndexedPicture Quantise(const std::vector<Rgb>& pixels, int colours) {
                     sum[c] += double(hist[j].channel(c)) * hist[j].count;
                 n += hist[j].count;
             }
-            palette.push_back({int(sum[0] / n + 0.5), int(sum[1] / n + 0.5), int(sum[2] / n + 0.5)});
+            palette.push_back(
+                {int(sum[0] / n + 0.5), int(sum[1] / n + 0.5), int(sum[2] / n + 0.5)});
         }
         // A few rounds of moving each entry to the mean of the colours nearest to it.
         for (int round = 0; round < 4; ++round) {
@@ -173,4 +174,4 @@ IndexedPicture Quantise(const std::vector<Rgb>& pixels, int colours) {
     return out;
 }
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

@@ -11,8 +11,8 @@ struct Rgb {
 };
 
 struct IndexedPicture {
-    std::vector<Rgb> palette;             // exactly the requested number of entries
-    std::vector<std::uint8_t> indices;    // row-major, one per pixel
+    std::vector<Rgb> palette;          // exactly the requested number of entries
+    std::vector<std::uint8_t> indices; // row-major, one per pixel
 };
 
 // Reduces `pixels` to a palette of exactly `colours` entries (2..256) by median
@@ -23,4 +23,4 @@ struct IndexedPicture {
 // broken by position.
 IndexedPicture Quantise(const std::vector<Rgb>& pixels, int colours);
 
-}  // namespace tervox::assets
+} // namespace tervox::assets

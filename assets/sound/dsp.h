@@ -107,4 +107,4 @@ inline double smoothStep(double t, double a, double b) {
     return 0.5 - 0.5 * std::cos(std::numbers::pi * (t - a) / (b - a));
 }
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

@@ -5,19 +5,11 @@
 namespace tervox::assets::sound {
 
 EngineVoice::EngineVoice(double rate, std::uint64_t seed)
-    : m_rate(rate),
-      m_rng(seed),
+    : m_rate(rate), m_rng(seed),
       // Exhaust pipe and silencer resonances, lowest strongest.
-      m_pipe1(rate, 62, 1.6),
-      m_pipe2(rate, 128, 2.5),
-      m_pipe3(rate, 310, 3.0),
-      m_pipe4(rate, 820, 2.0),
-      m_knockBand(rate, 2900, 1.6),
-      m_valveBand(rate, 1900, 5.0),
-      m_thump(rate, 90),
-      m_roar(rate, 450),
-      m_roar2(rate, 450),
-      m_cut1(rate, 110),
+      m_pipe1(rate, 62, 1.6), m_pipe2(rate, 128, 2.5), m_pipe3(rate, 310, 3.0),
+      m_pipe4(rate, 820, 2.0), m_knockBand(rate, 2900, 1.6), m_valveBand(rate, 1900, 5.0),
+      m_thump(rate, 90), m_roar(rate, 450), m_roar2(rate, 450), m_cut1(rate, 110),
       m_cut2(rate, 110) {}
 
 void EngineVoice::stroke(const EngineState& s) {
@@ -72,4 +64,4 @@ double EngineVoice::next(const EngineState& s) {
     return m_cut2(m_cut1(y));
 }
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

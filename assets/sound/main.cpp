@@ -20,10 +20,12 @@ int main(int argc, char** argv) {
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(argv[1], SFM_WRITE, &info);
     if (file == nullptr) {
-        std::fprintf(stderr, "tervox-soundgen: cannot write %s: %s\n", argv[1], sf_strerror(nullptr));
+        std::fprintf(stderr, "tervox-soundgen: cannot write %s: %s\n", argv[1],
+                     sf_strerror(nullptr));
         return 1;
     }
-    const auto written = sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    const auto written =
+        sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     const int closed = sf_close(file);
     if (written != static_cast<sf_count_t>(samples.size()) || closed != 0) {
         std::fprintf(stderr, "tervox-soundgen: cannot write %s\n", argv[1]);

@@ -60,7 +60,9 @@ double blip(double t, double start, double rise, double height) {
         return height * smoothStep(t, start, start + rise);
     return height * std::exp(-(t - start - rise) / 0.45);
 }
-bool rising(double t, double start, double rise) { return t >= start && t < start + rise; }
+bool rising(double t, double start, double rise) {
+    return t >= start && t < start + rise;
+}
 
 // Start-up, seconds from the start of the track. The key is turned at 0.25 s,
 // the lift pump primes, the starter engages at 1.5 s and cranks; the first
@@ -93,7 +95,7 @@ EngineState startupState(double t) {
         if (rising(t, 9.4, 0.3) || rising(t, 12.6, 0.35))
             s.load = 0.85;
         else if ((t > 9.7 && t < 10.6) || (t > 12.95 && t < 14.0))
-            s.load = 0.0;  // overrun after the blip
+            s.load = 0.0; // overrun after the blip
     }
     s.fuel = t >= 2.5;
     if (t < 3.6)
@@ -103,7 +105,9 @@ EngineState startupState(double t) {
     return s;
 }
 
-bool starterEngaged(double t) { return t >= 1.5 && t < 3.75; }
+bool starterEngaged(double t) {
+    return t >= 1.5 && t < 3.75;
+}
 
 void renderStartup(std::vector<double>& out) {
     EngineVoice engine(kRate, 0x7e7f0c5a11ull);
@@ -170,7 +174,7 @@ void renderExit(std::vector<double>& out, std::size_t first) {
             s.rpm = 1000 + 1300 * std::exp(-(u - 0.45) / 0.3);
             s.load = 0.0;
             s.fuel = true;
-            s.misfire = 0.3;  // overrun: the governor cuts most injections
+            s.misfire = 0.3; // overrun: the governor cuts most injections
         } else {
             const double left = std::max(0.0, 1.0 - (u - 1.0) / coastSeconds);
             s.rpm = rpmAtCut * std::pow(left, 1.3);
@@ -197,7 +201,7 @@ void renderExit(std::vector<double>& out, std::size_t first) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::int16_t> RenderSoundTrack() {
     const std::size_t exitFirst = static_cast<std::size_t>(frameAt(kExitSoundStartMs));
@@ -225,4 +229,4 @@ std::vector<std::int16_t> RenderSoundTrack() {
     return samples;
 }
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

@@ -14,7 +14,9 @@ using tervox::sound::kStartupSoundEndMs;
 
 inline constexpr int kSampleRate = 22050;
 // Frame of a position: frame = ms x rate / 1000, rounded down, as the player maps it.
-constexpr std::int64_t frameAt(std::int64_t ms) { return ms * kSampleRate / 1000; }
+constexpr std::int64_t frameAt(std::int64_t ms) {
+    return ms * kSampleRate / 1000;
+}
 
 // Length of the exit sound: the engine revved once, run down and stopped.
 inline constexpr double kExitSeconds = 3.2;
@@ -25,4 +27,4 @@ inline constexpr double kExitSeconds = 3.2;
 // The same build gives the same samples every time.
 std::vector<std::int16_t> RenderSoundTrack();
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

@@ -5,10 +5,10 @@
 namespace tervox::assets::sound {
 
 namespace {
-constexpr double kGearRatio = 11.0;        // armature turns per crank turn
-constexpr double kCommutatorSegments = 8;  // whine = segments x armature speed
+constexpr double kGearRatio = 11.0;       // armature turns per crank turn
+constexpr double kCommutatorSegments = 8; // whine = segments x armature speed
 constexpr double kFreeRunDecaySeconds = 0.45;
-}  // namespace
+} // namespace
 
 StarterVoice::StarterVoice(double rate, std::uint64_t seed)
     : m_rate(rate), m_rng(seed), m_hissBand(rate, 4200, 1.2), m_body(rate, 180, 2.0) {}
@@ -40,4 +40,4 @@ double StarterVoice::next(double crankRpm, bool engaged) {
     return m_level * (0.16 * tone + 0.25 * hum + 0.12 * hiss);
 }
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

@@ -16,10 +16,10 @@ public:
 private:
     double m_rate;
     Rng m_rng;
-    double m_motorRps = 0;  // armature revolutions per second
+    double m_motorRps = 0; // armature revolutions per second
     double m_phase = 0;
     double m_level = 0;
     BandPass m_hissBand, m_body;
 };
 
-}  // namespace tervox::assets::sound
+} // namespace tervox::assets::sound

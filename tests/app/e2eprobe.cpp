@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
         return PrintPoint(true);
     if (argc == 2 && !std::strcmp(argv[1], "solid-point"))
         return PrintPoint(false);
-    std::fprintf(stderr, "usage: tervox-e2e-probe length-ms FILE | peak FILE [FROM] | hole-point | solid-point\n");
+    std::fprintf(
+        stderr,
+        "usage: tervox-e2e-probe length-ms FILE | peak FILE [FROM] | hole-point | solid-point\n");
     return 2;
 }

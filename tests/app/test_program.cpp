@@ -109,7 +109,7 @@ void TestProgram::cleanup() {
 }
 
 void TestProgram::workingDirectoryIsTheFirstFolderHoldingTheTrack_data() {
-    QTest::addColumn<QStringList>("withTrack");   // of "current", "bin", "share"
+    QTest::addColumn<QStringList>("withTrack"); // of "current", "bin", "share"
     QTest::addColumn<QString>("expected");
     QTest::newRow("current folder has it") << QStringList{"current", "bin", "share"} << "current";
     QTest::newRow("build tree: next to the program") << QStringList{"bin", "share"} << "bin";
@@ -128,7 +128,8 @@ void TestProgram::workingDirectoryIsTheFirstFolderHoldingTheTrack() {
     // A folder called ovix.dat is no sound track.
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("current/x/ovix.dat")));
     const QString current = m_dir->filePath(QStringLiteral("current"));
-    const QStringList data{m_dir->filePath(QStringLiteral("bin")), m_dir->filePath(QStringLiteral("share"))};
+    const QStringList data{m_dir->filePath(QStringLiteral("bin")),
+                           m_dir->filePath(QStringLiteral("share"))};
     QCOMPARE(ChooseWorkingDirectory(current, data), m_dir->filePath(expected));
     QCOMPARE(ChooseWorkingDirectory(m_dir->filePath(QStringLiteral("current/x")), {}),
              m_dir->filePath(QStringLiteral("current/x")));
@@ -146,7 +147,8 @@ void TestProgram::enteringTheWorkingDirectoryChangesToTheDataFolder() {
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("home")));
     QVERIFY(QDir::setCurrent(m_dir->filePath(QStringLiteral("home"))));
     const QString entered = EnterWorkingDirectory(m_dir->filePath(QStringLiteral("prefix/bin")));
-    QCOMPARE(QDir::currentPath(), QDir(m_dir->filePath(QStringLiteral("prefix/share/tervox"))).canonicalPath());
+    QCOMPARE(QDir::currentPath(),
+             QDir(m_dir->filePath(QStringLiteral("prefix/share/tervox"))).canonicalPath());
     QCOMPARE(entered, QDir::currentPath());
 
     // A user's own folder with a sound track is kept.
@@ -209,7 +211,8 @@ void TestProgram::exitPathsPlayTheExitSoundOnceThenEnd_data() {
     for (const bool opens : {true, false}) {
         const char* suffix = opens ? "" : ", unplayable track";
         QTest::addRow("Exit to windows%s", suffix) << QStringLiteral("Exittowindows1") << opens;
-        QTest::addRow("Exit to real world%s", suffix) << QStringLiteral("Exittorealworld1") << opens;
+        QTest::addRow("Exit to real world%s", suffix)
+            << QStringLiteral("Exittorealworld1") << opens;
         QTest::addRow("close request%s", suffix) << QString() << opens;
     }
 }

@@ -10,8 +10,8 @@
 namespace {
 
 struct Calm {
-    double meanLightness;   // 0..255
-    double darkShare;       // share of pixels darker than 110
+    double meanLightness; // 0..255
+    double darkShare;     // share of pixels darker than 110
 };
 
 Calm measure(const QImage& picture, const ControlBox& c) {
@@ -56,4 +56,4 @@ TEST(SplashPicture, ButtonsSitOnACalmPlate) {
     }
 }
 
-}  // namespace
+} // namespace

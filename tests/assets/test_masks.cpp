@@ -19,7 +19,8 @@ using tervox::maskdata::Rect;
 Mask storedMask(const char* resource) {
     tervox_assets_init();
     const QByteArray bytes = resourceBytes(resource);
-    const auto mask = tervox::maskdata::DecodeMask(bytesOf(bytes), static_cast<std::size_t>(bytes.size()));
+    const auto mask =
+        tervox::maskdata::DecodeMask(bytesOf(bytes), static_cast<std::size_t>(bytes.size()));
     EXPECT_TRUE(mask.has_value()) << resource << " holds no mask";
     return mask.value_or(Mask{{0, 0, 0, 0}, {}});
 }
@@ -123,4 +124,4 @@ TEST(SplashMask, FireRingAroundTheBoreIsWhole) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ struct PictureCase {
     const char* resource;
     int width, height;
     int bitsPerPixel;
-    unsigned paletteSize;  // 0: no colour table
+    unsigned paletteSize; // 0: no colour table
 };
 
 // Sizes and formats the windows are laid out for: the calculator skin and its
@@ -31,7 +31,9 @@ constexpr PictureCase kPictures[] = {
     {":/images/form1_image1.bmp", 120, 120, 24, 0},
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.resource; }
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.resource;
+}
 
 class EmbeddedPicture : public ::testing::TestWithParam<PictureCase> {
 protected:
@@ -42,7 +44,8 @@ TEST_P(EmbeddedPicture, HeaderHasSizeDepthAndPalette) {
     const PictureCase& c = GetParam();
     const QByteArray bytes = resourceBytes(c.resource);
     ASSERT_FALSE(bytes.isEmpty()) << c.resource << " is not embedded";
-    const auto header = tervox::assets::ParseBmpHeader(bytesOf(bytes), static_cast<std::size_t>(bytes.size()));
+    const auto header =
+        tervox::assets::ParseBmpHeader(bytesOf(bytes), static_cast<std::size_t>(bytes.size()));
     ASSERT_TRUE(header.has_value()) << "not a complete uncompressed bitmap";
     EXPECT_EQ(header->width, c.width);
     EXPECT_EQ(header->height, c.height);
@@ -113,4 +116,4 @@ TEST(Icon, IsASquarePngWithTransparentCorners) {
     EXPECT_EQ(qAlpha(icon.pixel(128, 128)), 255);
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kRate = 22050;
 // Positions the program plays to and from, in ms; frame = ms x rate / 1000.
-constexpr std::int64_t frameAt(std::int64_t ms) { return ms * kRate / 1000; }
+constexpr std::int64_t frameAt(std::int64_t ms) {
+    return ms * kRate / 1000;
+}
 
 class SoundTrack : public ::testing::Test {
 protected:
@@ -76,4 +78,4 @@ TEST_F(SoundTrack, ExitSoundStartsWithoutAClick) {
     EXPECT_LT(std::abs(m_samples[frameAt(19260)]), 200);
 }
 
-}  // namespace
+} // namespace

@@ -17,12 +17,12 @@ using namespace tervox;
 
 // Every quantity that the diagram or the estimate reads.
 calc::Ext* Quantities(calc::CalcState& s, std::size_t i) {
-    calc::Ext* all[] = {&s.input.StSzhatia, &s.input.nodin,   &s.input.ndva,      &s.input.roh,
-                        &s.input.Pzet,      &s.input.Poe,     &s.input.ksizet,    &s.input.lambd,
-                        &s.results.Pa,      &s.results.Pc,    &s.results.Pb,      &s.results.Pr,
-                        &s.results.Vh,      &s.results.Pip,   &s.results.Tc,      &s.results.M1,
-                        &s.results.gamma_r, &s.results.mu,    &s.results.dHu,     &s.results.r_CO2,
-                        &s.results.r_H2O,   &s.results.r_N2,  &s.results.r_O2,    &s.results.r_CO,
+    calc::Ext* all[] = {&s.input.StSzhatia, &s.input.nodin,  &s.input.ndva,   &s.input.roh,
+                        &s.input.Pzet,      &s.input.Poe,    &s.input.ksizet, &s.input.lambd,
+                        &s.results.Pa,      &s.results.Pc,   &s.results.Pb,   &s.results.Pr,
+                        &s.results.Vh,      &s.results.Pip,  &s.results.Tc,   &s.results.M1,
+                        &s.results.gamma_r, &s.results.mu,   &s.results.dHu,  &s.results.r_CO2,
+                        &s.results.r_H2O,   &s.results.r_N2, &s.results.r_O2, &s.results.r_CO,
                         &s.results.r_H2,    &s.fuel.Hu};
     return i < std::size(all) ? all[i] : nullptr;
 }
@@ -32,20 +32,32 @@ long double Spoiled(long double v, std::mt19937_64& rng) {
     constexpr long double kMax = std::numeric_limits<long double>::max();
     constexpr long double kTiny = std::numeric_limits<long double>::denorm_min();
     switch (std::uniform_int_distribution<int>(0, 11)(rng)) {
-    case 0: return 0;
-    case 1: return -v;
-    case 2: return std::numeric_limits<long double>::quiet_NaN();
-    case 3: return kInf;
-    case 4: return -kInf;
-    case 5: return kMax;
-    case 6: return kTiny;
-    case 7: return 1;
-    case 8: return v * std::ldexp(1.0L, std::uniform_int_distribution<int>(-200, 200)(rng));
-    default: return v * std::uniform_real_distribution<double>(0.2, 3.0)(rng);
+    case 0:
+        return 0;
+    case 1:
+        return -v;
+    case 2:
+        return std::numeric_limits<long double>::quiet_NaN();
+    case 3:
+        return kInf;
+    case 4:
+        return -kInf;
+    case 5:
+        return kMax;
+    case 6:
+        return kTiny;
+    case 7:
+        return 1;
+    case 8:
+        return v * std::ldexp(1.0L, std::uniform_int_distribution<int>(-200, 200)(rng));
+    default:
+        return v * std::uniform_real_distribution<double>(0.2, 3.0)(rng);
     }
 }
 
-bool Finite(long double v) { return std::isfinite(v); }
+bool Finite(long double v) {
+    return std::isfinite(v);
+}
 
 TEST(AnyState, DiagramAndEstimateStayFiniteOrSayWhy) {
     const calc::CompletedRun runs[] = {test::Run(calc::EngineType::Diesel),
@@ -57,7 +69,8 @@ TEST(AnyState, DiagramAndEstimateStayFiniteOrSayWhy) {
         // A few quantities spoiled per state, so that many states still solve.
         const int spoil = std::uniform_int_distribution<int>(1, 3)(rng);
         for (int k = 0; k < spoil; ++k) {
-            calc::Ext* q = Quantities(run.state, std::uniform_int_distribution<std::size_t>(0, 25)(rng));
+            calc::Ext* q =
+                Quantities(run.state, std::uniform_int_distribution<std::size_t>(0, 25)(rng));
             *q = calc::Ext(Spoiled(q->value(), rng));
         }
 

@@ -21,7 +21,9 @@ long double Rel(long double a, long double b) {
 
 // Mean molar heat capacities at constant volume, kJ/(kmol K), t in deg C (textbook
 // tables of mean heat capacities of gases).
-long double Air(long double t) { return 20.6L + 0.002638L * t; }
+long double Air(long double t) {
+    return 20.6L + 0.002638L * t;
+}
 struct Gas {
     long double r; // volume fraction in the products
     long double cool0, cool1, cool2, hot0, hot1;
@@ -105,8 +107,8 @@ TEST_P(EstimateSolves, TzSatisfiesTheCombustionEquation) {
 
     const Sides s = CombustionEquation(run, e.tz);
     EXPECT_LT(Rel(s.products, s.heat), 1e-9L)
-        << "tz " << static_cast<double>(e.tz) << " deg C: heat "
-        << static_cast<double>(s.heat) << ", products " << static_cast<double>(s.products);
+        << "tz " << static_cast<double>(e.tz) << " deg C: heat " << static_cast<double>(s.heat)
+        << ", products " << static_cast<double>(s.products);
     EXPECT_EQ(e.Tz, e.tz + 273);
     EXPECT_EQ(e.tzInRange, e.tz >= 1501 && e.tz <= 2800);
     EXPECT_EQ(e.rangeNote().empty(), e.tzInRange && e.tcInRange);

@@ -21,8 +21,8 @@ class RunFixtureTest : public ::testing::TestWithParam<test::RunFixture> {};
 
 TEST_P(RunFixtureTest, FirstRunWritesTheExpectedReportByteForByte) {
     const test::RunFixture& f = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("tervox_fixture_" + f.name + "_" +
-                                                      std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tervox_fixture_" + f.name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path path = dir / "result.txt";
     const tervox::text::RegionalSettings settings{",", "dd.MM.yyyy"};

@@ -64,8 +64,8 @@ TEST_P(DiagramConstruction, PassesExactlyThroughTheRunsCharacteristicPoints) {
     EXPECT_EQ(d.Va, Va);
     EXPECT_EQ(d.Vz, Vz);
 
-    const calc::DiagramSample a{Va, r.Pa.value()}, cc{Vc, r.Pc.value()},
-        z{Vz, in.Pzet.value()}, b{Va, r.Pb.value()}, rr{Vc, r.Pr.value()};
+    const calc::DiagramSample a{Va, r.Pa.value()}, cc{Vc, r.Pc.value()}, z{Vz, in.Pzet.value()},
+        b{Va, r.Pb.value()}, rr{Vc, r.Pr.value()};
     ASSERT_TRUE(d.point("a") && d.point("c") && d.point("z") && d.point("b") && d.point("r"));
     EXPECT_TRUE(Same(d.point("a")->at, a));
     EXPECT_TRUE(Same(d.point("c")->at, cc));
@@ -145,8 +145,7 @@ TEST_P(DiagramConstruction, PolytropesFollowTheRunsExponents) {
 TEST_P(DiagramConstruction, MeanPressureOfTheLoopIsPipWhenPzIsLambdaPc) {
     const DiagramCase& c = GetParam();
     const calc::CompletedRun first = test::Run(c.type, c.fields);
-    const long double lambdaPc =
-        first.state.input.lambd.value() * first.state.results.Pc.value();
+    const long double lambdaPc = first.state.input.lambd.value() * first.state.results.Pc.value();
     auto fields = c.fields;
     fields.emplace_back("Pzet", tervox::text::FormatNumber(lambdaPc, ","));
     const calc::CompletedRun run = test::Run(c.type, fields);
@@ -212,10 +211,14 @@ const BrokenState kBroken[] = {
     {"PreExpansionBeyondCompression", EngineType::Diesel,
      [](calc::CalcState& s) { s.input.roh = calc::Ext(16); }, "ro"},
     {"NotANumber", EngineType::Diesel,
-     [](calc::CalcState& s) { s.results.Pc = calc::Ext(std::numeric_limits<long double>::quiet_NaN()); },
+     [](calc::CalcState& s) {
+         s.results.Pc = calc::Ext(std::numeric_limits<long double>::quiet_NaN());
+     },
      "finite"},
     {"Infinite", EngineType::Gasoline,
-     [](calc::CalcState& s) { s.results.Vh = calc::Ext(std::numeric_limits<long double>::infinity()); },
+     [](calc::CalcState& s) {
+         s.results.Vh = calc::Ext(std::numeric_limits<long double>::infinity());
+     },
      "finite"},
     {"LoopWorkOverflows", EngineType::Diesel,
      [](calc::CalcState& s) {
@@ -272,7 +275,8 @@ TEST_P(DiagramTable, HoldsEverySampleAndPointReadableBack) {
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> cells;
         std::size_t start = 0;
-        for (std::size_t at; (at = line.find(c.delimiter, start)) != std::string::npos; start = at + 1)
+        for (std::size_t at; (at = line.find(c.delimiter, start)) != std::string::npos;
+             start = at + 1)
             cells.push_back(line.substr(start, at - start));
         cells.push_back(line.substr(start));
         ASSERT_EQ(cells.size(), 4u) << line;

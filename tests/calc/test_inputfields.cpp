@@ -1,8 +1,8 @@
 // The one list of the input fields: each row's default text, the input a run reads it
 // into and the value a study reads back belong to the same field.
 #include "calc/inputfields.h"
-#include "calc/runcalculation.h"
 #include "calc/inputtexts.h"
+#include "calc/runcalculation.h"
 #include "common/recordingsink.h"
 
 #include <gtest/gtest.h>

@@ -26,23 +26,23 @@ const ParseCase kParseCases[] = {
     {"1,5", ".", std::nullopt}, // the other decimal mark
     {"1.5", ",", std::nullopt},
     {"1.5", ".", 1.5L},
-    {"0,1", ",", 0.1L},           // the extended value nearest to 0.1, not the double's
+    {"0,1", ",", 0.1L}, // the extended value nearest to 0.1, not the double's
     {"7,1784", ",", 7.1784L},
-    {"1e-1", ",", 0.1L},          // an exponent needs no separator
+    {"1e-1", ",", 0.1L}, // an exponent needs no separator
     {"1e-1", ".", 0.1L},
     {"1E5", ",", 1e5L},
     {"-2,5", ",", -2.5L},
     {"+2,5", ",", 2.5L},
     {",5", ",", 0.5L},
     {"5,", ",", 5.0L},
-    {",", ",", 0.0L},             // a lone separator is a mantissa
+    {",", ",", 0.0L}, // a lone separator is a mantissa
     {",e3", ",", 0.0L},
     {"-0", ",", -0.0L},
     {"1e+3", ",", 1000.0L},
     {"4,5", ",", 4.5L},
     {"0000000000000000000000016", ",", 16.0L},
     {"1e4932", ",", 1e4932L},
-    {"1e-5000", ",", 0.0L},       // below the extended range: zero, as any underflow
+    {"1e-5000", ",", 0.0L},        // below the extended range: zero, as any underflow
     {"1e5000", ",", std::nullopt}, // beyond it: rejected
     {"-1e5000", ",", std::nullopt},
     {"1e99999999999999999999", ",", std::nullopt},
@@ -55,9 +55,9 @@ const ParseCase kParseCases[] = {
     {"1e", ",", std::nullopt},
     {"1e+", ",", std::nullopt},
     {"1,5,", ",", std::nullopt},
-    {"1 000", ",", std::nullopt},  // group separator
-    {"16 K", ",", std::nullopt},   // a unit after the number
-    {"\t16", ",", std::nullopt},   // tabs are not blanks here
+    {"1 000", ",", std::nullopt}, // group separator
+    {"16 K", ",", std::nullopt},  // a unit after the number
+    {"\t16", ",", std::nullopt},  // tabs are not blanks here
     {"16\t", ",", std::nullopt},
     {"abc", ",", std::nullopt},
     {"--1", ",", std::nullopt},
@@ -65,8 +65,12 @@ const ParseCase kParseCases[] = {
     {"0x10", ",", std::nullopt},
     {"inf", ",", std::nullopt},
     {"nan", ",", std::nullopt},
-    {"1\xC2\xA0" "0", ",", std::nullopt}, // no-break space
-    {"1\xD9\xAB" "5", "\xD9\xAB", 1.5L}, // a multi-byte separator (Arabic decimal mark)
+    {"1\xC2\xA0"
+     "0",
+     ",", std::nullopt}, // no-break space
+    {"1\xD9\xAB"
+     "5",
+     "\xD9\xAB", 1.5L}, // a multi-byte separator (Arabic decimal mark)
 };
 
 class ParseRealTable : public ::testing::TestWithParam<ParseCase> {};
@@ -112,10 +116,23 @@ struct IntegerCase {
 
 // The DeltT spin field's integer read: anything that is not a whole number is 0.
 const IntegerCase kIntegerCases[] = {
-    {"27", 27}, {"0", 0},   {"50", 50},       {"99", 99},          {"-5", -5},
-    {"+7", 7},  {" 12", 12}, {"2,5", 0},       {"2.5", 0},          {"", 0},
-    {"-", 0},   {"abc", 0}, {"12 ", 0},       {"2147483647", 2147483647.0L},
-    {"-2147483648", -2147483648.0L},          {"2147483648", 0},   {"99999999999999999999", 0},
+    {"27", 27},
+    {"0", 0},
+    {"50", 50},
+    {"99", 99},
+    {"-5", -5},
+    {"+7", 7},
+    {" 12", 12},
+    {"2,5", 0},
+    {"2.5", 0},
+    {"", 0},
+    {"-", 0},
+    {"abc", 0},
+    {"12 ", 0},
+    {"2147483647", 2147483647.0L},
+    {"-2147483648", -2147483648.0L},
+    {"2147483648", 0},
+    {"99999999999999999999", 0},
 };
 
 class IntegerFieldTable : public ::testing::TestWithParam<IntegerCase> {};

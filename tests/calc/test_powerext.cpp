@@ -50,7 +50,7 @@ const PowerCase kPowerCases[] = {
     {-1, 0.5L, std::nullopt, "Invalid floating point operation"},
     {0, -0.5L, std::nullopt, "Floating point division by zero"},
     {10, 5000.5L, std::nullopt, "Floating point overflow"},
-    {10, -5000.5L, 0.0L, ""},    // underflow passes
+    {10, -5000.5L, 0.0L, ""},                                    // underflow passes
     {2, 4294967296.0L, std::nullopt, "Floating point overflow"}, // whole but beyond 2^31 - 1
     {-2, 4294967296.0L, std::nullopt, "Invalid floating point operation"},
 };

@@ -69,8 +69,8 @@ struct NameCase {
 const NameCase kNames[] = {
     {QuantityId::Pip, "theoretical mean indicated pressure",
      "теоретическое среднее индикаторное давление", "p′i", "MPa"},
-    {QuantityId::fii, "coefficient of the residual-gas term", "коэффициент при члене остаточных газов",
-     "φ", ""},
+    {QuantityId::fii, "coefficient of the residual-gas term",
+     "коэффициент при члене остаточных газов", "φ", ""},
     {QuantityId::gamma_r, "residual-gas coefficient", "коэффициент остаточных газов", "γr", ""},
     {QuantityId::fi1, "additional-charging coefficient", "коэффициент дозарядки", "φ1", ""},
     {QuantityId::Gt, "hourly fuel consumption", "часовой расход топлива", "Gf", "kg/h"},
@@ -121,8 +121,9 @@ TEST(QuantityTable, ReportEntriesAreTheRunsOwn) {
     EXPECT_EQ(calc::ReportEntryOf(QuantityId::M_CO, EngineType::Diesel), 0);
     EXPECT_EQ(calc::ReportEntryOf(QuantityId::M_CO, EngineType::Gasoline), calc::entry::M_CO);
     // An input's entry is the one under its field's name; ksizet has none.
-    EXPECT_EQ(calc::kReportEntries[calc::ReportEntryOf(QuantityId::Pzet, EngineType::Diesel) - 1].name,
-              "Pzet");
+    EXPECT_EQ(
+        calc::kReportEntries[calc::ReportEntryOf(QuantityId::Pzet, EngineType::Diesel) - 1].name,
+        "Pzet");
     EXPECT_EQ(calc::ReportEntryOf(QuantityId::ksizet, EngineType::Gasoline), 0);
 }
 
@@ -201,8 +202,8 @@ bool HoldsUnit(const std::string& text, std::string_view unit) {
 // The sources that label quantities, and the files allowed their own texts: the
 // table itself, and the report's keys and the calculator window's captions, which
 // are fixed texts the program must write exactly as they are.
-const char* const kLayers[] = {"text", "report", "calc", "study", "note", "plot",
-                               "document", "ui", "cli", "app", "platform"};
+const char* const kLayers[] = {"text",     "report", "calc", "study", "note",    "plot",
+                               "document", "ui",     "cli",  "app",   "platform"};
 const char* const kOwnTexts[] = {"calc/quantities.cpp", "calc/reportlayout.cpp",
                                  "ui/form1layout.h"};
 
@@ -250,7 +251,8 @@ TEST(QuantityTable, NoOtherSourceStatesASymbolAUnitOrAMeaning) {
                     EXPECT_EQ(literal.find(symbol), std::string::npos)
                         << rel << " writes the symbol " << symbol << " in \"" << literal << "\"";
                 std::string bare = Lower(literal);
-                while (!bare.empty() && std::string_view(" .,:").find(bare.back()) != std::string_view::npos)
+                while (!bare.empty() &&
+                       std::string_view(" .,:").find(bare.back()) != std::string_view::npos)
                     bare.pop_back();
                 EXPECT_EQ(meanings.count(bare), 0u)
                     << rel << " labels a quantity \"" << literal << "\" of its own";
@@ -262,8 +264,9 @@ TEST(QuantityTable, NoOtherSourceStatesASymbolAUnitOrAMeaning) {
 
 // The scanner itself, on the shapes a label can take in a source.
 TEST(QuantityTable, ScannerSeesLabelsAndNotTheirLookalikes) {
-    const auto literals = StringLiterals("a(\"p, MPa\"); // \"kW\"\n"
-                                         "b(\"rated \"\n  \"speed\"); c('\"'); /* \"mm\" */ d(\"x\\\"y\");");
+    const auto literals =
+        StringLiterals("a(\"p, MPa\"); // \"kW\"\n"
+                       "b(\"rated \"\n  \"speed\"); c('\"'); /* \"mm\" */ d(\"x\\\"y\");");
     ASSERT_EQ(literals.size(), 3u);
     EXPECT_EQ(literals[0], "p, MPa");
     EXPECT_EQ(literals[1], "rated speed");

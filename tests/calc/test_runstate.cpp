@@ -80,11 +80,10 @@ TEST_F(ReportFileTest, FirstRunHasTenSectionsAndOneMain) {
     for (const std::string& l : Lines(m_path))
         if (l.front() == '[')
             sections.push_back(l);
-    EXPECT_EQ(sections,
-              (std::vector<std::string>{"[Resultats]", "[INData]", "[Main]", "[Газообмен]",
-                                        "[Сжатие]", "[Сгорание]", "[Расширение]",
-                                        "[Индикаторные показатели]", "[Механические потери]",
-                                        "[Размеры цилиндра]"}));
+    EXPECT_EQ(sections, (std::vector<std::string>{"[Resultats]", "[INData]", "[Main]",
+                                                  "[Газообмен]", "[Сжатие]", "[Сгорание]",
+                                                  "[Расширение]", "[Индикаторные показатели]",
+                                                  "[Механические потери]", "[Размеры цилиндра]"}));
 }
 
 TEST_F(ReportFileTest, SecondRunOfTheSameTypeKeepsTheLayout) {
@@ -95,13 +94,14 @@ TEST_F(ReportFileTest, SecondRunOfTheSameTypeKeepsTheLayout) {
     run(texts, kGasoline);
     EXPECT_EQ(Lines(m_path), first);
     EXPECT_NE(test::ReadFileBytes(m_path).find("\r\n\xCD\xEE\xEC\xE8\xED\xE0\xEB\xFC\xED\xE0\xFF"
-                                                  " \xF7\xE0\xF1\xF2\xEE\xF2\xE0 \xE2\xF0\xE0\xF9"
-                                                  "\xE5\xED\xE8\xFF n=5600\r\n"),
+                                               " \xF7\xE0\xF1\xF2\xEE\xF2\xE0 \xE2\xF0\xE0\xF9"
+                                               "\xE5\xED\xE8\xFF n=5600\r\n"),
               std::string::npos);
 }
 
 // Main section's keys from its header to the next header.
-std::vector<std::string> SectionKeys(const std::vector<std::string>& lines, const std::string& header) {
+std::vector<std::string> SectionKeys(const std::vector<std::string>& lines,
+                                     const std::string& header) {
     std::vector<std::string> keys;
     bool in = false;
     for (const std::string& l : lines) {
@@ -129,7 +129,8 @@ TEST_F(ReportFileTest, GasolineThenDieselKeepsTheGasolineOnlyEntries) {
     EXPECT_EQ(SectionKeys(lines, "[Сгорание]").front(), "Потери вследствие неполноты сгорания");
     // The stale entries still hold the gasoline run's values.
     const std::string text = report::FromCp1251(test::ReadFileBytes(m_path));
-    for (const char* key : {"Доля CO=", "Доля H2=", "Кол-во CO=", "Потери вследствие неполноты сгорания="}) {
+    for (const char* key :
+         {"Доля CO=", "Доля H2=", "Кол-во CO=", "Потери вследствие неполноты сгорания="}) {
         const auto line = [&](const std::string& t) {
             const std::size_t at = t.find(std::string("\r\n") + key);
             return t.substr(at, t.find("\r\n", at + 2) - at);
@@ -144,10 +145,10 @@ TEST_F(ReportFileTest, DieselThenGasolineAddsTheGasolineEntriesAtTheEnds) {
     const std::vector<std::string> lines = Lines(m_path);
     EXPECT_EQ(SectionKeys(lines, "[Main]"),
               (std::vector<std::string>{
-                  "Действит. кол-во воздуха", "Доля O2", "Доля CO2", "Доля H2O", "Доля N2",
-                  "ИТОГО", "Кол-во O2", "Кол-во свежей смеси M1", "Кол-во H2O", "Кол-во N2",
-                  "Кол-во CO2", "Суммарное число продуктов сгорания M2",
-                  "Теоретич. к-нт молек. изменения", "Доля CO", "Доля H2", "Кол-во CO"}));
+                  "Действит. кол-во воздуха", "Доля O2", "Доля CO2", "Доля H2O", "Доля N2", "ИТОГО",
+                  "Кол-во O2", "Кол-во свежей смеси M1", "Кол-во H2O", "Кол-во N2", "Кол-во CO2",
+                  "Суммарное число продуктов сгорания M2", "Теоретич. к-нт молек. изменения",
+                  "Доля CO", "Доля H2", "Кол-во CO"}));
     EXPECT_EQ(SectionKeys(lines, "[Сгорание]"),
               (std::vector<std::string>{"Теплота сгорания р. смеси",
                                         "Действ. к-нт молекулярного изменения", "Tz", "Pz",
@@ -181,7 +182,8 @@ TEST_F(ReportFileTest, FaultKeepsTheEarlierRunsLaterEntries) {
     for (const char* key : {"Tr*=", "Pip=", "Диаметр D="}) {
         const std::size_t a = after.find(key), b = before.find(key);
         EXPECT_EQ(after.substr(a, after.find("\r\n", a) - a),
-                  before.substr(b, before.find("\r\n", b) - b)) << key;
+                  before.substr(b, before.find("\r\n", b) - b))
+            << key;
     }
 }
 
@@ -226,7 +228,8 @@ TEST(RunState, DieselAfterGasolineMatchesAFreshDieselRun) {
 
     ASSERT_EQ(freshSink.entries.size(), reusedSink.entries.size());
     for (std::size_t i = 0; i < freshSink.entries.size(); ++i)
-        EXPECT_EQ(freshSink.entries[i].text, reusedSink.entries[i].text) << freshSink.entries[i].key;
+        EXPECT_EQ(freshSink.entries[i].text, reusedSink.entries[i].text)
+            << freshSink.entries[i].key;
     // The gasoline-only quantities keep the gasoline run's values.
     EXPECT_EQ(reused.results.M_CO, gasoline.M_CO);
     EXPECT_EQ(reused.results.M_H2, gasoline.M_H2);
@@ -282,7 +285,8 @@ TEST(RunState, DefaultGasolineExpandsOverTheFullStroke) {
     EXPECT_NEAR(s.results.Pb.value(), 7.1784L / 32, 1e-17L);
     EXPECT_NEAR(s.results.Tb.value(), 2098.0L / 2, 1e-14L);
     EXPECT_LT(s.results.dHu.value(), 0.0L);
-    EXPECT_GT(s.results.Hwm.value(), (s.fuel.Hu / ((s.results.gamma_r + 1) * s.results.M1)).value());
+    EXPECT_GT(s.results.Hwm.value(),
+              (s.fuel.Hu / ((s.results.gamma_r + 1) * s.results.M1)).value());
     EXPECT_LT(s.results.M_CO.value(), 0.0L);
     EXPECT_LT(s.results.mu0.value(), 1.0L);
 }

@@ -84,8 +84,8 @@ class CheckCliTest : public ::testing::Test {
 protected:
     std::vector<std::string> args(std::vector<std::string> more,
                                   const char* separator = ",") const {
-        std::vector<std::string> all = {"--report", m_dir.file("result.txt"),
-                                        "--decimal-separator", separator};
+        std::vector<std::string> all = {"--report", m_dir.file("result.txt"), "--decimal-separator",
+                                        separator};
         all.insert(all.end(), more.begin(), more.end());
         return all;
     }
@@ -106,7 +106,8 @@ TEST_F(CheckCliTest, PrintsTheTableAfterTheRunWithColumnsAlignedByCharacters) {
     const char* columns[] = {"Quantity", "Value", "Unit", "Usual range", "Verdict", "Source"};
     for (std::size_t i = 1; i < table.size(); ++i) {
         SCOPED_TRACE(table[i]);
-        EXPECT_EQ(Cell(table, i, columns[0], columns[1]), tervox::note::kCheckedQuantities[i - 1].key);
+        EXPECT_EQ(Cell(table, i, columns[0], columns[1]),
+                  tervox::note::kCheckedQuantities[i - 1].key);
         // Each column starts after at least two blanks, at the header's character.
         const std::vector<std::string> chars = Characters(table[i]);
         for (std::size_t c = 1; c < std::size(columns); ++c) {

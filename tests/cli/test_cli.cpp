@@ -73,8 +73,8 @@ TEST_F(CliTest, EveryFixtureGivesItsExpectedReport) {
     for (const auto& f : tervox::test::LoadRunFixtures(TERVOX_TEST_DATA)) {
         fs::remove(m_report);
         const char* type = f.type == tervox::calc::EngineType::Gasoline ? "--gasoline" : "--diesel";
-        std::vector<std::string> args{type, "--report", m_report,
-                                      "--decimal-separator", ",", "--date-format", "dd.MM.yyyy"};
+        std::vector<std::string> args{type, "--report",      m_report,    "--decimal-separator",
+                                      ",",  "--date-format", "dd.MM.yyyy"};
         for (std::string_view name : tervox::calc::kFieldNames)
             args.push_back(std::string(name) + "=" + *f.fields.field(name));
         const DatedResult run = RunCalcDated(args);
@@ -254,7 +254,7 @@ TEST_F(CliTest, DefaultReportGoesToTheDocumentsFolder) {
     const std::string home = (m_dir / "home").string();
     fs::create_directories(home);
     const Result r = RunCalc({"--decimal-separator", ","},
-                         {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"});
+                             {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string path = home + "/Documents/Tervox/result.txt";
     EXPECT_EQ(r.out, "Your results saved in \"" + path + "\"\n");
@@ -266,9 +266,11 @@ using tervox::test::ParseCsv;
 using tervox::test::ReadBack;
 
 TEST_F(CliTest, SweepOfOnePointGivesExactlyTheRunsQuantities) {
-    const Result single = RunCalc({"--report", m_report, "--decimal-separator", ",", "--json", "-"});
+    const Result single =
+        RunCalc({"--report", m_report, "--decimal-separator", ",", "--json", "-"});
     ASSERT_EQ(single.status, 0) << single.err;
-    const Result sweep = RunCalc({"--decimal-separator", ",", "--sweep", "Chastota=2300", "--json", "-"});
+    const Result sweep =
+        RunCalc({"--decimal-separator", ",", "--sweep", "Chastota=2300", "--json", "-"});
     ASSERT_EQ(sweep.status, 0) << sweep.err;
     const Json run = Json::parse(single.out);
     const Json grid = Json::parse(sweep.out);
@@ -284,13 +286,14 @@ TEST_F(CliTest, SweepOfOnePointGivesExactlyTheRunsQuantities) {
 
 TEST_F(CliTest, SweepGridRecordsFailingPointsAndGoesOn) {
     const Result r = RunCalc({"--decimal-separator", ",", "--sweep", "StSzhatia=15;1;17", "--sweep",
-                          "Izbytokvoz=1,4:1,6:0,2", "--csv", "-"});
+                              "Izbytokvoz=1,4:1,6:0,2", "--csv", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = ParseCsv(r.out);
     ASSERT_EQ(rows.size(), 7u);
     const auto& header = rows[0];
     const auto column = [&](const std::string& name) {
-        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
     };
     ASSERT_LT(column("Cp_real"), header.size());
     EXPECT_EQ(header.back(), "status");
@@ -310,10 +313,10 @@ TEST_F(CliTest, SweepGridRecordsFailingPointsAndGoesOn) {
 }
 
 TEST_F(CliTest, CsvNumbersReadBackAsTheJsonExtendedValues) {
-    const Result csv = RunCalc({"--report", m_report, "--decimal-separator", ",", "--gasoline",
-                            "--csv", "-"});
-    const Result json = RunCalc({"--report", m_report, "--decimal-separator", ",", "--gasoline",
-                             "--json", "-"});
+    const Result csv =
+        RunCalc({"--report", m_report, "--decimal-separator", ",", "--gasoline", "--csv", "-"});
+    const Result json =
+        RunCalc({"--report", m_report, "--decimal-separator", ",", "--gasoline", "--json", "-"});
     ASSERT_EQ(csv.status, 0);
     ASSERT_EQ(json.status, 0);
     const auto rows = ParseCsv(csv.out);
@@ -331,12 +334,14 @@ TEST_F(CliTest, CsvNumbersReadBackAsTheJsonExtendedValues) {
 }
 
 TEST_F(CliTest, MalformedSweepIsAUsageErrorNamingTheArgument) {
-    for (const std::string text : {"StSzhatia=1:2", "StSzhatia=1:2:0", "StSzhatia=a:2:1",
-                                   "Bogus=1;2", "StSzhatia"}) {
+    for (const std::string text :
+         {"StSzhatia=1:2", "StSzhatia=1:2:0", "StSzhatia=a:2:1", "Bogus=1;2", "StSzhatia"}) {
         const Result r = RunCalc({"--sweep", text, "--csv", "-"});
         EXPECT_EQ(r.status, 2) << text;
-        const std::string named = text.substr(text.find('=') == std::string::npos ? 0 : text.find('=') + 1);
-        EXPECT_NE(r.err.find(text.find("Bogus") == 0 ? "Bogus" : named), std::string::npos) << r.err;
+        const std::string named =
+            text.substr(text.find('=') == std::string::npos ? 0 : text.find('=') + 1);
+        EXPECT_NE(r.err.find(text.find("Bogus") == 0 ? "Bogus" : named), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.out, "");
     }
 }
@@ -346,11 +351,17 @@ TEST_F(CliTest, SweepWritesTheReportOnlyWhenAsked) {
     fs::create_directories(home);
     const std::vector<std::string> env{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"};
     ASSERT_EQ(RunCalc({"--decimal-separator", ",", "--sweep", "Chastota=2000;2300", "--csv",
-                   (m_dir / "a.csv").string()}, env).status, 0);
+                       (m_dir / "a.csv").string()},
+                      env)
+                  .status,
+              0);
     EXPECT_FALSE(fs::exists(home + "/Documents/Tervox/result.txt"));
     EXPECT_FALSE(fs::exists(m_report));
     ASSERT_EQ(RunCalc({"--decimal-separator", ",", "--sweep", "Chastota=2000;2300", "--csv",
-                   (m_dir / "b.csv").string(), "--report", m_report}, env).status, 0);
+                       (m_dir / "b.csv").string(), "--report", m_report},
+                      env)
+                  .status,
+              0);
     EXPECT_NE(ReadFileBytes(m_report).find("n=2300\r\n"), std::string::npos)
         << "the last point's run is the last in the report";
 }

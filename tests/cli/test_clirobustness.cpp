@@ -286,8 +286,8 @@ TEST_F(CliRobustnessTest, InterruptedStudyClosesItsDocumentsAndSaysHowFarItGot) 
                 .value_or(""));
         EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size(), 0)), 1u);
         EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size() + 1, 0)), 0u);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"err.txt", "study.csv", "study.json",
-                                                     "study.xlsx"}));
+        EXPECT_EQ(Names(),
+                  (std::vector<std::string>{"err.txt", "study.csv", "study.json", "study.xlsx"}));
     }
 }
 

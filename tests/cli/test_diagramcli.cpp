@@ -81,8 +81,8 @@ class EstimatePastesBack : public DiagramCliTest,
 TEST_P(EstimatePastesBack, AsArgumentsOfTheNextRun) {
     const PasteCase& c = GetParam();
     // Every default text written with the separator in force.
-    std::vector<std::string> base = {"--report", path("result.txt").string(),
-                                     "--decimal-separator", c.separator, "--estimate"};
+    std::vector<std::string> base = {"--report", path("result.txt").string(), "--decimal-separator",
+                                     c.separator, "--estimate"};
     if (c.gasoline)
         base.push_back("--gasoline");
     const calc::FieldTexts defaults;
@@ -153,7 +153,8 @@ TEST_F(DiagramCliTest, MeaninglessEstimateIsAFailureWithItsReason) {
     const Result r = RunCalc(args({"--estimate", "ksizet=-5"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(EstimateLine(r.out), "");
-    EXPECT_NE(r.err.find("No estimate: the combustion equation has no real root"), std::string::npos)
+    EXPECT_NE(r.err.find("No estimate: the combustion equation has no real root"),
+              std::string::npos)
         << r.err;
     // The run itself completed and wrote its report.
     EXPECT_NE(r.out.find("Your results saved in"), std::string::npos);
@@ -212,8 +213,8 @@ TEST_F(DiagramCliTest, OtherExtensionsAreUsageErrorsBeforeAnyRun) {
         EXPECT_FALSE(fs::exists(path(name))) << name;
         EXPECT_FALSE(fs::exists(path("result.txt"))) << "no run for " << name;
     }
-    const Result sweep =
-        RunCalc(args({"--estimate", "--sweep", "StSzhatia=15;16", "--csv", path("s.csv").string()}));
+    const Result sweep = RunCalc(
+        args({"--estimate", "--sweep", "StSzhatia=15;16", "--csv", path("s.csv").string()}));
     EXPECT_EQ(sweep.status, 2);
     EXPECT_NE(sweep.err.find("--sweep"), std::string::npos) << sweep.err;
 }

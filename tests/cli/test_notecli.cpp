@@ -23,13 +23,15 @@ using tervox::test::ReadFileBytes;
 struct LanguageEnvironment {
     std::string language, lcAll, lcMessages, lang;
     std::vector<std::string> entries() const {
-        return {"LANGUAGE=" + language, "LC_ALL=" + lcAll, "LC_MESSAGES=" + lcMessages, "LANG=" + lang};
+        return {"LANGUAGE=" + language, "LC_ALL=" + lcAll, "LC_MESSAGES=" + lcMessages,
+                "LANG=" + lang};
     }
 };
 
 class NoteCliTest : public ::testing::Test {
 protected:
-    Result run(std::vector<std::string> more, const LanguageEnvironment& env = {"", "", "", "C.UTF-8"}) const {
+    Result run(std::vector<std::string> more,
+               const LanguageEnvironment& env = {"", "", "", "C.UTF-8"}) const {
         std::vector<std::string> all = {"--report", path("result.txt").string()};
         all.insert(all.end(), more.begin(), more.end());
         return tervox::test::RunProgram(TERVOX_CALC_EXE, all, env.entries());
@@ -56,7 +58,8 @@ TEST_F(NoteCliTest, WritesTheNoteWithTheDiagramEstimateAndCheckInOneCall) {
 }
 
 TEST_F(NoteCliTest, FormatFollowsTheExtension) {
-    for (const auto& [name, magic] : {std::pair{"n.pdf", "%PDF-"}, {"n.ODT", "PK\x03\x04"}, {"n.htm", "<!DOCTYPE html>"}}) {
+    for (const auto& [name, magic] :
+         {std::pair{"n.pdf", "%PDF-"}, {"n.ODT", "PK\x03\x04"}, {"n.htm", "<!DOCTYPE html>"}}) {
         const Result r = run({"--gasoline", "--note", path(name).string()});
         ASSERT_EQ(r.status, 0) << name << ": " << r.err;
         EXPECT_EQ(ReadFileBytes(path(name)).rfind(magic, 0), 0u) << name;
@@ -76,11 +79,26 @@ struct LanguageCase {
 // The first interface language decides, as in the windows: LANGUAGE first, then
 // LC_ALL, LC_MESSAGES and LANG; the regional part of a name plays no part.
 const LanguageCase kLanguageCases[] = {
-    {"LanguageRussian", {"ru", "", "", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
-    {"LanguageListEnglishFirst", {"en:ru", "", "", "ru_RU.UTF-8"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
-    {"LcMessagesRussian", {"", "", "ru_RU.UTF-8", "en_US.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
-    {"LangRussian", {"", "", "", "ru_RU.UTF-8"}, "<h1>Расчётная записка</h1>", "Индикаторная диаграмма, Дизельный"},
-    {"LangGerman", {"", "", "", "de_DE.UTF-8"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
+    {"LanguageRussian",
+     {"ru", "", "", "en_US.UTF-8"},
+     "<h1>Расчётная записка</h1>",
+     "Индикаторная диаграмма, Дизельный"},
+    {"LanguageListEnglishFirst",
+     {"en:ru", "", "", "ru_RU.UTF-8"},
+     "<h1>Calculation note</h1>",
+     "Indicator diagram, Diesel"},
+    {"LcMessagesRussian",
+     {"", "", "ru_RU.UTF-8", "en_US.UTF-8"},
+     "<h1>Расчётная записка</h1>",
+     "Индикаторная диаграмма, Дизельный"},
+    {"LangRussian",
+     {"", "", "", "ru_RU.UTF-8"},
+     "<h1>Расчётная записка</h1>",
+     "Индикаторная диаграмма, Дизельный"},
+    {"LangGerman",
+     {"", "", "", "de_DE.UTF-8"},
+     "<h1>Calculation note</h1>",
+     "Indicator diagram, Diesel"},
     {"LangC", {"", "", "", "C"}, "<h1>Calculation note</h1>", "Indicator diagram, Diesel"},
 };
 
@@ -89,8 +107,8 @@ class NoteLanguageFromEnvironment : public NoteCliTest,
 
 TEST_P(NoteLanguageFromEnvironment, AsTheWindowsTakeIt) {
     const LanguageCase& c = GetParam();
-    const Result r = run({"--decimal-separator", ".", "--note", path("n.html").string(), "--diagram",
-                          path("d.svg").string()},
+    const Result r = run({"--decimal-separator", ".", "--note", path("n.html").string(),
+                          "--diagram", path("d.svg").string()},
                          c.env);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string html = ReadFileBytes(path("n.html"));
@@ -104,13 +122,15 @@ TEST_P(NoteLanguageFromEnvironment, AsTheWindowsTakeIt) {
     EXPECT_NE(html.find(">7.1784</td>"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, NoteLanguageFromEnvironment, ::testing::ValuesIn(kLanguageCases),
+INSTANTIATE_TEST_SUITE_P(Environments, NoteLanguageFromEnvironment,
+                         ::testing::ValuesIn(kLanguageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoteCliTest, RefusesANameOfNoKnownKindOrAStudyBeforeAnyRun) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--note", path("n.docx").string()},
-          std::vector<std::string>{"--note", path("n.pdf").string(), "--sweep", "Chastota=2000:2400:200"},
+          std::vector<std::string>{"--note", path("n.pdf").string(), "--sweep",
+                                   "Chastota=2000:2400:200"},
           std::vector<std::string>{"--note", path("n.pdf").string(), "--sensitivity"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 2) << args[1];
@@ -124,7 +144,8 @@ TEST_F(NoteCliTest, RefusesANameOfNoKnownKindOrAStudyBeforeAnyRun) {
 TEST_F(NoteCliTest, ANoteThatCannotBeWrittenFailsTheCallAfterTheRun) {
     const Result r = run({"--note", path("missing/n.pdf").string(), "--estimate"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Could not write " + path("missing/n.pdf").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Could not write " + path("missing/n.pdf").string()), std::string::npos)
+        << r.err;
     // The run itself completed: its report and the other outputs are there.
     EXPECT_TRUE(fs::exists(path("result.txt")));
     EXPECT_NE(r.out.find("tzet="), std::string::npos);

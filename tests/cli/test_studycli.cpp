@@ -1,12 +1,12 @@
 // Workbooks, shards, JSON Lines and sensitivity tables of tervox-calc, read back as a
 // script or a spreadsheet would read them.
 #include "calc/inputfields.h"
-#include "study/sensitivity.h"
 #include "common/fixture.h"
 #include "common/runprogram.h"
 #include "common/tabletext.h"
 #include "common/tempfolder.h"
 #include "common/xlsxreader.h"
+#include "study/sensitivity.h"
 
 #include <gtest/gtest.h>
 
@@ -224,8 +224,8 @@ TEST_F(StudyCliTest, JsonLinesOfARunIsItsJson) {
 // standard output, or to standard error when standard output carries a table.
 TEST_F(StudyCliTest, SensitivityFilesHoldTheCoresTable) {
     const tervox::text::RegionalSettings comma{",", "dd.MM.yyyy"};
-    const tervox::study::Sensitivity s =
-        tervox::study::ComputeSensitivity(calc::DefaultFieldTexts(","), calc::EngineType::Diesel, 5, comma);
+    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(
+        calc::DefaultFieldTexts(","), calc::EngineType::Diesel, 5, comma);
     const std::vector<tervox::study::SensitivityRow> table = tervox::study::SensitivityTable(s);
 
     const ProgramResult r =

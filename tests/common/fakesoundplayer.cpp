@@ -44,7 +44,8 @@ void FakeSoundPlayer::setEndPosition(qint64 ms) {
 }
 
 void FakeSoundPlayer::setWait(bool wait) {
-    m_calls.append(QStringLiteral("setWait %1").arg(wait ? QStringLiteral("true") : QStringLiteral("false")));
+    m_calls.append(
+        QStringLiteral("setWait %1").arg(wait ? QStringLiteral("true") : QStringLiteral("false")));
     m_wait = wait;
 }
 

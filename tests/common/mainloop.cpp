@@ -8,7 +8,8 @@ namespace tervox::ui::testing {
 int RunMainLoop(int timeoutMs, int timeoutCode) {
     QTimer fallback;
     fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [timeoutCode] { QCoreApplication::exit(timeoutCode); });
+    QObject::connect(&fallback, &QTimer::timeout,
+                     [timeoutCode] { QCoreApplication::exit(timeoutCode); });
     fallback.start(timeoutMs);
     return QCoreApplication::exec();
 }

@@ -19,7 +19,8 @@ inline IndicatorDiagramWindow* OpenIndicatorDiagram(TForm1& form) {
     if (!entry)
         return nullptr;
     entry->trigger();
-    auto* window = form.findChild<IndicatorDiagramWindow*>(QStringLiteral("IndicatorDiagramWindow"));
+    auto* window =
+        form.findChild<IndicatorDiagramWindow*>(QStringLiteral("IndicatorDiagramWindow"));
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/numberformat.h"
 #include "report/resultsink.h"
+#include "text/numberformat.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@ public:
         entries.push_back({std::string(section), std::string(key), std::string(text), 0});
     }
     void WriteNumber(std::string_view section, std::string_view key, long double value) override {
-        entries.push_back({std::string(section), std::string(key),
-                           text::FormatNumber(value, ","), value});
+        entries.push_back(
+            {std::string(section), std::string(key), text::FormatNumber(value, ","), value});
     }
 
     const Entry* find(std::string_view key) const {

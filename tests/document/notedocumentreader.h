@@ -73,27 +73,28 @@ inline QString XmlError(const QByteArray& xml) {
     QXmlStreamReader reader(xml);
     while (!reader.atEnd())
         reader.readNext();
-    return reader.hasError() ? reader.errorString() + QStringLiteral(" at line %1").arg(reader.lineNumber())
-                             : QString();
+    return reader.hasError()
+               ? reader.errorString() + QStringLiteral(" at line %1").arg(reader.lineNumber())
+               : QString();
 }
 
 // What the HTML says of one quantity.
 struct HtmlQuantity {
     int entry = 0;
-    QString symbol;     // the markup, as data-symbol holds it
-    QString text;       // the whole line, tags taken out
-    QString result;     // the result as printed
-    QString exact;      // the result's title: the exact value
+    QString symbol; // the markup, as data-symbol holds it
+    QString text;   // the whole line, tags taken out
+    QString result; // the result as printed
+    QString exact;  // the result's title: the exact value
 };
 
 struct HtmlNote {
-    QString error;      // empty when the file is well-formed
+    QString error; // empty when the file is well-formed
     QString lang;
     bool inlineSvg = false;
-    QString text;       // the body's text, tags taken out
+    QString text; // the body's text, tags taken out
     std::vector<HtmlQuantity> quantities;
     std::map<QString, QString> verdicts; // design-check key -> verdict word
-    QStringList flagged;                  // keys of the rows marked as outside their range
+    QStringList flagged;                 // keys of the rows marked as outside their range
 };
 
 inline HtmlNote ReadHtmlNote(const QByteArray& html) {
@@ -116,7 +117,10 @@ inline HtmlNote ReadHtmlNote(const QByteArray& html) {
             if (r.name() == QLatin1String("p") &&
                 a.value(QLatin1String("class")) == QLatin1String("quantity")) {
                 note.quantities.push_back({a.value(QLatin1String("data-entry")).toInt(),
-                                           a.value(QLatin1String("data-symbol")).toString(), {}, {}, {}});
+                                           a.value(QLatin1String("data-symbol")).toString(),
+                                           {},
+                                           {},
+                                           {}});
                 quantity = &note.quantities.back();
                 quantityDepth = depth;
             }

@@ -57,7 +57,12 @@ const MarkupCase kMarkupCases[] = {
     {"q^{a_{b", "q<sup>a<sub>b</sub></sup>", "qab"},
     {"", "", ""},
     // A control character XML does not allow becomes the replacement character.
-    {"a\x01" "b", "a\xEF\xBF\xBD" "b", "a\x01" "b"},
+    {"a\x01"
+     "b",
+     "a\xEF\xBF\xBD"
+     "b",
+     "a\x01"
+     "b"},
     // What XHTML reserves is escaped, in the text and inside a group.
     {"a<b & \"c\"_{>}", "a&lt;b &amp; &quot;c&quot;<sub>&gt;</sub>", "a<b & \"c\">"},
 };
@@ -75,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, MarkupTable, ::testing::ValuesIn(kMarkupCases));
 TEST(Markup, AnyByteSequenceSetsAsWellFormedXml) {
     // Bytes that are no UTF-8, braces and marks in every order: the result is text
     // an XML reader takes.
-    const std::string bytes[] = {"\xff\xfe_{\x80}^{", "}}}_{_{_{", "^{}_{}", std::string("\0_{a}", 5)};
+    const std::string bytes[] = {"\xff\xfe_{\x80}^{", "}}}_{_{_{", "^{}_{}",
+                                 std::string("\0_{a}", 5)};
     for (const std::string& b : bytes) {
         const QByteArray xml = "<p>" + tervox::document::MarkupToHtml(b).toUtf8() + "</p>";
         EXPECT_EQ(test::XmlError(xml), QString()) << xml.toStdString();
@@ -83,12 +89,18 @@ TEST(Markup, AnyByteSequenceSetsAsWellFormedXml) {
 }
 
 TEST(FileFormat, NoteFollowsTheExtensionInAnyCase) {
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("a/note.pdf"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Pdf);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("NOTE.ODT"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Odt);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.Html"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Html);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.htm"), tervox::plot::kNoteFormats), tervox::plot::FileFormat::Html);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.docx"), tervox::plot::kNoteFormats), std::nullopt);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("pdf"), tervox::plot::kNoteFormats), std::nullopt);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("a/note.pdf"), tervox::plot::kNoteFormats),
+              tervox::plot::FileFormat::Pdf);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("NOTE.ODT"), tervox::plot::kNoteFormats),
+              tervox::plot::FileFormat::Odt);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.Html"), tervox::plot::kNoteFormats),
+              tervox::plot::FileFormat::Html);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.htm"), tervox::plot::kNoteFormats),
+              tervox::plot::FileFormat::Html);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.docx"), tervox::plot::kNoteFormats),
+              std::nullopt);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("pdf"), tervox::plot::kNoteFormats),
+              std::nullopt);
 }
 
 // ---- Reading the note back -------------------------------------------------
@@ -116,7 +128,8 @@ std::optional<long double> ReadNumber(QString text, const std::string& separator
         mantissa.truncate(e);
     }
     const qsizetype point = mantissa.indexOf(QString::fromStdString(separator));
-    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - separator.size());
+    const int decimals =
+        point < 0 ? 0 : static_cast<int>(mantissa.size() - point - separator.size());
     const long double unit = std::pow(10.0L, exponent - decimals);
     if (std::fabs(*number - value) <= 0.5L * unit * (1 + 1e-12L))
         return ::testing::AssertionSuccess();
@@ -136,7 +149,8 @@ std::optional<long double> ReportValue(const test::RecordingSink& report, int en
 }
 
 // Every quantity of the note in document order: the sections', then the estimate's.
-std::vector<const tervox::note::NoteQuantity*> AllQuantities(const tervox::note::CalculationNote& note) {
+std::vector<const tervox::note::NoteQuantity*>
+AllQuantities(const tervox::note::CalculationNote& note) {
     std::vector<const tervox::note::NoteQuantity*> all;
     for (const auto& s : note.sections)
         for (const auto& q : s.quantities)
@@ -178,7 +192,8 @@ protected:
 };
 
 TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
+    const QByteArray bytes =
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
     const test::HtmlNote html = test::ReadHtmlNote(bytes);
     ASSERT_EQ(html.error, QString());
     EXPECT_EQ(html.lang, GetParam().language == tervox::text::Language::Russian ? "ru" : "en");
@@ -198,9 +213,11 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
         EXPECT_EQ(h.result.toStdString(), q.valueText);
         // The line ends in its result and unit; the line starts with the symbol.
         const QString line = h.text.section(QLatin1Char('\n'), -1);
-        EXPECT_TRUE(line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
+        EXPECT_TRUE(
+            line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
             << line.toStdString();
-        EXPECT_TRUE(line.endsWith((h.result + QChar(0xa0) + tervox::document::MarkupToPlainText(q.unit)).trimmed()))
+        EXPECT_TRUE(line.endsWith(
+            (h.result + QChar(0xa0) + tervox::document::MarkupToPlainText(q.unit)).trimmed()))
             << line.toStdString();
         EXPECT_FALSE(h.result.contains(QString::fromStdString(otherSeparator())));
         if (const auto value = ReportValue(report, h.entry)) {
@@ -215,7 +232,8 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
 }
 
 TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Odt);
+    const QByteArray bytes =
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Odt);
     const auto entries = test::ZipEntries(bytes);
     ASSERT_GE(entries.size(), 3u);
     // The package's signature: "mimetype" first, stored, the type of a text document.
@@ -229,7 +247,8 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
             content = e.data;
         if (e.name == QLatin1String("META-INF/manifest.xml"))
             manifest = e.data;
-        picture = picture || (e.name.startsWith(QLatin1String("Pictures/")) && e.data.startsWith("\x89PNG"));
+        picture = picture ||
+                  (e.name.startsWith(QLatin1String("Pictures/")) && e.data.startsWith("\x89PNG"));
     }
     ASSERT_FALSE(content.isEmpty());
     EXPECT_EQ(test::XmlError(content), QString());
@@ -250,7 +269,8 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
         const tervox::note::NoteQuantity& q = *all[i];
         SCOPED_TRACE(q.symbol);
         const QString& line = lines[static_cast<qsizetype>(i)];
-        EXPECT_TRUE(line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
+        EXPECT_TRUE(
+            line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
             << line.toStdString();
         QString result = line.section(QStringLiteral(" = "), -1);
         const QString unit = tervox::document::MarkupToPlainText(q.unit);
@@ -266,15 +286,16 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
 }
 
 TEST_P(NoteOfARun, DesignCheckRowsOutsideTheirRangeAreFlaggedAndNoOthers) {
-    const test::HtmlNote html =
-        test::ReadHtmlNote(tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
+    const test::HtmlNote html = test::ReadHtmlNote(
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
     ASSERT_EQ(html.error, QString());
     ASSERT_EQ(html.verdicts.size(), parts.checks.size());
     QStringList outside;
     for (const tervox::note::DesignCheckRow& row : parts.checks) {
         const QString key = QString::fromStdString(row.key);
         EXPECT_EQ(html.verdicts.at(key).toStdString(), tervox::note::VerdictName(row.verdict));
-        if (row.verdict == tervox::note::CheckVerdict::Below || row.verdict == tervox::note::CheckVerdict::Above)
+        if (row.verdict == tervox::note::CheckVerdict::Below ||
+            row.verdict == tervox::note::CheckVerdict::Above)
             outside << key;
     }
     EXPECT_EQ(html.flagged, outside);
@@ -297,7 +318,8 @@ TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
     const int pageCount = std::stoi(pages[1]);
     EXPECT_GE(pageCount, 3);
 
-    const test::ProgramResult text = test::RunProgram("/usr/bin/pdftotext", {path.toStdString(), "-"});
+    const test::ProgramResult text =
+        test::RunProgram("/usr/bin/pdftotext", {path.toStdString(), "-"});
     ASSERT_EQ(text.status, 0) << text.err;
     // Lines broken anywhere: compare with all white space taken out.
     const auto squeezed = [](QString s) {
@@ -309,21 +331,24 @@ TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
         EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(section.title))))
             << section.title;
     for (const tervox::note::NoteQuantity* q : AllQuantities(parts.note))
-        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(q->symbol) + QStringLiteral("="))))
+        EXPECT_TRUE(all.contains(
+            squeezed(tervox::document::MarkupToPlainText(q->symbol) + QStringLiteral("="))))
             << q->symbol;
     for (const tervox::note::NoteInput& in : parts.note.inputs)
-        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(in.symbol)))) << in.symbol;
+        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(in.symbol))))
+            << in.symbol;
     // Every page carries its number in the footer.
     const bool russian = GetParam().language == tervox::text::Language::Russian;
     for (int page = 1; page <= pageCount; ++page)
-        EXPECT_TRUE(all.contains(squeezed((russian ? QStringLiteral("Страница %1 из %2")
-                                                   : QStringLiteral("Page %1 of %2"))
-                                              .arg(page)
-                                              .arg(pageCount))))
+        EXPECT_TRUE(all.contains(squeezed(
+            (russian ? QStringLiteral("Страница %1 из %2") : QStringLiteral("Page %1 of %2"))
+                .arg(page)
+                .arg(pageCount))))
             << page;
 
     // The diagram is drawn, not pasted as a picture: no image on any page.
-    const test::ProgramResult images = test::RunProgram("/usr/bin/pdfimages", {"-list", path.toStdString()});
+    const test::ProgramResult images =
+        test::RunProgram("/usr/bin/pdfimages", {"-list", path.toStdString()});
     ASSERT_EQ(images.status, 0) << images.err;
     std::istringstream lines(images.out);
     int imageLines = 0;
@@ -358,14 +383,18 @@ class OutsideItsRange : public ::testing::TestWithParam<OutsideCase> {};
 TEST_P(OutsideItsRange, IsFlaggedInTheDocument) {
     const OutsideCase& c = GetParam();
     const calc::CompletedRun run = test::Run(c.type, c.fields);
-    const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
-    const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
+    const auto parts =
+        tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    const QByteArray bytes =
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html);
     const test::HtmlNote html = test::ReadHtmlNote(bytes);
     ASSERT_EQ(html.error, QString());
-    EXPECT_EQ(html.verdicts.at(QString::fromLatin1(c.key)).toStdString(), tervox::note::VerdictName(c.verdict));
+    EXPECT_EQ(html.verdicts.at(QString::fromLatin1(c.key)).toStdString(),
+              tervox::note::VerdictName(c.verdict));
     EXPECT_TRUE(html.flagged.contains(QString::fromLatin1(c.key)));
-    EXPECT_TRUE(html.text.contains(c.verdict == tervox::note::CheckVerdict::Above ? QStringLiteral("▲ above")
-                                                                          : QStringLiteral("▼ below")));
+    EXPECT_TRUE(html.text.contains(c.verdict == tervox::note::CheckVerdict::Above
+                                       ? QStringLiteral("▲ above")
+                                       : QStringLiteral("▼ below")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutsideItsRange, ::testing::ValuesIn(kOutsideCases));
@@ -374,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideItsRange, ::testing::ValuesIn(kOutsideCas
 
 TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
     const calc::CompletedRun run = test::Run(EngineType::Diesel);
-    const auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    const auto parts =
+        tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("note.html"));
     {
@@ -392,18 +422,22 @@ TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.html")});
 
     const QString inMissingFolder = dir.filePath(QStringLiteral("missing/note.pdf"));
-    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, inMissingFolder).startsWith(QStringLiteral("Could not write")));
+    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, inMissingFolder)
+                    .startsWith(QStringLiteral("Could not write")));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
     const QString wrongName = dir.filePath(QStringLiteral("note.docx"));
-    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, wrongName).contains(QStringLiteral(".pdf, .odt or .html")));
+    EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, wrongName)
+                    .contains(QStringLiteral(".pdf, .odt or .html")));
     EXPECT_FALSE(QFile::exists(wrongName));
 }
 
 TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
     const calc::CompletedRun run = test::Run(EngineType::Diesel);
-    auto parts = tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
+    auto parts =
+        tervox::document::NoteOfRun(run, tervox::text::Language::English, ",", "05.03.2026");
     parts.diagram.failure = "Vh is not positive.";
-    for (const auto format : {tervox::plot::FileFormat::Html, tervox::plot::FileFormat::Odt, tervox::plot::FileFormat::Pdf}) {
+    for (const auto format : {tervox::plot::FileFormat::Html, tervox::plot::FileFormat::Odt,
+                              tervox::plot::FileFormat::Pdf}) {
         const QByteArray bytes = tervox::document::CalculationNoteBytes(parts, format);
         EXPECT_FALSE(bytes.isEmpty());
         if (format == tervox::plot::FileFormat::Html) {

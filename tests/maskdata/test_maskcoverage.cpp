@@ -32,20 +32,14 @@ TEST(MaskFromCoverage, IdenticalRowsShareOneBand) {
         "######",
         "##..##",
     });
-    const std::vector<Rect> expected{
-        {2, 0, 4, 2}, {0, 2, 6, 4}, {0, 4, 2, 5}, {4, 4, 6, 5}};
+    const std::vector<Rect> expected{{2, 0, 4, 2}, {0, 2, 6, 4}, {0, 4, 2, 5}, {4, 4, 6, 5}};
     EXPECT_EQ(m.rects, expected);
     EXPECT_EQ(m.bounds, (Rect{0, 0, 6, 5}));
 }
 
 TEST(MaskFromCoverage, EveryPixelMatchesTheCoverage) {
     const std::vector<std::string> rows{
-        ".#.#.#.",
-        "#######",
-        "##...##",
-        "##...##",
-        ".......",
-        "#.....#",
+        ".#.#.#.", "#######", "##...##", "##...##", ".......", "#.....#",
     };
     const Mask m = fromRows(rows);
     for (int y = 0; y < static_cast<int>(rows.size()); ++y)
@@ -75,10 +69,10 @@ TEST(ContainsRect, NeedsEveryPixel) {
     EXPECT_TRUE(ContainsRect(m, {0, 0, 8, 2}));
     EXPECT_TRUE(ContainsRect(m, {0, 2, 3, 4}));
     EXPECT_TRUE(ContainsRect(m, {5, 0, 8, 4}));
-    EXPECT_FALSE(ContainsRect(m, {0, 0, 8, 4}));  // the hole
-    EXPECT_FALSE(ContainsRect(m, {3, 2, 4, 3}));  // exactly one hole pixel
-    EXPECT_FALSE(ContainsRect(m, {0, 0, 9, 1}));  // one column too far right
-    EXPECT_FALSE(ContainsRect(m, {0, 3, 8, 5}));  // one row too far down
+    EXPECT_FALSE(ContainsRect(m, {0, 0, 8, 4})); // the hole
+    EXPECT_FALSE(ContainsRect(m, {3, 2, 4, 3})); // exactly one hole pixel
+    EXPECT_FALSE(ContainsRect(m, {0, 0, 9, 1})); // one column too far right
+    EXPECT_FALSE(ContainsRect(m, {0, 3, 8, 5})); // one row too far down
     EXPECT_FALSE(ContainsRect(m, {-1, 0, 2, 1}));
 }
 
@@ -90,4 +84,4 @@ TEST(ContainsRect, SpansMayJoinAcrossRectangles) {
     EXPECT_FALSE(ContainsRect(gap, {3, 1, 7, 3}));
 }
 
-}  // namespace
+} // namespace

@@ -32,11 +32,11 @@ void putRect(Bytes& b, Rect r) {
 
 // Builds a mask file field by field, so each case can break exactly one field.
 struct Layout {
-    std::uint32_t length = 0;  // 0: computed as 32 + 16 x rects
+    std::uint32_t length = 0; // 0: computed as 32 + 16 x rects
     std::uint32_t headerSize = 32;
     std::uint32_t type = 1;
-    std::int64_t count = -1;      // -1: the number of rects
-    std::int64_t rectBytes = -1;  // -1: 16 x count
+    std::int64_t count = -1;     // -1: the number of rects
+    std::int64_t rectBytes = -1; // -1: 16 x count
     Rect bounds{1, 0, 321, 240};
     std::vector<Rect> rects{{1, 0, 321, 9}, {1, 9, 20, 98}, {111, 9, 321, 98}, {1, 98, 321, 240}};
     std::size_t truncateTo = SIZE_MAX;
@@ -115,34 +115,65 @@ std::vector<MalformedCase> malformedCases() {
         {"EmptyFile", {}},
         {"ShortLength", {0x44, 0x00, 0x00}},
         {"LengthZero", {0, 0, 0, 0}},
-        {"LengthZeroFollowedByData", [] { Bytes b = Layout{}.bytes(); b[0] = b[1] = b[2] = b[3] = 0; return b; }()},
+        {"LengthZeroFollowedByData",
+         [] {
+             Bytes b = Layout{}.bytes();
+             b[0] = b[1] = b[2] = b[3] = 0;
+             return b;
+         }()},
         {"LengthBeyondFile", with([](Layout& l) { l.truncateTo = 4 + 32 + 16 * 4 - 1; }).bytes()},
         {"HeaderOnlyCut", with([](Layout& l) { l.truncateTo = 20; }).bytes()},
         {"LengthHuge", with([](Layout& l) { l.length = 0xffffffffu; }).bytes()},
         {"LengthBelowHeader", with([](Layout& l) { l.length = 16; }).bytes()},
-        {"EmptyRectangleList", with([](Layout& l) { l.count = 0; l.rects.clear(); l.length = 32; }).bytes()},
+        {"EmptyRectangleList", with([](Layout& l) {
+                                   l.count = 0;
+                                   l.rects.clear();
+                                   l.length = 32;
+                               }).bytes()},
         {"CountZeroWithRects", with([](Layout& l) { l.count = 0; }).bytes()},
         {"LengthDisagreesWithCountLarger", with([](Layout& l) { l.count = 3; }).bytes()},
         {"CountBeyondLength", with([](Layout& l) { l.count = 5; }).bytes()},
-        {"CountOverflowingSixteenTimes", with([](Layout& l) { l.count = 0x10000004; l.rectBytes = 64; }).bytes()},
-        {"LengthNotWholeRectangles", with([](Layout& l) { l.length = fourRects - 8; l.truncateTo = 4 + fourRects - 8; }).bytes()},
+        {"CountOverflowingSixteenTimes", with([](Layout& l) {
+                                             l.count = 0x10000004;
+                                             l.rectBytes = 64;
+                                         }).bytes()},
+        {"LengthNotWholeRectangles", with([](Layout& l) {
+                                         l.length = fourRects - 8;
+                                         l.truncateTo = 4 + fourRects - 8;
+                                     }).bytes()},
         {"RectangleBytesWrong", with([](Layout& l) { l.rectBytes = 48; }).bytes()},
         {"RectangleBytesZero", with([](Layout& l) { l.rectBytes = 0; }).bytes()},
         {"HeaderSizeNot32", with([](Layout& l) { l.headerSize = 40; }).bytes()},
         {"HeaderSizeZero", with([](Layout& l) { l.headerSize = 0; }).bytes()},
         {"TypeNotRectangles", with([](Layout& l) { l.type = 2; }).bytes()},
         {"TypeZero", with([](Layout& l) { l.type = 0; }).bytes()},
-        {"EmptyRectangleWidth", with([](Layout& l) { l.rects[1] = {5, 9, 5, 98}; }).bytes()},
-        {"EmptyRectangleHeight", with([](Layout& l) { l.rects[1] = {1, 9, 20, 9}; }).bytes()},
-        {"InvertedRectangle", with([](Layout& l) { l.rects[1] = {20, 9, 1, 98}; }).bytes()},
-        {"InvertedRectangleVertically", with([](Layout& l) { l.rects[1] = {1, 98, 20, 9}; }).bytes()},
-        {"RectangleOutsideBounds", with([](Layout& l) { l.rects[3] = {1, 98, 322, 240}; }).bytes()},
-        {"RectangleAboveBounds", with([](Layout& l) { l.rects[0] = {1, -1, 321, 9}; }).bytes()},
-        {"InvertedBounds", with([](Layout& l) { l.bounds = {321, 240, 1, 0}; }).bytes()},
+        {"EmptyRectangleWidth", with([](Layout& l) {
+                                    l.rects[1] = {5, 9, 5, 98};
+                                }).bytes()},
+        {"EmptyRectangleHeight", with([](Layout& l) {
+                                     l.rects[1] = {1, 9, 20, 9};
+                                 }).bytes()},
+        {"InvertedRectangle", with([](Layout& l) {
+                                  l.rects[1] = {20, 9, 1, 98};
+                              }).bytes()},
+        {"InvertedRectangleVertically", with([](Layout& l) {
+                                            l.rects[1] = {1, 98, 20, 9};
+                                        }).bytes()},
+        {"RectangleOutsideBounds", with([](Layout& l) {
+                                       l.rects[3] = {1, 98, 322, 240};
+                                   }).bytes()},
+        {"RectangleAboveBounds", with([](Layout& l) {
+                                     l.rects[0] = {1, -1, 321, 9};
+                                 }).bytes()},
+        {"InvertedBounds", with([](Layout& l) {
+                               l.bounds = {321, 240, 1, 0};
+                           }).bytes()},
     };
 }
 
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedMask : public ::testing::TestWithParam<MalformedCase> {};
 
@@ -220,7 +251,7 @@ TEST(MaskFile, UnwritablePathFails) {
     EXPECT_FALSE(WriteMaskFile((blocker / "x.msk").string(), Mask{{0, 0, 1, 1}, {{0, 0, 1, 1}}}));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 

@@ -4,16 +4,16 @@
 // result.
 #include "markupinterval.h"
 
-#include "note/calcnote.h"
 #include "calc/combustionestimate.h"
 #include "calc/inputfields.h"
-#include "note/notedescription.h"
-#include "note/notevalues.h"
 #include "calc/parsereal.h"
 #include "calc/reportlayout.h"
 #include "calc/runcalculation.h"
-#include "text/textforms.h"
 #include "common/recordingsink.h"
+#include "note/calcnote.h"
+#include "note/notedescription.h"
+#include "note/notevalues.h"
+#include "text/textforms.h"
 
 #include <array>
 #include <cmath>
@@ -114,7 +114,8 @@ bool SameValue(long double a, long double b) {
 }
 
 // The quantities of the sections, in order.
-std::vector<const tervox::note::NoteQuantity*> SectionQuantities(const tervox::note::CalculationNote& note) {
+std::vector<const tervox::note::NoteQuantity*>
+SectionQuantities(const tervox::note::CalculationNote& note) {
     std::vector<const tervox::note::NoteQuantity*> out;
     for (const tervox::note::NoteSection& s : note.sections)
         for (const tervox::note::NoteQuantity& q : s.quantities)
@@ -146,7 +147,8 @@ protected:
         const NoteCase& c = NoteCases()[GetParam().caseIndex];
         m_separator = GetParam().separator;
         m_run = RunCase(c, m_separator);
-        m_note = tervox::note::BuildCalculationNote(m_run.run, tervox::text::Language::English, m_separator);
+        m_note = tervox::note::BuildCalculationNote(m_run.run, tervox::text::Language::English,
+                                                    m_separator);
     }
     std::string m_separator;
     NoteRun m_run;
@@ -249,7 +251,8 @@ TEST_P(NoteOfRun, SubstitutedFormulaGivesThePrintedResult) {
 
 TEST_P(NoteOfRun, FormulaIsTheCoresOperationForOperation) {
     const tervox::note::NoteValues values = tervox::note::ValuesOfRun(m_run.run);
-    for (const tervox::note::NoteSectionDescription& s : tervox::note::DescribeCalculation(m_run.run.type))
+    for (const tervox::note::NoteSectionDescription& s :
+         tervox::note::DescribeCalculation(m_run.run.type))
         for (const tervox::note::NoteRowDescription& row : s.rows) {
             if (row.formula.empty())
                 continue;
@@ -268,7 +271,8 @@ TEST_P(NoteOfRun, FormulaIsTheCoresOperationForOperation) {
 TEST_P(NoteOfRun, FormulasNameOnlyInputsAndEarlierQuantities) {
     const std::set<Id> fuel = {Id::gc, Id::gh, Id::Hu, Id::Lo, Id::l0};
     std::set<Id> known;
-    for (const tervox::note::NoteSectionDescription& s : tervox::note::DescribeCalculation(m_run.run.type))
+    for (const tervox::note::NoteSectionDescription& s :
+         tervox::note::DescribeCalculation(m_run.run.type))
         for (const tervox::note::NoteRowDescription& row : s.rows) {
             for (const Id operand : row.formula.operands()) {
                 const bool input = static_cast<std::size_t>(operand) < calc::kFieldCount;
@@ -385,8 +389,10 @@ TEST(CalculationNote, EstimateThatFailsSaysWhyInBothLanguages) {
     const NoteRun r = RunCase({"", EngineType::Gasoline, {{"ksizet", "-5"}}}, ",");
     const calc::CombustionEstimate e = calc::EstimateCombustionState(r.run.type, r.run.state);
     ASSERT_FALSE(e.ok());
-    const tervox::note::CalculationNote en = tervox::note::BuildCalculationNote(r.run, tervox::text::Language::English, ",");
-    const tervox::note::CalculationNote ru = tervox::note::BuildCalculationNote(r.run, tervox::text::Language::Russian, ",");
+    const tervox::note::CalculationNote en =
+        tervox::note::BuildCalculationNote(r.run, tervox::text::Language::English, ",");
+    const tervox::note::CalculationNote ru =
+        tervox::note::BuildCalculationNote(r.run, tervox::text::Language::Russian, ",");
     EXPECT_TRUE(en.estimate.empty());
     EXPECT_TRUE(en.enteredForEstimate.empty());
     EXPECT_EQ(en.estimateFailure, e.failure);

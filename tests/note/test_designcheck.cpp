@@ -1,11 +1,11 @@
 // The design check: a run pushed out of a usual range is flagged on that row, a
 // quantity without a range on record never is, and the table of ranges built into
 // the core is well formed.
+#include "calc/runcalculation.h"
+#include "common/completedrun.h"
 #include "note/designcheck.h"
 #include "note/notequantity.h"
-#include "calc/runcalculation.h"
 #include "note/usualranges.h"
-#include "common/completedrun.h"
 
 #include <array>
 #include <cmath>
@@ -18,8 +18,8 @@
 namespace {
 
 using namespace tervox;
-using tervox::note::CheckVerdict;
 using calc::EngineType;
+using tervox::note::CheckVerdict;
 using tervox::text::Language;
 
 struct CheckedRun {
@@ -36,7 +36,7 @@ CheckedRun RunWith(EngineType type,
 }
 
 const tervox::note::DesignCheckRow* Row(const std::vector<tervox::note::DesignCheckRow>& rows,
-                                std::string_view key) {
+                                        std::string_view key) {
     for (const tervox::note::DesignCheckRow& r : rows)
         if (r.key == key)
             return &r;
@@ -128,7 +128,8 @@ TEST(DesignCheck, RowsHoldTheReportsValuesAndFlagOnlyAgainstARange) {
     for (const PushCase& c : PushCases()) {
         SCOPED_TRACE(c.name);
         const CheckedRun r = RunWith(c.type, c.fields);
-        for (const tervox::text::Language language : {tervox::text::Language::English, tervox::text::Language::Russian}) {
+        for (const tervox::text::Language language :
+             {tervox::text::Language::English, tervox::text::Language::Russian}) {
             const auto rows = tervox::note::DesignCheck(r.run, language, ",");
             ASSERT_EQ(rows.size(), tervox::note::kCheckedQuantities.size());
             for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -5,8 +5,8 @@
 #include "calc/runcalculation.h"
 #include "common/fixture.h"
 
-#include "text/dateformat.h"
 #include "report/resultreport.h"
+#include "text/dateformat.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST_F(ReportRunTest, WritesTheRunDatedToday) {
     }
     EXPECT_EQ(test::ReadFileBytes(path), test::ReadFileBytes(expected));
     EXPECT_NE(test::ReadFileBytes(path).find(
-                  "Calculation date=" + tervox::text::FormatDate(tervox::text::Today(), "dd.MM.yyyy") + "\r\n"),
+                  "Calculation date=" +
+                  tervox::text::FormatDate(tervox::text::Today(), "dd.MM.yyyy") + "\r\n"),
               std::string::npos);
     EXPECT_EQ(state.input.Chastota.value(), 5600.0L);
     EXPECT_EQ(state.fuel.Lo.value(), 0.516L) << "the gasoline fuel";

@@ -59,8 +59,8 @@ TEST(FileFormat, APictureInATableFormatIsRefused) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("picture.csv"));
-    const QString failure = plot::WritePictureFile(
-        path, FileFormat::Csv, [](QPainter&, const QRectF&) {}, {});
+    const QString failure =
+        plot::WritePictureFile(path, FileFormat::Csv, [](QPainter&, const QRectF&) {}, {});
     EXPECT_EQ(failure, plot::CannotWrite(path, plot::NameMustEndIn(plot::kPictureFormats)));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

@@ -189,6 +189,7 @@ TEST_P(PlotNumberSignificantTable, WritesTheDigitsWithATrueMinus) {
     EXPECT_EQ(text.toStdString(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PlotNumberSignificantTable, ::testing::ValuesIn(kSignificantCases));
+INSTANTIATE_TEST_SUITE_P(Values, PlotNumberSignificantTable,
+                         ::testing::ValuesIn(kSignificantCases));
 
 } // namespace

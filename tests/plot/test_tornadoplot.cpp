@@ -250,8 +250,8 @@ void TestTornadoPlot::panelsFollowTheSensitivity() {
 
 void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsChanges() {
     tervox::text::RegionalSettings settings;
-    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(calc::DefaultFieldTexts(","),
-                                                         calc::EngineType::Diesel, 5, settings);
+    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(
+        calc::DefaultFieldTexts(","), calc::EngineType::Diesel, 5, settings);
     QVERIFY2(s.ok(), s.failure.c_str());
     const TornadoPlot plot(s, u","_s);
     for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q) {
@@ -265,7 +265,8 @@ void TestTornadoPlot::theDefaultDieselRunIsDrawnLargestFirstWithTheSignsOfItsCha
             QVERIFY(row.field != FieldId::Chislocilind);
         double above = HUGE_VAL;
         for (const tervox::plot::TornadoRow& row : panel.rows) {
-            const tervox::study::SensitivityInput& in = s.inputs[static_cast<std::size_t>(row.field)];
+            const tervox::study::SensitivityInput& in =
+                s.inputs[static_cast<std::size_t>(row.field)];
             double longest = 0;
             for (std::size_t side = 0; side < 2; ++side) {
                 QVERIFY(row.bar[side]);
@@ -312,7 +313,8 @@ void TestTornadoPlot::picturesAreWrittenWithTheDecimalSeparator() {
     QFETCH(QString, separator);
     QFETCH(QString, written);
     QFETCH(QString, notWritten);
-    const tervox::study::Sensitivity s = Hand({{FieldId::StSzhatia, -10, 12.5}, {FieldId::roh, -3, 2}});
+    const tervox::study::Sensitivity s =
+        Hand({{FieldId::StSzhatia, -10, 12.5}, {FieldId::roh, -3, 2}});
     QTemporaryDir dir;
 
     const QString png = dir.filePath(u"tornado.png"_s);

@@ -21,9 +21,16 @@ TEST(CodePage, KeepsLookAlikeLettersApart) {
 }
 
 TEST(CodePage, MarksCharactersTheCodePageLacks) {
-    EXPECT_EQ(ToCp1251("a\xE2\x82\xAC" "b"), "a\x88" "b"); // the euro sign exists in 1251
-    EXPECT_EQ(ToCp1251("a\xE4\xB8\xAD" "b"), "a?b");        // a CJK ideograph does not
-    EXPECT_EQ(ToCp1251("a\xFF" "b"), "a?b");                // malformed UTF-8
+    EXPECT_EQ(ToCp1251("a\xE2\x82\xAC"
+                       "b"),
+              "a\x88"
+              "b"); // the euro sign exists in 1251
+    EXPECT_EQ(ToCp1251("a\xE4\xB8\xAD"
+                       "b"),
+              "a?b"); // a CJK ideograph does not
+    EXPECT_EQ(ToCp1251("a\xFF"
+                       "b"),
+              "a?b"); // malformed UTF-8
 }
 
 TEST(CodePage, FoldsLatinAndCyrillicCase) {

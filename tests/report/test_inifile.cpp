@@ -43,7 +43,10 @@ const IniCase kIniCases[] = {
     // added a line, and could add a section.
     {"LineBreaksInAValueBecomeSpaces", "[A]\r\nx=1\r\n", "A", "d", "12\r\n[B]\ny=2",
      "[A]\r\nx=1\r\nd=12  [B] y=2\r\n"},
-    {"OtherControlCharactersBecomeSpaces", "", "A", "d", "a\x01" "b\x1B\x7F" "c",
+    {"OtherControlCharactersBecomeSpaces", "", "A", "d",
+     "a\x01"
+     "b\x1B\x7F"
+     "c",
      "[A]\r\nd=a b  c\r\n"},
     {"TabsStayInAValue", "", "A", "d", "a\tb", "[A]\r\nd=a\tb\r\n"},
     {"ControlCharactersInNamesBecomeSpaces", "", "A\nB", "k\r", "1", "[A B]\r\nk =1\r\n"},

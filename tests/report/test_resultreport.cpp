@@ -2,11 +2,11 @@
 #include "report/reportwriteerror.h"
 #include "report/resultreport.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 

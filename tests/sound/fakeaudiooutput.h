@@ -68,7 +68,8 @@ public:
     QStringList playbackCalls() const {
         QStringList out;
         for (const QString& c : calls)
-            if (c.startsWith(QLatin1String("start")) || c == QLatin1String("stop") || c == QLatin1String("wait"))
+            if (c.startsWith(QLatin1String("start")) || c == QLatin1String("stop") ||
+                c == QLatin1String("wait"))
                 out << c;
         return out;
     }

@@ -77,7 +77,8 @@ void TestWaveSoundPlayer::init() {
 }
 
 WaveSoundPlayer* TestWaveSoundPlayer::openPlayer(int rate, qint64 lengthMs, int channels) {
-    const QString path = m_dir.filePath(QStringLiteral("track_%1_%2_%3.wav").arg(rate).arg(lengthMs).arg(channels));
+    const QString path =
+        m_dir.filePath(QStringLiteral("track_%1_%2_%3.wav").arg(rate).arg(lengthMs).arg(channels));
     if (!WriteCountingWave(path, rate, channels, lengthMs * rate / 1000))
         return nullptr;
     if (!m_player->open(path))
@@ -198,12 +199,17 @@ void TestWaveSoundPlayer::positionsMapToFramesExactly_data() {
     QTest::addColumn<qint64>("firstFrame");
     QTest::addColumn<qint64>("endFrame");
     // frame = ms * rate / 1000, truncated; worked out by hand.
-    QTest::newRow("44100 Hz startup end") << 44100 << qint64(0) << kStartupEndMs << qint64(0) << qint64(848395);
-    QTest::newRow("44100 Hz exit start") << 44100 << kExitStartMs << qint64(20000) << qint64(849366) << qint64(882000);
-    QTest::newRow("22050 Hz") << 22050 << qint64(1) << kStartupEndMs << qint64(22) << qint64(424197);
+    QTest::newRow("44100 Hz startup end")
+        << 44100 << qint64(0) << kStartupEndMs << qint64(0) << qint64(848395);
+    QTest::newRow("44100 Hz exit start")
+        << 44100 << kExitStartMs << qint64(20000) << qint64(849366) << qint64(882000);
+    QTest::newRow("22050 Hz") << 22050 << qint64(1) << kStartupEndMs << qint64(22)
+                              << qint64(424197);
     QTest::newRow("11025 Hz") << 11025 << qint64(3) << kExitStartMs << qint64(33) << qint64(212341);
-    QTest::newRow("8000 Hz") << 8000 << qint64(19237) << kStartupEndMs << qint64(153896) << qint64(153904);
-    QTest::newRow("48000 Hz last ms") << 48000 << qint64(19999) << qint64(20000) << qint64(959952) << qint64(960000);
+    QTest::newRow("8000 Hz") << 8000 << qint64(19237) << kStartupEndMs << qint64(153896)
+                             << qint64(153904);
+    QTest::newRow("48000 Hz last ms")
+        << 48000 << qint64(19999) << qint64(20000) << qint64(959952) << qint64(960000);
 }
 
 void TestWaveSoundPlayer::positionsMapToFramesExactly() {
@@ -331,7 +337,8 @@ void TestWaveSoundPlayer::playWhilePlayingReplacesTheSoundUnderWay() {
     const quint64 startup = m_output->segments.last().id;
     player->setStartPosition(kExitStartMs);
     QCOMPARE(player->play(), 0);
-    QCOMPARE(m_output->playbackCalls(), (QStringList{"stop", "start 0 153904", "stop", "start 154080 240000"}));
+    QCOMPARE(m_output->playbackCalls(),
+             (QStringList{"stop", "start 0 153904", "stop", "start 154080 240000"}));
 
     // The cut-off start-up sound's end must not stop the exit sound.
     m_output->finish(startup);

@@ -3,11 +3,11 @@
 // the JSON parses back with the status as written (bad UTF-8 replaced), and the
 // CSV is valid UTF-8 made of whole records of equal width.
 #include "calc/runcalculation.h"
+#include "fuzzinput.h"
 #include "study/sweep.h"
 #include "study/sweeprunner.h"
 #include "study/tableoutput.h"
 #include "text/utf8text.h"
-#include "fuzzinput.h"
 
 #include <nlohmann/json.hpp>
 

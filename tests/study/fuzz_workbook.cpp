@@ -3,8 +3,8 @@
 // closes cleanly and is a whole ZIP file. The input's layout is fuzz_clioutput's, so
 // the two share their seeds.
 #include "calc/runcalculation.h"
-#include "study/studyworkbook.h"
 #include "fuzzinput.h"
+#include "study/studyworkbook.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "calc/quantities.h"
 #include "calc/resultrow.h"
 #include "calc/runcalculation.h"
-#include "study/sensitivity.h"
 #include "common/recordingsink.h"
+#include "study/sensitivity.h"
 #include "text/numberformat.h"
 
 #include <gtest/gtest.h>
@@ -85,22 +85,26 @@ constexpr MovedCase kDefaultDieselAt5Percent[] = {
 // clang-format on
 static_assert(std::size(kDefaultDieselAt5Percent) == calc::kFieldCount);
 
-const tervox::study::SensitivityEffect& EffectOf(const tervox::study::Sensitivity& s, std::size_t q, FieldId field) {
+const tervox::study::SensitivityEffect& EffectOf(const tervox::study::Sensitivity& s, std::size_t q,
+                                                 FieldId field) {
     const auto& r = s.ranking[q];
-    return *std::find_if(r.begin(), r.end(),
-                         [field](const tervox::study::SensitivityEffect& e) { return e.field == field; });
+    return *std::find_if(r.begin(), r.end(), [field](const tervox::study::SensitivityEffect& e) {
+        return e.field == field;
+    });
 }
 
 TEST(Sensitivity, DefaultDieselRunMatchesFiniteDifferencesOfSeparateRuns) {
     const calc::FieldTexts base;
-    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(base, kDiesel, 5, kComma);
+    const tervox::study::Sensitivity s =
+        tervox::study::ComputeSensitivity(base, kDiesel, 5, kComma);
     ASSERT_TRUE(s.ok()) << s.failure;
     const Figures b = SeparateRun(base);
     ASSERT_EQ(b.status, "ok");
     EXPECT_EQ(s.base, b.y);
 
     // The test's own differences, for the order below.
-    std::array<std::vector<std::pair<long double, FieldId>>, tervox::study::kSweepQuantityCount> sizes;
+    std::array<std::vector<std::pair<long double, FieldId>>, tervox::study::kSweepQuantityCount>
+        sizes;
     for (const MovedCase& c : kDefaultDieselAt5Percent) {
         const auto i = static_cast<std::size_t>(c.field);
         const tervox::study::SensitivityInput& in = s.inputs[i];
@@ -191,7 +195,8 @@ TEST(Sensitivity, StoppedPointsCarryTheSeparateRunsMessage) {
     // Pe = Pi - Pm: koefa raised until Pe is a tenth of the default's.
     calc::FieldTexts base;
     base.koefa = tervox::text::FormatNumber(0.089L + defaults.y[0] * 0.9L, ",");
-    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(base, kDiesel, 20, kComma);
+    const tervox::study::Sensitivity s =
+        tervox::study::ComputeSensitivity(base, kDiesel, 20, kComma);
     ASSERT_TRUE(s.ok()) << s.failure;
     std::size_t stopped = 0;
     for (const tervox::study::SensitivityInput& in : s.inputs) {
@@ -234,7 +239,8 @@ TEST(Sensitivity, RefusesWhatCannotBeMade) {
         calc::FieldTexts t;
         if (c.field)
             *t.field(c.field) = c.text;
-        const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(t, kDiesel, c.percent, kComma);
+        const tervox::study::Sensitivity s =
+            tervox::study::ComputeSensitivity(t, kDiesel, c.percent, kComma);
         EXPECT_FALSE(s.ok());
         EXPECT_NE(s.failure.find(c.failure), std::string::npos) << s.failure;
         EXPECT_TRUE(tervox::study::SensitivityTable(s).empty());
@@ -244,9 +250,11 @@ TEST(Sensitivity, RefusesWhatCannotBeMade) {
 TEST(Sensitivity, InputsThatAShareCannotMoveAreSkippedWithTheReason) {
     calc::FieldTexts t;
     t.koefa = "0";
-    const tervox::study::Sensitivity zero = tervox::study::ComputeSensitivity(t, kDiesel, 5, kComma);
+    const tervox::study::Sensitivity zero =
+        tervox::study::ComputeSensitivity(t, kDiesel, 5, kComma);
     ASSERT_TRUE(zero.ok()) << zero.failure;
-    const tervox::study::SensitivityInput& koefa = zero.inputs[static_cast<std::size_t>(FieldId::koefa)];
+    const tervox::study::SensitivityInput& koefa =
+        zero.inputs[static_cast<std::size_t>(FieldId::koefa)];
     EXPECT_FALSE(koefa.moved());
     EXPECT_NE(koefa.reason.find("zero"), std::string::npos) << koefa.reason;
     // Skipped inputs come last in every ranking, in the input table's order.
@@ -256,7 +264,8 @@ TEST(Sensitivity, InputsThatAShareCannotMoveAreSkippedWithTheReason) {
     }
 
     // A share below the fifteen digits of a moved text would move nothing.
-    const tervox::study::Sensitivity tiny = tervox::study::ComputeSensitivity({}, kDiesel, 1e-14L, kComma);
+    const tervox::study::Sensitivity tiny =
+        tervox::study::ComputeSensitivity({}, kDiesel, 1e-14L, kComma);
     ASSERT_TRUE(tiny.ok());
     EXPECT_FALSE(tiny.inputs[static_cast<std::size_t>(FieldId::Izbytokvoz)].moved());
 }
@@ -274,7 +283,8 @@ TEST(Sensitivity, TableHasARowPerQuantityAndInputInRankingOrder) {
         EXPECT_EQ(row[0].text, study::kSweepQuantities[q].name);
         EXPECT_EQ(row[2].number, static_cast<long double>(rank + 1));
         EXPECT_EQ(row[3].text, f.name);
-        EXPECT_EQ(row[4].text, calc::PlainSymbol(calc::QuantityOf(e.field), text::Language::English));
+        EXPECT_EQ(row[4].text,
+                  calc::PlainSymbol(calc::QuantityOf(e.field), text::Language::English));
         EXPECT_EQ(row[9].number, s.base[q]);
         if (e.field == FieldId::Chislocilind) {
             EXPECT_EQ(row[7].kind, Kind::Empty);
@@ -294,7 +304,8 @@ TEST(Sensitivity, TextCarriesTheDecimalSeparatorGiven) {
     for (const char* sep : {",", "."}) {
         const tervox::text::RegionalSettings settings{sep, "dd.MM.yyyy"};
         calc::FieldTexts t = calc::DefaultFieldTexts(sep);
-        const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity(t, kDiesel, 5, settings);
+        const tervox::study::Sensitivity s =
+            tervox::study::ComputeSensitivity(t, kDiesel, 5, settings);
         ASSERT_TRUE(s.ok()) << s.failure;
         const std::string text = tervox::study::SensitivityText(s, sep);
         // Izbytokvoz moved to 1.425 and 1.575, Pe's line names its unit.

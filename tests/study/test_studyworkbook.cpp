@@ -3,12 +3,12 @@
 // rows written.
 #include "calc/inputfields.h"
 #include "calc/quantities.h"
-#include "study/sensitivity.h"
-#include "study/sweep.h"
 #include "common/completedrun.h"
 #include "common/tempfolder.h"
 #include "common/xlsxreader.h"
+#include "study/sensitivity.h"
 #include "study/studyworkbook.h"
+#include "study/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
-#include <cstring>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -49,10 +49,11 @@ protected:
 // Rows of a small diesel grid: compression ratio 1 stops its points at nv with a
 // division by zero, after the quantities before it were written.
 std::vector<calc::ResultRow> GridRows() {
-    const tervox::study::SweepGrid grid({}, calc::EngineType::Diesel,
-                               {tervox::study::ExpandSweepAxis(calc::FieldId::StSzhatia, "15;1;17", ","),
-                                tervox::study::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,4;1,6", ",")},
-                               kComma);
+    const tervox::study::SweepGrid grid(
+        {}, calc::EngineType::Diesel,
+        {tervox::study::ExpandSweepAxis(calc::FieldId::StSzhatia, "15;1;17", ","),
+         tervox::study::ExpandSweepAxis(calc::FieldId::Izbytokvoz, "1,4;1,6", ",")},
+        kComma);
     std::vector<calc::ResultRow> rows(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i)
         grid.compute(i, rows[i]);
@@ -130,7 +131,8 @@ TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
     // quantities: a few written out, so that a change of notation shows here.
     std::map<std::string, std::string> headers;
     for (std::size_t c = 0; c < quantities.size(); ++c)
-        headers[std::string(quantities[c].name)] = cells.at(CellRef(0, 1 + calc::kFieldCount + c)).value;
+        headers[std::string(quantities[c].name)] =
+            cells.at(CellRef(0, 1 + calc::kFieldCount + c)).value;
     EXPECT_EQ(headers.at("Pip"), "Pip\np′i, MPa");
     EXPECT_EQ(headers.at("r_CO2"), "r_CO2\nrCO₂");
     EXPECT_EQ(headers.at("Gt"), "Gt\nGf, kg/h");
@@ -377,7 +379,8 @@ TEST_F(Workbook, SweepPageStudyHasItsInputAndTheFourFigures) {
 }
 
 TEST_F(Workbook, SensitivityTableIsTheCoreTable) {
-    const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity({}, calc::EngineType::Diesel, 5, kComma);
+    const tervox::study::Sensitivity s =
+        tervox::study::ComputeSensitivity({}, calc::EngineType::Diesel, 5, kComma);
     const std::string file = path("sensitivity.xlsx");
     ASSERT_EQ(tervox::study::WriteSensitivityWorkbook(s, DefaultInputs(), file), "");
     EXPECT_EQ(SheetNames(part(file, "xl/workbook.xml")),

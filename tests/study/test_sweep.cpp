@@ -1,8 +1,8 @@
 // Design-study grids: every point must be exactly the run the window would make
 // with the same texts.
 #include "calc/runcalculation.h"
-#include "study/sweep.h"
 #include "common/recordingsink.h"
+#include "study/sweep.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ calc::ResultRow RunRow(const calc::FieldTexts& texts, calc::EngineType type) {
     test::RecordingSink sink;
     calc::CalcState state;
     try {
-        calc::RunCalculation(texts, type, kComma, sink, state, tervox::text::Today(), row.values.data());
+        calc::RunCalculation(texts, type, kComma, sink, state, tervox::text::Today(),
+                             row.values.data());
         row.status = "ok";
     } catch (const std::exception& e) {
         row.status = e.what();
@@ -135,10 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Specs, SweepAxisTable, ::testing::ValuesIn(kAxisCases))
 TEST(Sweep, MalformedRangesAreRejectedWithAReason) {
     for (const char* text : {"1:2", "a:2:1", "1:b:1", "1:2:c", "1:2:0", "2:1:1", "1:2:3:4",
                              "0:1e4000:1e-4000", "0:100000000000:1"}) {
-        EXPECT_THROW(tervox::study::ExpandSweepAxis(FieldId::StSzhatia, text, ","), tervox::study::SweepSpecError)
+        EXPECT_THROW(tervox::study::ExpandSweepAxis(FieldId::StSzhatia, text, ","),
+                     tervox::study::SweepSpecError)
             << text;
     }
-    EXPECT_THROW(tervox::study::ExpandSweepAxis(FieldId::StSzhatia, "1.5:2:1", ","), tervox::study::SweepSpecError);
+    EXPECT_THROW(tervox::study::ExpandSweepAxis(FieldId::StSzhatia, "1.5:2:1", ","),
+                 tervox::study::SweepSpecError);
     EXPECT_EQ(Texts(tervox::study::ExpandSweepAxis(FieldId::StSzhatia, "1.5:2.5:1", ".")),
               (std::vector<std::string>{"1.5", "2.5"}));
 }
@@ -146,7 +149,8 @@ TEST(Sweep, MalformedRangesAreRejectedWithAReason) {
 TEST(Sweep, LongRangesAreConvertedPointByPointWithTheSameResults) {
     // 5001 values: beyond what the grid converts up front.
     const tervox::study::SweepGrid grid(
-        {}, kDiesel, {tervox::study::ExpandSweepAxis(FieldId::Chastota, "1000:6000:1", ",")}, kComma);
+        {}, kDiesel, {tervox::study::ExpandSweepAxis(FieldId::Chastota, "1000:6000:1", ",")},
+        kComma);
     ASSERT_EQ(grid.size(), 5001u);
     for (const std::size_t i : {0u, 1300u, 5000u}) {
         calc::ResultRow row;
@@ -157,8 +161,9 @@ TEST(Sweep, LongRangesAreConvertedPointByPointWithTheSameResults) {
 }
 
 TEST(Sweep, GridSizeIsTheProductOfTheAxes) {
-    std::vector<tervox::study::SweepAxis> axes{tervox::study::ExpandSweepAxis(FieldId::Chastota, "1000:5000:100", ","),
-                                      tervox::study::ExpandSweepAxis(FieldId::StSzhatia, "14:22:1", ",")};
+    std::vector<tervox::study::SweepAxis> axes{
+        tervox::study::ExpandSweepAxis(FieldId::Chastota, "1000:5000:100", ","),
+        tervox::study::ExpandSweepAxis(FieldId::StSzhatia, "14:22:1", ",")};
     const tervox::study::SweepGrid grid({}, kDiesel, axes, kComma);
     EXPECT_EQ(grid.size(), 41u * 9u);
 }

@@ -38,10 +38,18 @@ const Utf8Case kUtf8Cases[] = {
     {"Ascii", "3000", "3000"},
     {"Cyrillic", "\xD0\xB4\xD0\xB0", "\xD0\xB4\xD0\xB0"},
     {"FourByteCharacter", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-    {"LoneByteFF", "a\xFF" "b", "a\uFFFD" "b"},
+    {"LoneByteFF",
+     "a\xFF"
+     "b",
+     "a\uFFFD"
+     "b"},
     {"LoneContinuation", "\x80", "\uFFFD"},
     {"TruncatedTwoByte", "\xD0", "\uFFFD"},
-    {"TruncatedThreeByteIsOneSubpart", "\xE2\x82" "x", "\uFFFD" "x"},
+    {"TruncatedThreeByteIsOneSubpart",
+     "\xE2\x82"
+     "x",
+     "\uFFFD"
+     "x"},
     {"OverlongSlash", "\xC0\xAF", "\uFFFD\uFFFD"},
     {"OverlongThreeByte", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
     {"Surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},

@@ -32,7 +32,7 @@ const NumberCase kNumberCases[] = {
     {-0.0L, ",", "0"},
     {27.0L, ",", "27"},
     {0.1L, ",", "0,1"},
-    {0.0001L, ",", "0,0001"},           // 1E-4 is the smallest fixed magnitude
+    {0.0001L, ",", "0,0001"}, // 1E-4 is the smallest fixed magnitude
     {0.00009999L, ",", "9,999E-5"},
     {999999999999999.0L, ",", "999999999999999"}, // 15 digits still fixed
     {123456789012345.6L, ",", "123456789012346"},

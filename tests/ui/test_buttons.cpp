@@ -56,7 +56,7 @@ void TestButtons::coolButtonPaintsOnlyItsGlyphCentred() {
     const QImage shot = back.widget.grab().toImage();
     QCOMPARE(shot.pixelColor(40, 30), QColor(Qt::green));
     QCOMPARE(shot.pixelColor(30, 25), QColor(Qt::green)); // glyph's top-left at (30, 25)
-    QCOMPARE(shot.pixelColor(29, 30), back.colour);        // no face and no frame around it
+    QCOMPARE(shot.pixelColor(29, 30), back.colour);       // no face and no frame around it
     QCOMPARE(shot.pixelColor(50, 30), back.colour);
     QCOMPARE(shot.pixelColor(0, 0), back.colour);
 }
@@ -153,9 +153,9 @@ void TestButtons::imageIsStretchedAndLeavesItsKeyColourOut() {
     image->setPicture(picture);
     QCOMPARE(image->transparentColor(), QColor(Qt::white));
     const QImage shot = back.widget.grab().toImage();
-    QCOMPARE(shot.pixelColor(30, 30), QColor(Qt::red));  // stretched to half size
+    QCOMPARE(shot.pixelColor(30, 30), QColor(Qt::red)); // stretched to half size
     QCOMPARE(shot.pixelColor(20, 20), QColor(Qt::red));
-    QCOMPARE(shot.pixelColor(18, 30), back.colour);       // white is not drawn
+    QCOMPARE(shot.pixelColor(18, 30), back.colour); // white is not drawn
     QCOMPARE(shot.pixelColor(5, 55), back.colour);
     QCOMPARE(shot.pixelColor(41, 30), back.colour);
 }

@@ -90,10 +90,10 @@ void TestCoolForm::appliesTheMaskToTheTopLevelWindow() {
     SkinnedWindow w;
     w.skin->setMaskData(SteppedMask());
     const QRegion outline = w.window.mask();
-    QVERIFY(!outline.contains(QPoint(0, 20)));  // column 0
-    QVERIFY(!outline.contains(QPoint(30, 1)));  // above the top
-    QVERIFY(!outline.contains(QPoint(5, 5)));   // the notch at the top left
-    QVERIFY(!outline.contains(QPoint(60, 5)));  // right edges are exclusive
+    QVERIFY(!outline.contains(QPoint(0, 20))); // column 0
+    QVERIFY(!outline.contains(QPoint(30, 1))); // above the top
+    QVERIFY(!outline.contains(QPoint(5, 5)));  // the notch at the top left
+    QVERIFY(!outline.contains(QPoint(60, 5))); // right edges are exclusive
     QVERIFY(outline.contains(QPoint(10, 2)));
     QVERIFY(outline.contains(QPoint(1, 10)));
     QVERIFY(outline.contains(QPoint(79, 49)));

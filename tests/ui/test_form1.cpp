@@ -119,7 +119,6 @@ private slots:
 private:
     void replaceText(QLineEdit* field, const QString& text);
     void clickCalculate();
-
 };
 
 void TestForm1::replaceText(QLineEdit* field, const QString& text) {
@@ -136,8 +135,8 @@ void TestForm1::clickCalculate() {
 }
 
 void TestForm1::cylinderCountConvertsAsItIsTyped_data() {
-    QTest::addColumn<QString>("typed");       // typed after the default "4"
-    QTest::addColumn<QStringList>("errors");  // one per keystroke that leaves a bad text
+    QTest::addColumn<QString>("typed");      // typed after the default "4"
+    QTest::addColumn<QStringList>("errors"); // one per keystroke that leaves a bad text
     QTest::addColumn<long double>("stored");
     QTest::newRow("decimal comma") << u",5"_s << QStringList{} << 4.5L;
     QTest::newRow("letter") << u"x"_s << QStringList{NotANumber(u"4x"_s)} << 4.0L;
@@ -518,9 +517,10 @@ void TestForm1::aFieldThatStopsTheRunShowsItsError_data() {
     QTest::newRow("unused but read") << QStringList{u"ksizet"_s, u"x"_s} << NotANumber(u"x"_s);
     QTest::newRow("first in reading order")
         << QStringList{u"Poe"_s, u"bad"_s, u"Izbytokvoz"_s, u"1;5"_s} << NotANumber(u"1;5"_s);
-    QTest::newRow("blank between digits") << QStringList{u"k_tk"_s, u"1 2"_s} << NotANumber(u"1 2"_s);
-    QTest::newRow("division by zero") << QStringList{u"roh"_s, u"0"_s}
-                                      << u"Floating point division by zero."_s;
+    QTest::newRow("blank between digits")
+        << QStringList{u"k_tk"_s, u"1 2"_s} << NotANumber(u"1 2"_s);
+    QTest::newRow("division by zero")
+        << QStringList{u"roh"_s, u"0"_s} << u"Floating point division by zero."_s;
     QTest::newRow("zero by zero") << QStringList{u"roh"_s, u"0"_s, u"StSzhatia"_s, u"0"_s}
                                   << u"Invalid floating point operation."_s;
 }

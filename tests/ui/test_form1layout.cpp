@@ -140,7 +140,8 @@ void TestForm1Layout::layoutTableHoldsTogether() {
         boxes.insert(QString::fromLatin1(row.groupBox));
         QVERIFY2(row.tabOrder > lastTab, row.field);
         lastTab = row.tabOrder;
-        QVERIFY2(QRect(QPoint(0, 0), row.boxGeometry.size()).contains(row.fieldGeometry), row.field);
+        QVERIFY2(QRect(QPoint(0, 0), row.boxGeometry.size()).contains(row.fieldGeometry),
+                 row.field);
         QVERIFY2(row.caption[0] != '\0', row.field);
         QVERIFY2(!row.hintShown || row.hint[0] != '\0', row.field);
         const QRect field = row.fieldGeometry.translated(row.boxGeometry.topLeft());
@@ -176,7 +177,9 @@ void TestForm1Layout::storedButHiddenHintsAreNotShown() {
     QCOMPARE(h.child<QGroupBox>(u"GroupBox3"_s)->toolTip(), u"Номинальная частота вращения"_s);
     QCOMPARE(h.child<QWidget>(u"Image1"_s)->toolTip(), u"Right-Click..."_s);
     // Mixed scripts exactly as designed: Latin n in the hint of nodin.
-    QCOMPARE(h.child(u"nodin"_s)->toolTip(), QString::fromUtf8("\xd0\x9f\xd0\xbe\xd0\xbb\xd0\xb8\xd1\x82\xd1\x80\xd0\xbe\xd0\xbf\xd0\xb0 n1"));
+    QCOMPARE(h.child(u"nodin"_s)->toolTip(),
+             QString::fromUtf8(
+                 "\xd0\x9f\xd0\xbe\xd0\xbb\xd0\xb8\xd1\x82\xd1\x80\xd0\xbe\xd0\xbf\xd0\xb0 n1"));
 }
 
 void TestForm1Layout::engineTypeButtonsStartWithDiesel() {
@@ -205,7 +208,8 @@ void TestForm1Layout::engineTypeButtonsStartWithDiesel() {
     QVERIFY(gasoline->focusPolicy() & Qt::TabFocus);
     QVERIFY(!(diesel->focusPolicy() & Qt::TabFocus));
     QVERIFY(gasoline->autoFillBackground());
-    QCOMPARE(gasoline->palette().color(QPalette::Window), h.form->palette().color(QPalette::Button));
+    QCOMPARE(gasoline->palette().color(QPalette::Window),
+             h.form->palette().color(QPalette::Button));
 }
 
 void TestForm1Layout::otherControlsHaveTheirPlacesAndSettings() {
@@ -271,8 +275,8 @@ void TestForm1Layout::otherControlsHaveTheirPlacesAndSettings() {
     // the calculation note.
     QCOMPARE(entries, (QStringList{u"About"_s, u"Exit to windows"_s, u"Exit to real world"_s,
                                    QString(), u"Indicator diagram"_s, u"Calculation note…"_s}));
-    QCOMPARE(names, (QStringList{u"About1"_s, u"Exittowindows1"_s, u"Exittorealworld1"_s,
-                                 QString(), u"IndicatorDiagram1"_s, u"CalculationNote1"_s}));
+    QCOMPARE(names, (QStringList{u"About1"_s, u"Exittowindows1"_s, u"Exittorealworld1"_s, QString(),
+                                 u"IndicatorDiagram1"_s, u"CalculationNote1"_s}));
     QVERIFY(menu->actions().at(3)->isSeparator());
 }
 
@@ -291,8 +295,8 @@ void TestForm1Layout::mediaPlayerBarHasNineButtonsInOrder() {
     QVERIFY(bar);
     QCOMPARE(bar->geometry(), QRect(420, 15, 253, 30));
     QVERIFY(bar->isVisibleTo(h.form.get()));
-    const QStringList order = {u"play"_s, u"pause"_s, u"stop"_s, u"next"_s, u"previous"_s,
-                               u"step"_s, u"back"_s, u"record"_s, u"eject"_s};
+    const QStringList order = {u"play"_s, u"pause"_s, u"stop"_s,   u"next"_s, u"previous"_s,
+                               u"step"_s, u"back"_s,  u"record"_s, u"eject"_s};
     int right = 0;
     for (const QString& name : order) {
         auto* button = bar->findChild<QToolButton*>(u"MediaPlayer1_"_s + name);
@@ -339,11 +343,12 @@ void TestForm1Layout::tabVisitsTheTabStopsInDesignOrder() {
     QVERIFY(h.createShown());
     QCOMPARE(QApplication::focusWidget(), h.child(u"Chislocilind"_s));
     const QStringList expected = {
-        u"Nmosnost"_s, u"Chastota"_s, u"StSzhatia"_s, u"Izbytokvoz"_s, u"Poe"_s,
-        u"RadioButton2"_s, u"Toe"_s, u"betaplusksi"_s, u"Dublw"_s, u"DeltT"_s, u"fii"_s,
-        u"fi1"_s, u"nodin"_s, u"ksizet"_s, u"lambd"_s, u"Pzet"_s, u"ndva"_s, u"poctkoeff"_s,
-        u"totrab"_s, u"BitBtn1"_s, u"tzet"_s, u"roh"_s, u"phii"_s, u"koefa"_s, u"koefb"_s,
-        u"skpor"_s, u"k_tk"_s, u"MediaPlayer1"_s, u"Chislocilind"_s};
+        u"Nmosnost"_s,     u"Chastota"_s, u"StSzhatia"_s,    u"Izbytokvoz"_s,  u"Poe"_s,
+        u"RadioButton2"_s, u"Toe"_s,      u"betaplusksi"_s,  u"Dublw"_s,       u"DeltT"_s,
+        u"fii"_s,          u"fi1"_s,      u"nodin"_s,        u"ksizet"_s,      u"lambd"_s,
+        u"Pzet"_s,         u"ndva"_s,     u"poctkoeff"_s,    u"totrab"_s,      u"BitBtn1"_s,
+        u"tzet"_s,         u"roh"_s,      u"phii"_s,         u"koefa"_s,       u"koefb"_s,
+        u"skpor"_s,        u"k_tk"_s,     u"MediaPlayer1"_s, u"Chislocilind"_s};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

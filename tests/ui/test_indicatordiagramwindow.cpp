@@ -1,12 +1,12 @@
 // The indicator diagram window as the calculator opens it: for the last completed
 // run only, the log switch, the copy of the estimate into Tz and Pz without a run,
 // and the saved files.
-#include "text/textforms.h"
 #include "common/form1harness.h"
 #include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
+#include "text/textforms.h"
 #include "ui/diagramview.h"
 #include "ui/indicatordiagramwindow.h"
 
@@ -52,7 +52,6 @@ private:
     IndicatorDiagramWindow* openDiagram();
     QAction* noteEntry();
     QImage grabView(IndicatorDiagramWindow* window);
-
 };
 
 IndicatorDiagramWindow* TestIndicatorDiagramWindow::openDiagram() {

@@ -39,13 +39,14 @@ void TestMediaPlayerBar::buttonsFollowThePlayersMode_data() {
     QTest::addColumn<QStringList>("enabled");
     QTest::newRow("not open") << int(Mode::NotOpen) << QStringList{};
     QTest::newRow("stopped") << int(Mode::Stopped)
-                             << QStringList{u"play"_s, u"next"_s, u"previous"_s, u"step"_s, u"back"_s};
+                             << QStringList{u"play"_s, u"next"_s, u"previous"_s, u"step"_s,
+                                            u"back"_s};
     QTest::newRow("playing") << int(Mode::Playing)
-                             << QStringList{u"pause"_s, u"stop"_s, u"next"_s, u"previous"_s,
-                                            u"step"_s, u"back"_s};
+                             << QStringList{u"pause"_s,    u"stop"_s, u"next"_s,
+                                            u"previous"_s, u"step"_s, u"back"_s};
     QTest::newRow("paused") << int(Mode::Paused)
-                            << QStringList{u"play"_s, u"pause"_s, u"stop"_s, u"next"_s,
-                                           u"previous"_s, u"step"_s, u"back"_s};
+                            << QStringList{u"play"_s,     u"pause"_s, u"stop"_s, u"next"_s,
+                                           u"previous"_s, u"step"_s,  u"back"_s};
 }
 
 void TestMediaPlayerBar::buttonsFollowThePlayersMode() {

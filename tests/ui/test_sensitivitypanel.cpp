@@ -61,7 +61,6 @@ private:
     SensitivityPanel* openPanel();
     SensitivityPanel* compute(double percent);
     QString status(SensitivityPanel* panel) const;
-
 };
 
 SensitivityPanel* TestSensitivityPanel::openPanel() {

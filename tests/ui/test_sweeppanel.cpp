@@ -3,13 +3,13 @@
 // messages, a range that does not read is told in the panel, the files read back,
 // and a study changes nothing of the run.
 #include "calc/parsereal.h"
-#include "study/sweepstudy.h"
-#include "text/textforms.h"
 #include "common/form1harness.h"
 #include "common/form1testcase.h"
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
+#include "study/sweepstudy.h"
+#include "text/textforms.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/sweeppanel.h"
 #include "ui/sweepview.h"
@@ -83,7 +83,6 @@ private:
     SweepPanel* sweep(FieldId field, const QString& from, const QString& to, const QString& step);
     Outcome calculatorRun(FieldId field, const QString& text);
     QString panelStatus(SweepPanel* panel) const;
-
 };
 
 IndicatorDiagramWindow* TestSweepPanel::openDiagram() {
@@ -247,8 +246,8 @@ void TestSweepPanel::aRangeThroughOneStopsThatPointAndKeepsTheOthers() {
 
     // Every point as the calculator would end it: the same message, or the same figures.
     for (const tervox::study::SweepPoint& p : study.points) {
-        const Outcome ref = calculatorRun(FieldId::StSzhatia,
-                                          QString::fromStdString(tervox::text::ExactText(p.x, ",")));
+        const Outcome ref = calculatorRun(
+            FieldId::StSzhatia, QString::fromStdString(tervox::text::ExactText(p.x, ",")));
         QCOMPARE(QString::fromStdString(p.status), ref.status);
         if (p.ok())
             QVERIFY(SameBits(p.y[0], ref.Pe) && SameBits(p.y[2], ref.ge));

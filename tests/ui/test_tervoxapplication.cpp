@@ -76,7 +76,8 @@ void TestTervoxApplication::carriesTheApplicationTitle() {
 void TestTervoxApplication::errorsLeavingAHandlerAreShownAndTheProgramGoesOn_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop added") << u"Floating point overflow"_s << u"Floating point overflow."_s;
+    QTest::newRow("full stop added")
+        << u"Floating point overflow"_s << u"Floating point overflow."_s;
     QTest::newRow("already a full stop") << u"Done."_s << u"Done."_s;
     QTest::newRow("ends in a blank") << u"Unable to write to /x "_s << u"Unable to write to /x "_s;
     QTest::newRow("ends in a bracket") << u"(a)"_s << u"(a)"_s;

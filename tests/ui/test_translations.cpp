@@ -83,8 +83,8 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage_data() {
                              << u"Дозар. фи1"_s << u"Расширение"_s << u"Число цилиндров"_s
                              << u"Индикаторная диаграмма"_s << u"Расчётная записка…"_s;
     QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Chg. φ1"_s
-                             << u"Expansion"_s << u"Number of cylinders"_s
-                             << u"Indicator diagram"_s << u"Calculation note…"_s;
+                             << u"Expansion"_s << u"Number of cylinders"_s << u"Indicator diagram"_s
+                             << u"Calculation note…"_s;
 }
 
 void TestTranslations::calculatorTextsChangeWithTheLanguage() {

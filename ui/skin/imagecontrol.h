@@ -35,8 +35,8 @@ private:
 
     QImage m_picture;
     QImage m_sharpPicture; // the picture's stored double-size version, if any
-    QImage m_drawn; // stretched to the control, the transparent colour cleared
-    QImage m_drawnSharp; // the same at twice the size, for high-density screens
+    QImage m_drawn;        // stretched to the control, the transparent colour cleared
+    QImage m_drawnSharp;   // the same at twice the size, for high-density screens
     bool m_leftPressed = false;
 };
 

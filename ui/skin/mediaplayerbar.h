@@ -12,7 +12,6 @@ class SoundPlayer;
 
 namespace tervox::ui {
 
-
 // The media-player bar: nine buttons side by side (play, pause, stop, next,
 // previous, step, back, record, eject) acting on the sound player's opened track.
 // Which buttons are enabled follows the player's mode. The bar takes the keyboard
