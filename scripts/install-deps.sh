@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang
+  build-essential cmake pkg-config clang clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-tools-dev-tools
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-qpa-plugins qml6-module-qtmultimedia
