@@ -182,8 +182,25 @@ TornadoPanel TornadoPlot::panel(const QRectF& area, std::size_t q) const {
     for (std::size_t i = shown; i < entries.size(); ++i)
         out.more.push_back(entries[i].field);
 
-    // A scale symmetric about zero, wide enough that the largest bar keeps room for
-    // its value beside it.
+    placeScale(out, entries, shown, area);
+
+    if (shown == 0)
+        return out;
+    const double pitch = std::min(out.plot.height() / static_cast<double>(shown), kMaxPitch * u);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const QRectF band(out.plot.left(), out.plot.top() + pitch * static_cast<double>(i),
+                          out.plot.width(), pitch);
+        out.rows.push_back(rowOf(entries[i], band, out, pitch * kBarShare, u));
+    }
+    return out;
+}
+
+// A scale symmetric about zero, wide enough that the largest bar of the rows shown
+// keeps room for its value beside it; the decimals of the values.
+void TornadoPlot::placeScale(TornadoPanel& out, const std::vector<Entry>& entries,
+                             std::size_t shown, const QRectF& area) const {
+    const double u = scale(area);
+    const QFontMetricsF fm(font(area, 11));
     double largest = 0;
     for (std::size_t i = 0; i < shown; ++i)
         for (const auto& p : entries[i].percent)
@@ -203,44 +220,41 @@ TornadoPanel TornadoPlot::panel(const QRectF& area, std::size_t q) const {
     const double room = std::max(half - valueWidth - 8 * u, half * 0.35);
     out.range = largest * half / room;
     out.zeroX = out.plot.center().x();
+}
 
-    if (shown == 0)
-        return out;
-    const double pitch = std::min(out.plot.height() / static_cast<double>(shown), kMaxPitch * u);
-    const double thick = pitch * kBarShare;
-    for (std::size_t i = 0; i < shown; ++i) {
-        const Entry& e = entries[i];
-        TornadoRow row;
-        row.field = e.field;
-        row.band = QRectF(out.plot.left(), out.plot.top() + pitch * static_cast<double>(i),
-                          out.plot.width(), pitch);
-        // Both changes on one side (a quantity with a turning point near the run):
-        // the smaller bar is drawn thinner, over the larger.
-        std::optional<std::size_t> inner;
-        if (e.percent[0] && e.percent[1] &&
-            ((*e.percent[0] > 0 && *e.percent[1] > 0) || (*e.percent[0] < 0 && *e.percent[1] < 0)))
-            inner = std::fabs(*e.percent[0]) < std::fabs(*e.percent[1]) ? 0 : 1;
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (!e.percent[side])
-                continue;
-            const double p = *e.percent[side];
-            const double t = inner == side ? thick * kInnerShare : thick;
-            const double x = out.zeroX + p / out.range * half;
-            const double cy = row.band.center().y();
-            row.bar[side] = QRectF(QPointF(std::min(x, out.zeroX), cy - t / 2),
-                                   QPointF(std::max(x, out.zeroX), cy + t / 2));
-            row.percent[side] = p;
-        }
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (!e.stopped[side])
-                continue;
-            const std::optional<double>& other = e.percent[1 - side];
-            const bool left = other ? *other > 0 : side == 0;
-            row.stopped[side] = QPointF(out.zeroX + (left ? -9 : 9) * u, row.band.center().y());
-        }
-        out.rows.push_back(row);
+// One input's row in its band: a bar per side that completed, the smaller drawn
+// thinner where both lie on one side, and a mark per side that stopped.
+TornadoRow TornadoPlot::rowOf(const Entry& e, const QRectF& band, const TornadoPanel& out,
+                              double thick, double u) const {
+    const double half = out.plot.width() / 2;
+    TornadoRow row;
+    row.field = e.field;
+    row.band = band;
+    // Both changes on one side (a quantity with a turning point near the run):
+    // the smaller bar is drawn thinner, over the larger.
+    std::optional<std::size_t> inner;
+    if (e.percent[0] && e.percent[1] &&
+        ((*e.percent[0] > 0 && *e.percent[1] > 0) || (*e.percent[0] < 0 && *e.percent[1] < 0)))
+        inner = std::fabs(*e.percent[0]) < std::fabs(*e.percent[1]) ? 0 : 1;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (!e.percent[side])
+            continue;
+        const double p = *e.percent[side];
+        const double t = inner == side ? thick * kInnerShare : thick;
+        const double x = out.zeroX + p / out.range * half;
+        const double cy = row.band.center().y();
+        row.bar[side] = QRectF(QPointF(std::min(x, out.zeroX), cy - t / 2),
+                               QPointF(std::max(x, out.zeroX), cy + t / 2));
+        row.percent[side] = p;
     }
-    return out;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (!e.stopped[side])
+            continue;
+        const std::optional<double>& other = e.percent[1 - side];
+        const bool left = other ? *other > 0 : side == 0;
+        row.stopped[side] = QPointF(out.zeroX + (left ? -9 : 9) * u, row.band.center().y());
+    }
+    return row;
 }
 
 void TornadoPlot::paint(QPainter& p, const QRectF& area) const {

@@ -87,6 +87,10 @@ private:
     QRectF cellRect(const QRectF& area, std::size_t q) const;
     QString percentText(double percent, int decimals) const;
     QString percentOfRun() const;
+    void placeScale(TornadoPanel& out, const std::vector<Entry>& entries, std::size_t shown,
+                    const QRectF& area) const;
+    TornadoRow rowOf(const Entry& e, const QRectF& band, const TornadoPanel& out, double thick,
+                     double u) const;
     void paintPanel(QPainter& painter, const QRectF& area, std::size_t q) const;
     void paintTicks(QPainter& painter, const QRectF& area, const TornadoPanel& layout) const;
     void paintRow(QPainter& painter, const QRectF& area, const TornadoPanel& layout,
