@@ -105,8 +105,34 @@ TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundP
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    // Drawn controls first, bottom to top: the skin, Bevel2, Image1, Label5, Bevel1.
-    // Everything created later lies above them.
+    buildDrawnControls();
+    // The controls with windows of their own, in tab order (which is also the order in
+    // which they stack where they overlap).
+    auto* button1 = new QPushButton(QStringLiteral("Button1"), this);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setGeometry(574, 337, 43, 25);
+    button1->setVisible(false); // never shown: neither clicked nor focused
+    connect(button1, &QPushButton::clicked, this,
+            [this] { reportErrors([this] { Button1Click(); }); });
+
+    auto* radioGroup1 = new QGroupBox(tr("Тип"), this);
+    radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    radioGroup1->setGeometry(73, 123, 93, 49);
+    FillWith(radioGroup1, QPalette::Window, ButtonFace(palette()));
+
+    for (const FieldLayout& layout : kForm1Fields) {
+        if (layout.tabOrder > 9 && !m_radioButton1)
+            buildEngineTypeButtons(); // between the pressure and the temperature fields
+        buildInputField(layout);
+    }
+    finishEngineTypeButtons();
+    buildLowerControls();
+    watchCylinderCount();
+}
+
+// Drawn controls first, bottom to top: the skin, Bevel2, Image1, Label5, Bevel1.
+// Everything created later lies above them.
+void TForm1::buildDrawnControls() {
     m_coolForm = new CoolForm(this);
     m_coolForm->setGeometry(QRect(QPoint(0, 0), kClientSize));
     m_coolForm->setPicture(StoredPicture(QStringLiteral(":/skins/form1.bmp"), QSize(700, 379)));
@@ -136,62 +162,53 @@ void TForm1::buildControls() {
     auto* bevel1 = new Bevel(this);
     bevel1->setObjectName(QStringLiteral("Bevel1"));
     bevel1->setGeometry(355, 130, 10, 241);
+}
 
-    // The controls with windows of their own, in tab order (which is also the order in
-    // which they stack where they overlap).
-    auto* button1 = new QPushButton(QStringLiteral("Button1"), this);
-    button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(574, 337, 43, 25);
-    button1->setVisible(false); // never shown: neither clicked nor focused
-    connect(button1, &QPushButton::clicked, this,
-            [this] { reportErrors([this] { Button1Click(); }); });
+// The engine type's buttons, children of the window over their group.
+void TForm1::buildEngineTypeButtons() {
+    m_radioButton1 = new QRadioButton(tr("Бензиновый"), this);
+    m_radioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    m_radioButton1->setGeometry(76, 135, 85, 17);
+    m_radioButton2 = new QRadioButton(tr("Дизельный"), this);
+    m_radioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    m_radioButton2->setGeometry(76, 151, 81, 17);
+}
 
-    auto* radioGroup1 = new QGroupBox(tr("Тип"), this);
-    radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    radioGroup1->setGeometry(73, 123, 93, 49);
-    FillWith(radioGroup1, QPalette::Window, ButtonFace(palette()));
+// One input field in its captioned group box, with its default text and its hint.
+void TForm1::buildInputField(const FieldLayout& layout) {
+    auto* box = new QGroupBox(Form1Text(layout.caption), this);
+    box->setObjectName(QString::fromUtf8(layout.groupBox));
+    box->setGeometry(layout.boxGeometry);
+    FillWith(box, QPalette::Window, ButtonFace(palette()));
 
-    for (const FieldLayout& layout : kForm1Fields) {
-        if (layout.tabOrder > 9 && !m_radioButton1) {
-            // The engine type sits between the pressure and the temperature fields in
-            // the tab order; its buttons are children of the window, over the group.
-            m_radioButton1 = new QRadioButton(tr("Бензиновый"), this);
-            m_radioButton1->setObjectName(QStringLiteral("RadioButton1"));
-            m_radioButton1->setGeometry(76, 135, 85, 17);
-            m_radioButton2 = new QRadioButton(tr("Дизельный"), this);
-            m_radioButton2->setObjectName(QStringLiteral("RadioButton2"));
-            m_radioButton2->setGeometry(76, 151, 81, 17);
-        }
-        auto* box = new QGroupBox(Form1Text(layout.caption), this);
-        box->setObjectName(QString::fromUtf8(layout.groupBox));
-        box->setGeometry(layout.boxGeometry);
-        FillWith(box, QPalette::Window, ButtonFace(palette()));
-
-        QLineEdit* field = nullptr;
-        if (QLatin1String(layout.field) == QLatin1String("DeltT")) {
-            m_deltT = new SpinEdit(box);
-            m_deltT->setRange(0, 50);
-            m_deltT->setDecimalSeparator(QString::fromStdString(m_settings.decimalSeparator));
-            field = m_deltT;
-        } else {
-            field = new QLineEdit(box);
-        }
-        field->setObjectName(QString::fromUtf8(layout.field));
-        field->setGeometry(layout.fieldGeometry);
-        // Written with the separator in force, so that the defaults read back.
-        field->setText(FieldDefault(layout.field, m_settings.decimalSeparator));
-        field->setCursorPosition(0);
-        // Every hint is kept with its field; only some are shown.
-        field->setProperty("hint", Form1Text(layout.hint));
-        if (layout.hintShown)
-            field->setToolTip(Form1Text(layout.hint));
-        if (QLatin1String(layout.field) == QLatin1String("Chastota"))
-            box->setToolTip(Form1Text(layout.hint));
-        if (QLatin1String(layout.field) == QLatin1String("Dublw"))
-            FillWith(field, QPalette::Base, ButtonFace(palette()));
-        if (QLatin1String(layout.field) == QLatin1String("Chislocilind"))
-            m_chislocilind = field;
+    QLineEdit* field = nullptr;
+    if (QLatin1String(layout.field) == QLatin1String("DeltT")) {
+        m_deltT = new SpinEdit(box);
+        m_deltT->setRange(0, 50);
+        m_deltT->setDecimalSeparator(QString::fromStdString(m_settings.decimalSeparator));
+        field = m_deltT;
+    } else {
+        field = new QLineEdit(box);
     }
+    field->setObjectName(QString::fromUtf8(layout.field));
+    field->setGeometry(layout.fieldGeometry);
+    // Written with the separator in force, so that the defaults read back.
+    field->setText(FieldDefault(layout.field, m_settings.decimalSeparator));
+    field->setCursorPosition(0);
+    // Every hint is kept with its field; only some are shown.
+    field->setProperty("hint", Form1Text(layout.hint));
+    if (layout.hintShown)
+        field->setToolTip(Form1Text(layout.hint));
+    if (QLatin1String(layout.field) == QLatin1String("Chastota"))
+        box->setToolTip(Form1Text(layout.hint));
+    if (QLatin1String(layout.field) == QLatin1String("Dublw"))
+        FillWith(field, QPalette::Base, ButtonFace(palette()));
+    if (QLatin1String(layout.field) == QLatin1String("Chislocilind"))
+        m_chislocilind = field;
+}
+
+// Diesel checked; only the checked button of the group is a tab stop.
+void TForm1::finishEngineTypeButtons() {
     FillWith(m_radioButton1, QPalette::Window, ButtonFace(palette()));
     FillWith(m_radioButton2, QPalette::Window, ButtonFace(palette()));
     m_radioButton2->setChecked(true);
@@ -205,7 +222,10 @@ void TForm1::buildControls() {
             [this, followCheck] { followCheck(m_radioButton1); });
     connect(m_radioButton2, &QRadioButton::toggled, this,
             [this, followCheck] { followCheck(m_radioButton2); });
+}
 
+// The calculate button, the beta note and the media-player bar.
+void TForm1::buildLowerControls() {
     auto* bitBtn1 = new BitmapButton(this);
     bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1->setGeometry(564, 303, 67, 67);
@@ -227,7 +247,9 @@ void TForm1::buildControls() {
     m_mediaPlayer = new MediaPlayerBar(m_player, this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer1"));
     m_mediaPlayer->setGeometry(420, 15, 253, 30);
+}
 
+void TForm1::watchCylinderCount() {
     // The cylinder count is converted as it is typed, and again when the field gets
     // the focus or a double click (watched in eventFilter). Connected only now, so the
     // default text set above does not count as a change.

@@ -25,6 +25,8 @@ class SoundPlayer;
 
 namespace tervox::ui {
 
+struct FieldLayout;
+
 class CoolForm;
 class ImageControl;
 class IndicatorDiagramWindow;
@@ -112,6 +114,12 @@ protected:
 
 private:
     void buildControls();
+    void buildDrawnControls();
+    void buildEngineTypeButtons();
+    void buildInputField(const FieldLayout& layout);
+    void finishEngineTypeButtons();
+    void buildLowerControls();
+    void watchCylinderCount();
     void buildPopupMenu();
     void setTabOrder();
     void readRegionalSettings();
