@@ -75,6 +75,44 @@ void IndicatorDiagramWindow::buildControls() {
     connect(m_logAxes, &QCheckBox::toggled, this, &IndicatorDiagramWindow::setLogarithmic);
     column->addWidget(m_logAxes);
 
+    column->addWidget(buildMeanPressureBox(side));
+
+    column->addWidget(buildCombustionBox(side));
+
+    column->addWidget(buildSaveBox(side));
+
+    m_status = new QLabel(side);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_status);
+    column->addStretch(1);
+
+    auto* close = new QPushButton(tr("Close"), side);
+    close->setObjectName(QStringLiteral("CloseDiagram"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    column->addWidget(close, 0, Qt::AlignRight);
+
+    // The diagram with its figures on one page, a design study around the same run
+    // on the next, the effect of every input on the third.
+    auto* diagramPage = new QWidget(this);
+    auto* row = new QHBoxLayout(diagramPage);
+    row->addWidget(m_view, 1);
+    row->addWidget(side);
+    m_sweep = new SweepPanel(this);
+    m_sensitivity = new SensitivityPanel(this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("DiagramPages"));
+    pages->addTab(diagramPage, tr("p–V diagram"));
+    pages->addTab(m_sweep, tr("Sweep"));
+    pages->addTab(m_sensitivity, tr("Sensitivity"));
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(4, 4, 4, 4);
+    whole->addWidget(pages);
+}
+
+// The loop's mean pressure beside the run's Pip, and their difference.
+QGroupBox* IndicatorDiagramWindow::buildMeanPressureBox(QWidget* side) {
     auto* mean = new QGroupBox(tr("Diagram against the run"), side);
     auto* meanGrid = new QGridLayout(mean);
     m_loopPressure = Value(mean, "LoopPressure");
@@ -91,8 +129,11 @@ void IndicatorDiagramWindow::buildControls() {
     meanGrid->addWidget(m_runPip, 1, 1);
     meanGrid->addWidget(new QLabel(tr("Difference, %"), mean), 2, 0);
     meanGrid->addWidget(m_difference, 2, 1);
-    column->addWidget(mean);
+    return mean;
+}
 
+// The entered end of combustion beside the estimate, and the copy of the estimate.
+QGroupBox* IndicatorDiagramWindow::buildCombustionBox(QWidget* side) {
     auto* combustion = new QGroupBox(tr("End of combustion"), side);
     auto* grid = new QGridLayout(combustion);
     grid->addWidget(new QLabel(tr("<b>Entered</b>"), combustion), 0, 1, Qt::AlignRight);
@@ -123,8 +164,11 @@ void IndicatorDiagramWindow::buildControls() {
         "Fills the calculator's Tz and Pz fields; press the calculate button to run with them."));
     connect(m_copy, &QPushButton::clicked, this, &IndicatorDiagramWindow::copyEstimate);
     grid->addWidget(m_copy, 5, 0, 1, 3);
-    column->addWidget(combustion);
+    return combustion;
+}
 
+// The picture, the curves and the note, each to a file.
+QGroupBox* IndicatorDiagramWindow::buildSaveBox(QWidget* side) {
     auto* save = new QGroupBox(tr("Save"), side);
     auto* saveColumn = new QVBoxLayout(save);
     m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), save);
@@ -141,36 +185,7 @@ void IndicatorDiagramWindow::buildControls() {
     saveColumn->addWidget(m_savePicture);
     saveColumn->addWidget(m_saveCurves);
     saveColumn->addWidget(m_saveNote);
-    column->addWidget(save);
-
-    m_status = new QLabel(side);
-    m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setWordWrap(true);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(m_status);
-    column->addStretch(1);
-
-    auto* close = new QPushButton(tr("Close"), side);
-    close->setObjectName(QStringLiteral("CloseDiagram"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    column->addWidget(close, 0, Qt::AlignRight);
-
-    // The diagram with its figures on one page, a design study around the same run
-    // on the next, the effect of every input on the third.
-    auto* diagramPage = new QWidget(this);
-    auto* row = new QHBoxLayout(diagramPage);
-    row->addWidget(m_view, 1);
-    row->addWidget(side);
-    m_sweep = new SweepPanel(this);
-    m_sensitivity = new SensitivityPanel(this);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("DiagramPages"));
-    pages->addTab(diagramPage, tr("p–V diagram"));
-    pages->addTab(m_sweep, tr("Sweep"));
-    pages->addTab(m_sensitivity, tr("Sensitivity"));
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(4, 4, 4, 4);
-    whole->addWidget(pages);
+    return save;
 }
 
 void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run,

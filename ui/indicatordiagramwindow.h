@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -77,6 +78,9 @@ public slots:
 
 private:
     void buildControls();
+    QGroupBox* buildMeanPressureBox(QWidget* side);
+    QGroupBox* buildCombustionBox(QWidget* side);
+    QGroupBox* buildSaveBox(QWidget* side);
     void refresh();
     void choosePictureFile();
     void chooseCurvesFile();
