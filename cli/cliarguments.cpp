@@ -71,6 +71,34 @@ void CheckStudyOptions(const CliArguments& a) {
             "--diagram and --estimate describe one run and do not go with --sensitivity");
 }
 
+// --sweep NAME=FROM:TO:STEP or NAME=v1;v2;...: the name checked, the range kept as
+// text for the study to read.
+CliArguments::Sweep SweepOf(const std::string& v) {
+    const std::size_t eq = v.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw UsageError("malformed sweep " + v + ": expected NAME=FROM:TO:STEP or NAME=v1;v2;...");
+    const std::string name = v.substr(0, eq);
+    if (!calc::FieldIdOf(name))
+        throw UsageError("malformed sweep " + v + ": unknown field name " + name);
+    return {name, v.substr(eq + 1)};
+}
+
+// NAME=TEXT: the field's text, once.
+void TakeFieldText(CliArguments& out, const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    if (eq == std::string::npos)
+        throw UsageError("expected NAME=TEXT, got " + arg);
+    const std::string name = arg.substr(0, eq);
+    const auto id = calc::FieldIdOf(name);
+    if (!id)
+        throw UsageError("unknown field name " + name);
+    // Silently taking the last of two values would hide a typing slip.
+    if (out.given[static_cast<std::size_t>(*id)])
+        throw UsageError("field " + name + " given twice");
+    out.fields.text(*id) = arg.substr(eq + 1);
+    out.given[static_cast<std::size_t>(*id)] = true;
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -181,14 +209,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         } else if (auto note = valueOf("--note")) {
             out.notePath = *note;
         } else if (auto v5 = valueOf("--sweep")) {
-            const std::size_t eq = v5->find('=');
-            if (eq == std::string::npos || eq == 0)
-                throw UsageError("malformed sweep " + *v5 +
-                                 ": expected NAME=FROM:TO:STEP or NAME=v1;v2;...");
-            const std::string name = v5->substr(0, eq);
-            if (!calc::FieldIdOf(name))
-                throw UsageError("malformed sweep " + *v5 + ": unknown field name " + name);
-            out.sweeps.push_back({name, v5->substr(eq + 1)});
+            out.sweeps.push_back(SweepOf(*v5));
         } else if (auto v6 = fileOf("--csv")) {
             out.csvPath = *v6;
         } else if (auto v7 = fileOf("--json")) {
@@ -214,18 +235,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         } else if (arg.rfind("--", 0) == 0) {
             throw UsageError("unknown option " + arg);
         } else {
-            const std::size_t eq = arg.find('=');
-            if (eq == std::string::npos)
-                throw UsageError("expected NAME=TEXT, got " + arg);
-            const std::string name = arg.substr(0, eq);
-            const auto id = calc::FieldIdOf(name);
-            if (!id)
-                throw UsageError("unknown field name " + name);
-            // Silently taking the last of two values would hide a typing slip.
-            if (out.given[static_cast<std::size_t>(*id)])
-                throw UsageError("field " + name + " given twice");
-            out.fields.text(*id) = arg.substr(eq + 1);
-            out.given[static_cast<std::size_t>(*id)] = true;
+            TakeFieldText(out, arg);
         }
     }
     CheckStudyOptions(out);
