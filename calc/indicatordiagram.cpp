@@ -34,6 +34,28 @@ long double Work(const std::vector<DiagramSample>& samples) {
     return w;
 }
 
+// The states of the run the diagram is drawn from, and why none can be drawn (empty
+// when one can): every figure finite, Vh positive, eps above 1, every pressure
+// positive, and for the Diesel rho within 1..eps.
+struct DiagramState {
+    long double eps, n1, n2, rho, Pa, Pc, Pz, Pb, Pr, Vh, Pip;
+};
+
+std::string WhyNoDiagram(EngineType type, const DiagramState& s) {
+    if (!AllFinite({s.eps, s.n1, s.n2, s.rho, s.Pa, s.Pc, s.Pz, s.Pb, s.Pr, s.Vh, s.Pip}))
+        return "No diagram: a quantity of the run is not a finite number.";
+    if (!(s.Vh > 0))
+        return "No diagram: the displacement Vh of the run is not positive.";
+    if (!(s.eps > 1))
+        return "No diagram: the compression ratio is not above 1.";
+    if (!(s.Pa > 0 && s.Pc > 0 && s.Pz > 0 && s.Pb > 0 && s.Pr > 0))
+        return "No diagram: the pressures Pa, Pc, Pz, Pb and Pr must all be positive.";
+    if (type == EngineType::Diesel && !(s.rho >= 1 && s.rho < s.eps))
+        return "No diagram: the pre-expansion ratio ro must lie between 1 and the "
+               "compression ratio.";
+    return {};
+}
+
 } // namespace
 
 std::optional<long double> IndicatorDiagram::loopDifferencePercent() const {
@@ -78,27 +100,9 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
     d.n2 = n2;
     d.P0 = in.Poe.value();
 
-    if (!AllFinite({eps, n1, n2, rho, Pa, Pc, Pz, Pb, Pr, d.Vh, d.Pip})) {
-        d.failure = "No diagram: a quantity of the run is not a finite number.";
+    d.failure = WhyNoDiagram(type, {eps, n1, n2, rho, Pa, Pc, Pz, Pb, Pr, d.Vh, d.Pip});
+    if (!d.ok())
         return d;
-    }
-    if (!(d.Vh > 0)) {
-        d.failure = "No diagram: the displacement Vh of the run is not positive.";
-        return d;
-    }
-    if (!(eps > 1)) {
-        d.failure = "No diagram: the compression ratio is not above 1.";
-        return d;
-    }
-    if (!(Pa > 0 && Pc > 0 && Pz > 0 && Pb > 0 && Pr > 0)) {
-        d.failure = "No diagram: the pressures Pa, Pc, Pz, Pb and Pr must all be positive.";
-        return d;
-    }
-    if (type == EngineType::Diesel && !(rho >= 1 && rho < eps)) {
-        d.failure = "No diagram: the pre-expansion ratio ro must lie between 1 and the "
-                    "compression ratio.";
-        return d;
-    }
 
     d.Vc = d.Vh / (eps - 1);
     d.Va = eps * d.Vc;
