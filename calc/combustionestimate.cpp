@@ -42,6 +42,39 @@ std::string DegreeRange(long double low, long double high) {
     return text::FixedText(low, 0, ".") + ".." + Degrees(high);
 }
 
+// Fails the estimate in place: false, for a return.
+bool Fail(CombustionEstimate& e, EstimateFailure kind, std::string why) {
+    e = Failed(std::move(e), kind, std::move(why));
+    return false;
+}
+
+// tz from a2 tz^2 + a1 tz - lhs = 0 (lhs in e): the root of smaller magnitude, or
+// the linear equation's root when the heat capacity has no slope. False, with the
+// failure in e, when there is no real root.
+bool SolveForTz(CombustionEstimate& e, long double a1, long double a2) {
+    if (a2 == 0) {
+        if (a1 == 0)
+            return Fail(e, EstimateFailure::NoSolution,
+                        "the combustion equation has no solution for these inputs.");
+        e.tz = e.lhs / a1;
+    } else {
+        const long double disc = a1 * a1 + 4 * a2 * e.lhs;
+        if (!std::isfinite(disc))
+            return Fail(e, EstimateFailure::TermsOutOfRange,
+                        "the terms of the combustion equation are out of range.");
+        if (disc < 0)
+            return Fail(e, EstimateFailure::NoRealRoot,
+                        "the combustion equation has no real root for these inputs "
+                        "(too little heat for the products' heat capacity).");
+        // The root of smaller magnitude: it tends to lhs / a1 as the heat capacity's
+        // slope vanishes, where the other root runs off to infinity. Written without
+        // the difference -a1 + sqrt(disc), which would cancel.
+        const long double denominator = a1 + std::copysign(std::sqrt(disc), a1);
+        e.tz = denominator != 0 ? 2 * e.lhs / denominator : -a1 / (2 * a2);
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<ProductHeatCapacity> ProductHeatCapacities(EngineType type) {
@@ -133,26 +166,8 @@ CombustionEstimate EstimateCombustionState(EngineType type, const CalcState& sta
         return Failed(e, EstimateFailure::TermsOutOfRange,
                       "the terms of the combustion equation are out of range.");
 
-    if (a2 == 0) {
-        if (a1 == 0)
-            return Failed(e, EstimateFailure::NoSolution,
-                          "the combustion equation has no solution for these inputs.");
-        e.tz = e.lhs / a1;
-    } else {
-        const long double disc = a1 * a1 + 4 * a2 * e.lhs;
-        if (!std::isfinite(disc))
-            return Failed(e, EstimateFailure::TermsOutOfRange,
-                          "the terms of the combustion equation are out of range.");
-        if (disc < 0)
-            return Failed(e, EstimateFailure::NoRealRoot,
-                          "the combustion equation has no real root for these inputs "
-                          "(too little heat for the products' heat capacity).");
-        // The root of smaller magnitude: it tends to lhs / a1 as the heat capacity's
-        // slope vanishes, where the other root runs off to infinity. Written without
-        // the difference -a1 + sqrt(disc), which would cancel.
-        const long double denominator = a1 + std::copysign(std::sqrt(disc), a1);
-        e.tz = denominator != 0 ? 2 * e.lhs / denominator : -a1 / (2 * a2);
-    }
+    if (!SolveForTz(e, a1, a2))
+        return e;
     e.Tz = e.tz + kCelsiusZero;
     if (!std::isfinite(e.tz))
         return Failed(e, EstimateFailure::TermsOutOfRange,
