@@ -207,7 +207,10 @@ struct WorkbookOutput {
     }
 };
 
-int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
+// The study's grid from the --sweep options; 0, or the usage failure's exit status
+// once it is told.
+int ReadSweepGrid(const cli::CliArguments& a, const text::RegionalSettings& settings,
+                  std::unique_ptr<study::SweepGrid>& grid) {
     std::vector<study::SweepAxis> axes;
     try {
         for (const auto& s : a.sweeps)
@@ -217,13 +220,42 @@ int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& se
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
-    std::unique_ptr<study::SweepGrid> grid;
     try {
         grid = std::make_unique<study::SweepGrid>(a.fields, a.type, axes, settings);
     } catch (const study::SweepSpecError& e) {
         Say(std::string("tervox-calc: malformed sweep: ") + e.what() + " (see --help)");
         return 2;
     }
+    return 0;
+}
+
+// The report only on request: the points' runs in grid order, as consecutive runs in
+// the window would leave it. 0, or the exit status of a stop or a write failure.
+int RunPointsIntoReport(const cli::CliArguments& a, const text::RegionalSettings& settings,
+                        const study::SweepGrid& grid) {
+    calc::CalcState state;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (const int signal = g_stopSignal.load()) {
+            Say(StoppedBy(signal) + ": the report holds " + std::to_string(i) + " of " +
+                std::to_string(grid.size()) + " points");
+            return FinishStandardOutput(128 + signal);
+        }
+        try {
+            platform::RunIntoReportFile(grid.texts(i), a.type, settings, *a.reportPath, state);
+        } catch (const report::ReportWriteError& e) {
+            Say(platform::ErrorDisplayText(e.what()));
+            return 1;
+        } catch (const std::exception&) {
+            // The point's own stop is already in its row.
+        }
+    }
+    return 0;
+}
+
+int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
+    std::unique_ptr<study::SweepGrid> grid;
+    if (const int status = ReadSweepGrid(a, settings, grid))
+        return status;
     if (a.shard)
         grid->selectShard(a.shard->k, a.shard->n); // K/N checked with the arguments
 
@@ -280,26 +312,8 @@ int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& se
         return FinishStandardOutput(128 + signal);
     }
 
-    // The report only on request: the points' runs in grid order, as consecutive
-    // runs in the window would leave it.
-    if (a.reportPath) {
-        calc::CalcState state;
-        for (std::size_t i = 0; i < grid->size(); ++i) {
-            if (const int signal = g_stopSignal.load()) {
-                Say(StoppedBy(signal) + ": the report holds " + std::to_string(i) + " of " +
-                    std::to_string(grid->size()) + " points");
-                return FinishStandardOutput(128 + signal);
-            }
-            try {
-                platform::RunIntoReportFile(grid->texts(i), a.type, settings, *a.reportPath, state);
-            } catch (const report::ReportWriteError& e) {
-                Say(platform::ErrorDisplayText(e.what()));
-                return 1;
-            } catch (const std::exception&) {
-                // The point's own stop is already in its row.
-            }
-        }
-    }
+    if (const int status = a.reportPath ? RunPointsIntoReport(a, settings, *grid) : 0)
+        return status;
     return FinishStandardOutput(0);
 }
 
