@@ -2,6 +2,7 @@
 
 #include "calc/runcalculation.h"
 
+#include "report/linkedpath.h"
 #include "report/reportlock.h"
 #include "report/resultreport.h"
 #include "text/dateformat.h"

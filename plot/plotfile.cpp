@@ -1,10 +1,12 @@
 #include "plot/plotfile.h"
 
 #include "plot/fileformat.h"
+#include "report/linkedpath.h"
 
 #include "text/programname.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -23,7 +25,12 @@ QString CannotWrite(const QString& path, const QString& why) {
 }
 
 QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    // The links resolved here, as the kernel would follow them: QSaveFile would
+    // follow any link itself, one planted in a shared folder too.
+    const report::LinkedPath target = report::ResolveLinks(QFile::encodeName(path).toStdString());
+    if (!target.ok())
+        return CannotWrite(path, QString::fromStdString(target.refusal));
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(target.file)));
     if (!file.open(QIODevice::WriteOnly))
         return CannotWrite(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())

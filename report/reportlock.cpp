@@ -101,19 +101,4 @@ ReportLock::~ReportLock() {
     t_held.erase(it);
 }
 
-std::string ResolveReportPath(const std::string& path) {
-    fs::path current(path);
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current.string();
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec)
-            throw ReportWriteError(path);
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    throw ReportWriteError(path); // a loop of links
-}
-
 } // namespace tervox::report

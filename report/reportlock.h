@@ -19,7 +19,8 @@ class ReportLock {
 public:
     static constexpr std::chrono::milliseconds kDefaultWait{5000};
 
-    // `reportPath` after ResolveReportPath; its folder is made if missing.
+    // `reportPath` after ResolveReportPath (report/linkedpath.h); its folder is made
+    // if missing.
     explicit ReportLock(const std::string& reportPath,
                         std::chrono::milliseconds wait = kDefaultWait);
     ~ReportLock();
@@ -30,10 +31,5 @@ private:
     std::string m_key; // the folder's device and inode
 };
 
-// The file a report path stands for: a symbolic link is followed (relative targets
-// against the link's folder) to the file it names, which need not exist yet, so
-// the update replaces the target and the link stays. Throws ReportWriteError for a
-// loop of links.
-std::string ResolveReportPath(const std::string& path);
 
 } // namespace tervox::report

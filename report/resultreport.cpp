@@ -2,6 +2,7 @@
 
 #include "report/codepage.h"
 #include "report/inifile.h"
+#include "report/linkedpath.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/temporaryfiles.h"

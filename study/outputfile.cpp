@@ -1,6 +1,6 @@
 #include "study/outputfile.h"
 
-#include "report/reportlock.h"
+#include "report/linkedpath.h"
 #include "report/temporaryfiles.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+#include "common/plantedlink.h"
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
 
@@ -63,6 +64,17 @@ TEST(FileFormat, APictureInATableFormatIsRefused) {
         plot::WritePictureFile(path, FileFormat::Csv, [](QPainter&, const QRectF&) {}, {});
     EXPECT_EQ(failure, plot::CannotWrite(path, plot::NameMustEndIn(plot::kPictureFormats)));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+using PlantedLinkPicture = tervox::test::PlantedLink;
+
+// A picture or a note through another user's link in a shared folder: refused, and
+// the file it leads to untouched.
+TEST_F(PlantedLinkPicture, IsNotWrittenThrough) {
+    const QString path = QString::fromStdString(link().string());
+    const QString failure = plot::WriteFileWhole(path, "picture");
+    EXPECT_TRUE(failure.contains(u"everyone may write to")) << failure.toStdString();
+    EXPECT_EQ(victimContent(), "keep");
 }
 
 } // namespace

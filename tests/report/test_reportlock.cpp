@@ -3,6 +3,7 @@
 #include "common/fixture.h"
 #include "common/tempfolder.h"
 #include "report/inifile.h"
+#include "report/linkedpath.h"
 #include "report/reportlock.h"
 #include "report/reportwriteerror.h"
 #include "report/resultreport.h"
