@@ -31,5 +31,4 @@ private:
     std::string m_key; // the folder's device and inode
 };
 
-
 } // namespace tervox::report
