@@ -27,6 +27,7 @@
 #include <iostream>
 #include <memory>
 #include <sched.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -191,7 +192,7 @@ struct WorkbookOutput {
         WorkbookOutput out;
         out.wanted = a.xlsxPath.has_value();
         if (out.wanted)
-            out.file = study::OutputFile::Open(*a.xlsxPath);
+            out.file = study::OutputFile::Open(*a.xlsxPath, study::OutputFile::Writer::ByName);
         if (out.file)
             out.book = study::StudyWorkbook::Create(out.file->temporaryPath(), sheet, rows, inputs);
         return out;
@@ -385,6 +386,14 @@ int main(int argc, char** argv) {
     if (const auto problem = cli::DiagramUsageProblem(a)) {
         Say("tervox-calc: " + *problem + " (see --help)");
         return 2;
+    }
+    // Before any run or lock: a report is updated in place, which a pipe or a device
+    // cannot be (and a FIFO nobody reads would hold the run forever).
+    if (struct stat st{};
+        a.reportPath && ::stat(a.reportPath->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Say("tervox-calc: the report " + *a.reportPath +
+            " is not a regular file: a report is a file each run updates in place");
+        return 1;
     }
 
     text::RegionalSettings settings = platform::SystemRegionalSettings();

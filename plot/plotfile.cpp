@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <sys/stat.h>
+
 namespace tervox::plot {
 
 namespace {
@@ -30,11 +32,21 @@ QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
     const report::LinkedPath target = report::ResolveLinks(QFile::encodeName(path).toStdString());
     if (!target.ok())
         return CannotWrite(path, QString::fromStdString(target.refusal));
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(target.file)));
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotWrite(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return CannotWrite(path, file.errorString());
+    const QString file = QFile::decodeName(QByteArray::fromStdString(target.file));
+    // A device or pipe (/dev/stdout, a FIFO) has no place to swap: written straight.
+    if (struct stat st{};
+        ::stat(target.file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        QFile device(file);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            device.write(bytes) != bytes.size())
+            return CannotWrite(path, device.errorString());
+        return {};
+    }
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly))
+        return CannotWrite(path, save.errorString());
+    if (save.write(bytes) != bytes.size() || !save.commit())
+        return CannotWrite(path, save.errorString());
     return {};
 }
 

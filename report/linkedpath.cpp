@@ -58,6 +58,11 @@ std::string ResolveReportPath(const std::string& path) {
     LinkedPath resolved = ResolveLinks(path);
     if (!resolved.ok())
         throw ReportWriteError(path);
+    // A pipe, device or folder has no place to update: refused before any lock is
+    // taken, so that a FIFO nobody reads never holds the folder's lock.
+    struct stat st {};
+    if (::stat(resolved.file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw ReportWriteError(path);
     return std::move(resolved.file);
 }
 

@@ -20,7 +20,7 @@ LinkedPath ResolveLinks(const std::string& path);
 
 // The file a report path stands for (ResolveLinks), so that the update replaces the
 // target and the link stays. Throws ReportWriteError naming `path` where it is not
-// followed.
+// followed, and where it stands for something other than a regular file.
 std::string ResolveReportPath(const std::string& path);
 
 } // namespace tervox::report
