@@ -3,6 +3,9 @@
 #include "calc/inputfields.h"
 
 #include <charconv>
+#include <filesystem>
+#include <iterator>
+#include <utility>
 
 namespace tervox::cli {
 
@@ -52,6 +55,40 @@ CliArguments::Shard ParseShard(const std::string& text) {
 }
 
 // The combinations of the table, shard and sensitivity options that mean nothing.
+// Two outputs naming one file would leave only the one written last; "-" (standard
+// output) is shared as before. Names are compared as the files they stand for.
+void CheckDistinctOutputs(const CliArguments& a) {
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--report", &a.reportPath}, {"--csv", &a.csvPath},   {"--json", &a.jsonPath},
+        {"--jsonl", &a.jsonlPath},   {"--xlsx", &a.xlsxPath}, {"--diagram", &a.diagramPath},
+        {"--note", &a.notePath},
+    };
+    const auto fileOf = [](const std::string& path) {
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+        return ec ? std::filesystem::path(path).lexically_normal() : file;
+    };
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const auto& p = *outputs[i].second;
+            const auto& q = *outputs[j].second;
+            if (p && q && *p != "-" && *q != "-" && fileOf(*p) == fileOf(*q))
+                throw UsageError(std::string(outputs[i].first) + " and " + outputs[j].first +
+                                 " name the same file " + *q + ": one would overwrite the other");
+        }
+}
+
+// A separator that could be part of a number would make the texts unreadable: "1" as
+// separator turns the default 1,5 into 115.
+void CheckDecimalSeparator(const std::string& separator) {
+    for (const char c : separator)
+        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' ||
+            c == '\t')
+            throw UsageError("the decimal separator " + separator +
+                             " could be read as part of a number: digits, signs, e, E and "
+                             "blanks are not separators");
+}
+
 void CheckStudyOptions(const CliArguments& a) {
     if (a.jsonPath && a.jsonlPath)
         throw UsageError("--json and --jsonl exclude each other");
@@ -197,6 +234,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         } else if (auto v2 = valueOf("--decimal-separator")) {
             if (v2->empty())
                 throw UsageError("the decimal separator must not be empty");
+            CheckDecimalSeparator(*v2);
             out.decimalSeparator = *v2;
         } else if (auto v3 = valueOf("--date-format")) {
             out.dateFormat = *v3;
@@ -210,6 +248,10 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             out.notePath = *note;
         } else if (auto v5 = valueOf("--sweep")) {
             out.sweeps.push_back(SweepOf(*v5));
+            for (std::size_t k = 0; k + 1 < out.sweeps.size(); ++k)
+                if (out.sweeps[k].name == out.sweeps.back().name)
+                    throw UsageError("field " + out.sweeps.back().name +
+                                     " swept twice: one --sweep per field");
         } else if (auto v6 = fileOf("--csv")) {
             out.csvPath = *v6;
         } else if (auto v7 = fileOf("--json")) {
@@ -239,6 +281,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         }
     }
     CheckStudyOptions(out);
+    CheckDistinctOutputs(out);
     if (out.check && (!out.sweeps.empty() || out.sensitivity))
         throw UsageError("--check describes one run and does not go with --sweep or --sensitivity");
     return out;

@@ -147,6 +147,17 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndAReason) {
         {{"--report", ""}, "the report path must not be empty"},
         {{"--report="}, "the report path must not be empty"},
         {{"--csv", ""}, "the --csv file name must not be empty"},
+        // Once ignored with exit 0: the first axis dropped, one of two outputs lost,
+        // defaults turned to nonsense.
+        {{"--sweep", "Chastota=1000:2000:500", "--sweep", "Chastota=3000"},
+         "field Chastota swept twice"},
+        {{"--csv", "same.txt", "--json", "./same.txt"}, "--csv and --json name the same file"},
+        {{"--report", "same.txt", "--csv", "same.txt"}, "--report and --csv name the same file"},
+        {{"--sweep", "Chastota=1000:2000:500", "--csv", "s.csv", "--xlsx", "s.csv"},
+         "--csv and --xlsx name the same file"},
+        {{"--decimal-separator", "1"}, "could be read as part of a number"},
+        {{"--decimal-separator", "e"}, "could be read as part of a number"},
+        {{"--decimal-separator", "-"}, "could be read as part of a number"},
     };
     for (const Case& c : cases) {
         const Result r = RunCalc(c.args);
