@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace tervox::plot {
@@ -26,6 +28,16 @@ QString CannotWrite(const QString& path, const QString& why) {
     return QStringLiteral("Could not write %1: %2").arg(path, why);
 }
 
+namespace {
+
+// Why a write failed: the system's words where it said them ("No space left on
+// device"), which Qt's files forget on a short write ("Unknown error").
+QString WriteFailure(int error, const QIODevice& file) {
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
+}
+
+} // namespace
+
 QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
     // The links resolved here, as the kernel would follow them: QSaveFile would
     // follow any link itself, one planted in a shared folder too.
@@ -37,16 +49,18 @@ QString WriteFileWhole(const QString& path, const QByteArray& bytes) {
     if (struct stat st{};
         ::stat(target.file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         QFile device(file);
+        errno = 0;
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             device.write(bytes) != bytes.size())
-            return CannotWrite(path, device.errorString());
+            return CannotWrite(path, WriteFailure(errno, device));
         return {};
     }
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly))
         return CannotWrite(path, save.errorString());
+    errno = 0;
     if (save.write(bytes) != bytes.size() || !save.commit())
-        return CannotWrite(path, save.errorString());
+        return CannotWrite(path, WriteFailure(errno, save));
     return {};
 }
 

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <optional>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -64,6 +71,26 @@ TEST(FileFormat, APictureInATableFormatIsRefused) {
         plot::WritePictureFile(path, FileFormat::Csv, [](QPainter&, const QRectF&) {}, {});
     EXPECT_EQ(failure, plot::CannotWrite(path, plot::NameMustEndIn(plot::kPictureFormats)));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A disk that fills up while a picture or note is written: a file-size limit fails
+// the write the same way (EFBIG instead of ENOSPC). The system's words are told, not
+// "Unknown error", and no file is left under the name.
+TEST(PlotFile, AFullDiskIsToldInTheSystemsWords) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("note.pdf"));
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString failure = plot::WriteFileWhole(path, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(failure, plot::CannotWrite(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 using PlantedLinkPicture = tervox::test::PlantedLink;
