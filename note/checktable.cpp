@@ -12,7 +12,7 @@ namespace {
 
 void AppendNumberOrNull(std::string& out, std::optional<long double> v) {
     if (v)
-        text::AppendExactText(out, *v, "."); // JSON wants a point whatever the settings
+        text::AppendJsonNumber(out, *v);
     else
         out += "null";
 }

@@ -3,12 +3,15 @@
 # Each grows its own working corpus in the build folder (BUILD/fuzz-corpus/NAME),
 # seeded from the checked-in tests/fuzz/corpus/NAME, which it only reads. With
 # FUZZ_MERGE=1 the inputs that reach new code are then merged into the checked-in
-# corpus. Prints the edges each fuzzer covered and the inputs it ran.
+# corpus. Every fuzzer runs its full time even when one before it found a fault; a
+# summary at the end gives each one's edges, inputs and exit, and the call fails if
+# any found a fault.
 set -euo pipefail
 build=$1
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 summary=()
+failed=()
 for fuzzer in $(find "$build" -maxdepth 4 -type f -name 'fuzz_*' -perm -u+x ! -name '*_replay' | sort); do
   name=$(basename "$fuzzer")
   seeds="$root/tests/fuzz/corpus/$name"
@@ -29,6 +32,11 @@ for fuzzer in $(find "$build" -maxdepth 4 -type f -name 'fuzz_*' -perm -u+x ! -n
     "$fuzzer" -merge=1 "$seeds" "$work" > "$build/fuzz-logs/$name.merge.log" 2>&1
     echo "   merged into $seeds"
   fi
-  [ "$status" = 0 ] || { printf '%s\n' "${summary[@]}"; echo "$name found a fault: see $artifacts"; exit "$status"; }
+  [ "$status" = 0 ] || failed+=("$name found a fault: see $artifacts")
 done
+echo "== summary"
 printf '%s\n' "${summary[@]}"
+if (( ${#failed[@]} > 0 )); then
+  printf '%s\n' "${failed[@]}"
+  exit 1
+fi

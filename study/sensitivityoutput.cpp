@@ -13,7 +13,7 @@ void AppendJsonValue(std::string& out, const study::SensitivityCell& cell) {
         out += "null";
         break;
     case study::SensitivityCell::Kind::Number:
-        text::AppendExactText(out, cell.number, ".");
+        text::AppendJsonNumber(out, cell.number);
         break;
     case study::SensitivityCell::Kind::Text:
         out += text::JsonString(cell.text);

@@ -210,11 +210,11 @@ public:
 
     // Cells of the current row; the caller holds a CNumbers while writing them.
     void number(std::size_t column, long double v) {
-        const double d = static_cast<double>(v);
-        if (!std::isfinite(d)) { // beyond a double's range: the exact text, not a number
+        if (!text::FitsDouble(v)) { // beyond a double's range: the exact text, not a number
             text(column, text::ExactText(v, "."));
             return;
         }
+        const double d = static_cast<double>(v);
         keep(::worksheet_write_number(m_sheets[m_sheet], static_cast<lxw_row_t>(m_row),
                                       static_cast<lxw_col_t>(column), d, nullptr));
     }

@@ -131,10 +131,17 @@ void TableWriter::appendJsonObject(std::string& out, const calc::ResultRow& row)
         at = Put(at, ",\"");
         at = Put(at, columns[i].name);
         at = Put(at, "\":");
-        if (const long double* v = ColumnValue(row, i, columns[i]))
+        if (const long double* v = ColumnValue(row, i, columns[i])) {
+            // As text::AppendJsonNumber writes it: in a string where no double holds it.
+            const bool quoted = !text::FitsDouble(*v);
+            if (quoted)
+                *at++ = '"';
             at = writeNumber(at, i, *v);
-        else
+            if (quoted)
+                *at++ = '"';
+        } else {
             at = Put(at, "null");
+        }
     }
     at = Put(at, ",\"status\":");
     out.append(m_line.data(), at);

@@ -20,6 +20,20 @@ void AppendExactText(std::string& out, long double value, std::string_view decim
     out.append(text.substr(0, point)).append(decimalSeparator).append(text.substr(point + 1));
 }
 
+bool FitsDouble(long double value) {
+    const double d = static_cast<double>(value);
+    return std::isfinite(d) && (d != 0 || value == 0);
+}
+
+void AppendJsonNumber(std::string& out, long double value) {
+    const bool quoted = !FitsDouble(value);
+    if (quoted)
+        out += '"';
+    AppendExactText(out, value, ".");
+    if (quoted)
+        out += '"';
+}
+
 std::string ExactText(long double value, std::string_view decimalSeparator) {
     std::string text;
     AppendExactText(text, value, decimalSeparator);

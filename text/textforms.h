@@ -16,6 +16,16 @@ std::string ExactText(long double value, std::string_view decimalSeparator);
 // ExactText appended to out: the tables write thousands of numbers a second.
 void AppendExactText(std::string& out, long double value, std::string_view decimalSeparator);
 
+// Whether a double holds the value's meaning: it is zero, or a double neither
+// overflows to infinity nor underflows to zero on it (an extended real reaches
+// 1e4932; a double 1.8e308).
+bool FitsDouble(long double value);
+
+// A number as JSON writes it: the exact text, with a point; a value no double can
+// hold (FitsDouble) as that text in a string ("2.66e+721"), which every JSON reader
+// takes without error or a silent infinity.
+void AppendJsonNumber(std::string& out, long double value);
+
 // value in fixed notation with that many decimals and the decimal separator given
 // ("2103,2"); a value that rounds to zero has no sign ("0,0000", never "-0,0000").
 // A value too long for fixed notation is written in scientific notation with that

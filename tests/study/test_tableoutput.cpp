@@ -1,4 +1,6 @@
+#include "calc/reportlayout.h"
 #include "study/tableoutput.h"
+#include "text/textforms.h"
 #include "text/utf8text.h"
 
 #include <gtest/gtest.h>
@@ -78,5 +80,44 @@ TEST(JsonObject, StatusThatIsNotUtf8IsWrittenAndParsesBack) {
     EXPECT_EQ(doc["status"], "'\uFFFD\uFFFD' is not a valid floating point value");
     EXPECT_NE(tervox::study::CsvRow(row).find(",'\uFFFD\uFFFD' is not"), std::string::npos);
 }
+
+struct BeyondCase {
+    const char* name;
+    long double value;
+    const char* json; // the member's value as written
+};
+// Each row a value a run can reach (nodin=600 gives Pc = 2.66e+721): beyond a double
+// either way it is the exact text in a string, within it a plain number.
+const BeyondCase kBeyondCases[] = {
+    {"Overflow", 2.6619863726004091951e+721L, "\"2.6619863726004091951e+721\""},
+    {"NegativeOverflow", -1e400L, "\"-1e+400\""},
+    {"Underflow", 1e-400L, "\"1e-400\""},
+    {"LargestDoubleWithin", 1.7e308L, "1.7e+308"},
+    {"SubnormalWithin", 1e-310L, "1e-310"},
+    {"Zero", 0.0L, "0"},
+};
+
+class BeyondDoubleTable : public ::testing::TestWithParam<BeyondCase> {};
+
+TEST_P(BeyondDoubleTable, JsonReadersGetTheValueWithoutError) {
+    const BeyondCase& c = GetParam();
+    tervox::calc::ResultRow row;
+    row.values[tervox::calc::entry::Pc] = c.value;
+    const std::string text = tervox::study::JsonObject(row);
+    EXPECT_NE(text.find(std::string("\"Pc\":") + c.json + ","), std::string::npos) << text;
+    nlohmann::json doc;
+    ASSERT_NO_THROW(doc = nlohmann::json::parse(text)) << text;
+    if (!tervox::text::FitsDouble(c.value))
+        EXPECT_EQ(doc["Pc"], tervox::text::ExactText(c.value, "."));
+    std::string single;
+    tervox::text::AppendJsonNumber(single, c.value);
+    EXPECT_EQ(single, c.json);
+    // CSV has no types: the exact text, as for any number.
+    EXPECT_NE(tervox::study::CsvRow(row).find("," + tervox::text::ExactText(c.value, ".") + ","),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BeyondDoubleTable, ::testing::ValuesIn(kBeyondCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
