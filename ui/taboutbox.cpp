@@ -48,8 +48,9 @@ TAboutBox::~TAboutBox() = default;
 void TAboutBox::aboutcre(const TForm3& splash) {
     // A missing, unreadable or malformed file leaves the whole rectangle, silently.
     if (QFileInfo(QString::fromLatin1(kMaskFile)).isFile()) {
+        // An outline that would hide the OK button is refused like a malformed one.
         [[maybe_unused]] const bool shaped =
-            m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile));
+            m_coolForm->loadMaskFromFile(QString::fromLatin1(kMaskFile), kCoolButton1Geometry);
     }
     m_coolForm->assignPicture(*splash.coolForm());
 }

@@ -184,6 +184,15 @@ void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently_data() {
     QTest::newRow("outline outside the window")
         << Le32(48) + Le32(32) + Le32(1) + Le32(1) + Le32(16) + Le32(5000) + Le32(5000) +
                Le32(5010) + Le32(5010) + Le32(5000) + Le32(5000) + Le32(5010) + Le32(5010);
+    // An outline that hides the OK button would leave a modal window nobody can
+    // close: a single pixel (the window looked 1 x 1 and held the mouse), or the
+    // upper half only.
+    QTest::newRow("one pixel") << Le32(48) + Le32(32) + Le32(1) + Le32(1) + Le32(16) + Le32(0) +
+                                      Le32(0) + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(1) +
+                                      Le32(1);
+    QTest::newRow("upper half, without the button")
+        << Le32(48) + Le32(32) + Le32(1) + Le32(1) + Le32(16) + Le32(0) + Le32(0) + Le32(300) +
+               Le32(100) + Le32(0) + Le32(0) + Le32(300) + Le32(100);
 }
 
 void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently() {

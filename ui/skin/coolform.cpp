@@ -48,9 +48,13 @@ void CoolForm::setMaskData(const maskdata::Mask& mask) {
     applyMask();
 }
 
-bool CoolForm::loadMaskFromFile(const QString& path) {
+bool CoolForm::loadMaskFromFile(const QString& path, const QRect& mustShow) {
     const std::optional<maskdata::Mask> mask = maskdata::ReadMaskFile(path.toStdString());
     if (!mask || RegionOf(*mask).isEmpty())
+        return false;
+    if (!mustShow.isNull() &&
+        !maskdata::ContainsRect(
+            *mask, {mustShow.left(), mustShow.top(), mustShow.right() + 1, mustShow.bottom() + 1}))
         return false;
     setMaskData(*mask);
     return true;

@@ -30,9 +30,11 @@ public:
     const QRegion& maskRegion() const { return m_region; }
 
     // Reads a mask file (mask data format) and applies it. Returns true when the file
-    // held a valid mask with at least one rectangle; otherwise changes nothing and
-    // returns false. Never raises and never reports anything.
-    [[nodiscard]] bool loadMaskFromFile(const QString& path);
+    // held a valid mask with at least one rectangle that leaves all of `mustShow`
+    // visible (the control that closes the window: an outline that hides it would
+    // leave a modal window nobody can close); otherwise changes nothing and returns
+    // false. Never raises and never reports anything.
+    [[nodiscard]] bool loadMaskFromFile(const QString& path, const QRect& mustShow = QRect());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
