@@ -304,6 +304,14 @@ int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& se
         return CannotWrite(csv->path());
     if (json && !json->Commit())
         return CannotWrite(json->path());
+    if (result.stopped && xlsx.book) {
+        // The workbook holds the points written, not the grid planned.
+        xlsx.book->setFact("points", std::to_string(result.points));
+        xlsx.book->setFact("stopped", std::string("by ") +
+                                          (g_stopSignal.load() == SIGINT ? "SIGINT" : "SIGTERM") +
+                                          " after " + std::to_string(result.points) + " of " +
+                                          std::to_string(grid->size()) + " points");
+    }
     if (const int status = xlsx.commit())
         return status;
     if (result.stopped) {

@@ -151,18 +151,8 @@ public:
         ::format_set_bold(m_header);
         ::format_set_text_wrap(m_header);
         ::format_set_align(m_header, LXW_ALIGN_VERTICAL_TOP);
-        const std::size_t sheets = rows == 0 ? 1 : (rows + m_rowsPerSheet - 1) / m_rowsPerSheet;
-        for (std::size_t k = 0; k < sheets; ++k) {
-            const std::string name = k == 0 ? sheetName : sheetName + " " + std::to_string(k + 1);
-            errno = 0;
-            lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, name.c_str());
-            if (!sheet) { // its working file could not be made
-                fail(SystemReason(errno, "a working file could not be made"));
-                return;
-            }
-            writeHeader(sheet, m_columns);
-            m_sheets.push_back(sheet);
-        }
+        m_sheetName = sheetName;
+        addTableSheet();
     }
 
     ~TableBook() {
@@ -200,6 +190,10 @@ public:
             }
             ++m_tableRows;
             if (m_row == m_rowsPerSheet) {
+                // The next sheet only when a row needs it: a study stopped early
+                // leaves no empty sheets behind.
+                if (!addTableSheet())
+                    return false;
                 ++m_sheet;
                 m_row = 0;
             }
@@ -291,6 +285,22 @@ public:
     }
 
 private:
+    // The next sheet of the table ("study", "study 2", ...) under its header; false
+    // when its working file could not be made.
+    bool addTableSheet() {
+        const std::size_t k = m_sheets.size();
+        const std::string name = k == 0 ? m_sheetName : m_sheetName + " " + std::to_string(k + 1);
+        errno = 0;
+        lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, name.c_str());
+        if (!sheet) {
+            fail(SystemReason(errno, "a working file could not be made"));
+            return false;
+        }
+        writeHeader(sheet, m_columns);
+        m_sheets.push_back(sheet);
+        return true;
+    }
+
     // The outcome of a call into the library, read at once while errno still holds
     // the reason of a failed file operation.
     void keep(lxw_error e) {
@@ -314,6 +324,7 @@ private:
     }
 
     std::vector<Column> m_columns;
+    std::string m_sheetName;
     std::size_t m_rowsPerSheet;
     std::size_t m_capacity;      // the table's rows at most
     std::size_t m_tableRows = 0; // and so far
@@ -392,6 +403,16 @@ bool StudyWorkbook::addRow(const calc::ResultRow& row) {
         t.number(column++, ColumnValue(row, q));
     t.text(column, row.status);
     return t.ok();
+}
+
+void StudyWorkbook::setFact(const std::string& name, const std::string& text) {
+    auto& facts = m_book->inputs.facts;
+    for (auto& fact : facts)
+        if (fact.first == name) {
+            fact.second = text;
+            return;
+        }
+    facts.emplace_back(name, text);
 }
 
 bool StudyWorkbook::close() {

@@ -56,6 +56,9 @@ public:
 
     // Appends a row; false once anything failed.
     [[nodiscard]] bool addRow(const calc::ResultRow& row);
+    // Sets a line of the inputs sheet's facts (name, text), replacing one of that
+    // name: a study that was stopped says how many points the workbook holds.
+    void setFact(const std::string& name, const std::string& text);
     // Writes the package; false when it could not (error() says why). Call once.
     [[nodiscard]] bool close();
     const std::string& error() const { return m_error; }

@@ -105,6 +105,13 @@ private:
     bool m_reaped = false;
 };
 
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 Result RunCalc(const std::vector<std::string>& args) {
     return tervox::test::RunProgram(TERVOX_CALC_EXE, args, {"LC_ALL=C.UTF-8"});
 }
@@ -286,6 +293,25 @@ TEST_F(CliRobustnessTest, InterruptedStudyClosesItsDocumentsAndSaysHowFarItGot) 
                 .value_or(""));
         EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size(), 0)), 1u);
         EXPECT_EQ(cells.count(tervox::test::CellRef(doc.size() + 1, 0)), 0u);
+        // No empty sheets for the points never reached, and the inputs sheet says how
+        // many points the workbook holds.
+        const std::string book =
+            tervox::test::PackagePart(TERVOX_UNZIP, xlsx.string(), "xl/workbook.xml").value_or("");
+        EXPECT_EQ(CountOf(book, "<sheet "), 2u) << book;
+        const auto inputs = tervox::test::SheetCells(
+            tervox::test::PackagePart(TERVOX_UNZIP, xlsx.string(), "xl/worksheets/sheet2.xml")
+                .value_or(""));
+        std::string points, stopped;
+        for (const auto& [ref, cell] : inputs) {
+            const std::string row = ref.substr(1);
+            if (ref[0] == 'A' && cell.value == "points" && inputs.count("D" + row))
+                points = inputs.at("D" + row).value;
+            if (ref[0] == 'A' && cell.value == "stopped" && inputs.count("D" + row))
+                stopped = inputs.at("D" + row).value;
+        }
+        EXPECT_EQ(points, std::to_string(doc.size()));
+        EXPECT_EQ(stopped, std::string("by ") + c.name + " after " + std::to_string(doc.size()) +
+                               " of 2000004 points");
         EXPECT_EQ(Names(),
                   (std::vector<std::string>{"err.txt", "study.csv", "study.json", "study.xlsx"}));
     }
