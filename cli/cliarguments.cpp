@@ -63,10 +63,13 @@ void CheckDistinctOutputs(const CliArguments& a) {
         {"--jsonl", &a.jsonlPath},   {"--xlsx", &a.xlsxPath}, {"--diagram", &a.diagramPath},
         {"--note", &a.notePath},
     };
+    // Absolute first: weakly_canonical leaves a relative name whose first part does
+    // not exist as it is, so "a.csv" and "./a.csv" would differ.
     const auto fileOf = [](const std::string& path) {
         std::error_code ec;
-        const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
-        return ec ? std::filesystem::path(path).lexically_normal() : file;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        const std::filesystem::path file = std::filesystem::weakly_canonical(absolute, ec);
+        return ec ? absolute.lexically_normal() : file;
     };
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
