@@ -1,6 +1,6 @@
 // The cost of a calculation run: computed in memory with every number formatted
-// (the run's own work), and whole, with the 73 or 75 write-through updates of the
-// report file.
+// (the run's own work), and whole, with the report file read and replaced, also
+// when the file has grown large with other entries.
 #include "calc/powerext.h"
 #include "calc/runcalculation.h"
 #include "report/resultreport.h"
@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <vector>
 
@@ -44,20 +45,35 @@ void BM_RunInMemory(benchmark::State& st) {
 }
 BENCHMARK(BM_RunInMemory)->Arg(0)->Arg(1)->ArgName("gasoline");
 
+// Argument 1: megabytes of other entries already in the report.
 void BM_RunToReportFile(benchmark::State& st) {
     const calc::EngineType type = TypeOf(st);
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tervox_bench_" + std::to_string(::getpid())) /
                                        "result.txt";
+    std::filesystem::create_directories(path.parent_path());
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[Other]\r\n";
+        const std::string line(62, 'x');
+        for (long i = 0, n = st.range(1) * 1024 * 1024 / 64; i < n; ++i)
+            out << line << "\r\n";
+    }
     calc::FieldTexts texts;
     calc::CalcState state;
     for (auto _ : st) {
         report::ResultReport report(path.string(), kSettings);
         calc::RunCalculation(texts, type, kSettings, report, state, {2026, 3, 5});
+        report.Save();
     }
     std::filesystem::remove_all(path.parent_path());
 }
-BENCHMARK(BM_RunToReportFile)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunToReportFile)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 10})
+    ->ArgNames({"gasoline", "other_MB"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FormatNumber(benchmark::State& st) {
     long double v = 0.961314855516948123L;

@@ -16,7 +16,15 @@ void RunIntoReportFile(const calc::FieldTexts& texts, calc::EngineType type,
     // wholly before or after this one, never between its entries.
     const report::ReportLock lock(report::ResolveReportPath(reportPath));
     report::ResultReport report(reportPath, settings);
-    calc::RunCalculation(texts, type, settings, report, state, text::Today(), values);
+    try {
+        calc::RunCalculation(texts, type, settings, report, state, text::Today(), values);
+    } catch (...) {
+        // A run that stops early keeps the entries it made before the stop. Should
+        // they not reach the file either, the write error is the one to tell.
+        report.Save();
+        throw;
+    }
+    report.Save();
 }
 
 } // namespace tervox::platform

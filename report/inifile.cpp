@@ -16,14 +16,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCp1251(static_cast<unsigned char>(a[i])) !=
-            FoldCp1251(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+// The name as compared: sections and keys match without regard to letter case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(FoldCp1251(static_cast<unsigned char>(c)));
+    return folded;
 }
 
 // The section name of a header line "[name]", or nothing.
@@ -89,64 +87,99 @@ std::string OnOneLine(std::string_view text) {
 
 } // namespace
 
-std::string UpdateIniText(std::string_view content, std::string_view sectionText,
-                          std::string_view keyText, std::string_view valueText) {
+IniDocument::IniDocument(std::string_view content) {
+    for (std::string_view line : SplitLines(content))
+        m_lines.emplace_back(line);
+    index();
+}
+
+// Finds the first section of each name, and in it the first line of each key and
+// the last entry, as a reader going down the file would.
+void IniDocument::index() {
+    m_sections.clear();
+    SectionPlace* current = nullptr; // null outside a first section of its name
+    for (Line line = m_lines.begin(); line != m_lines.end(); ++line) {
+        if (const auto name = SectionName(*line)) {
+            const auto [place, first] =
+                m_sections.try_emplace(Folded(*name), SectionPlace{line, {}});
+            current = first ? &place->second : nullptr;
+            continue;
+        }
+        if (current == nullptr)
+            continue;
+        if (const auto key = EntryKey(*line)) {
+            current->keys.try_emplace(Folded(*key), line);
+            current->last = line;
+        }
+    }
+}
+
+void IniDocument::Set(std::string_view sectionText, std::string_view keyText,
+                      std::string_view valueText) {
     const std::string section = OnOneLine(sectionText);
     const std::string key = OnOneLine(keyText);
     const std::string value = OnOneLine(valueText);
-    const std::vector<std::string_view> lines = SplitLines(content);
-    std::vector<std::string> out;
-    out.reserve(lines.size() + 2);
 
-    bool inSection = false;
-    bool sectionFound = false;
-    bool done = false;
-    std::size_t insertAt = 0; // after the last entry (or the header) of the section
-
-    for (std::string_view line : lines) {
-        if (const auto name = SectionName(line)) {
-            inSection = !done && !sectionFound && SameName(*name, section);
-            if (inSection) {
-                sectionFound = true;
-                insertAt = out.size() + 1;
-            }
-            out.emplace_back(line);
-            continue;
-        }
-        if (inSection && !done) {
-            if (const auto k = EntryKey(line)) {
-                if (SameName(*k, key)) {
-                    // The line keeps its key text, only the value changes.
-                    const std::size_t eq = line.find('=');
-                    out.push_back(Entry(line.substr(0, eq), value));
-                    done = true;
-                    continue;
-                }
-                insertAt = out.size() + 1;
-            }
-        }
-        out.emplace_back(line);
+    const auto place = m_sections.find(Folded(section));
+    if (place == m_sections.end()) {
+        appendSection(Header(section), Entry(key, value));
+        return;
     }
-
-    if (!done) {
-        if (sectionFound) {
-            out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), Entry(key, value));
-        } else {
-            out.push_back(Header(section));
-            out.push_back(Entry(key, value));
-        }
+    if (const auto found = place->second.keys.find(Folded(key));
+        found != place->second.keys.end()) {
+        // The line keeps its key text, only the value changes.
+        std::string& line = *found->second;
+        line = Entry(std::string_view(line).substr(0, line.find('=')), value);
+        // "[a=b]" read as an entry "[a" becomes a header when its value closes the
+        // bracket: the file then reads differently from here on.
+        if (SectionName(line))
+            index();
+        return;
     }
+    insertEntry(place->second, Entry(key, value));
+}
 
-    std::string text;
+void IniDocument::insertEntry(SectionPlace& place, std::string entry) {
+    place.last = m_lines.insert(std::next(place.last), std::move(entry));
+    if (SectionName(*place.last)) {
+        index(); // a key such as "[x]" reads as a header, not as an entry
+        return;
+    }
+    place.keys.try_emplace(Folded(*EntryKey(*place.last)), place.last);
+}
+
+void IniDocument::appendSection(std::string header, std::string entry) {
+    const Line headerLine = m_lines.insert(m_lines.end(), std::move(header));
+    const Line entryLine = m_lines.insert(m_lines.end(), std::move(entry));
+    if (SectionName(*entryLine)) {
+        index();
+        return;
+    }
+    // A name such as "a]b" reads as "a", which may already have its first section.
+    const auto [place, first] =
+        m_sections.try_emplace(Folded(*SectionName(*headerLine)), SectionPlace{entryLine, {}});
+    if (first)
+        place->second.keys.try_emplace(Folded(*EntryKey(*entryLine)), entryLine);
+}
+
+std::string IniDocument::Text() const {
     std::size_t size = 0;
-    for (const std::string& l : out)
-        size += l.size() + 2;
+    for (const std::string& line : m_lines)
+        size += line.size() + 2;
+    std::string text;
     text.reserve(size);
-    for (const std::string& l : out) {
-        text += l;
+    for (const std::string& line : m_lines) {
+        text += line;
         text += "\r\n";
     }
     return text;
+}
+
+std::string UpdateIniText(std::string_view content, std::string_view section, std::string_view key,
+                          std::string_view value) {
+    IniDocument document(content);
+    document.Set(section, key, value);
+    return document.Text();
 }
 
 } // namespace tervox::report

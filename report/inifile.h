@@ -1,7 +1,9 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tervox::report {
 
@@ -16,5 +18,36 @@ namespace tervox::report {
 // the section, key or value become spaces, so no text can break the file's lines.
 std::string UpdateIniText(std::string_view content, std::string_view section, std::string_view key,
                           std::string_view value);
+
+// An INI text held for many updates by the rules above: read once, each update
+// found through an index of the sections and their keys instead of a pass over the
+// whole text, and written out once. A run's seventy-odd entries then cost one read
+// and one write of the file however large it has grown.
+class IniDocument {
+public:
+    explicit IniDocument(std::string_view content = {});
+    // The index points into the lines: a copy would point into the original.
+    IniDocument(const IniDocument&) = delete;
+    IniDocument& operator=(const IniDocument&) = delete;
+
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    std::string Text() const;
+
+private:
+    using Line = std::list<std::string>::iterator;
+    // The first section of a name: where its next new entry goes, and the first
+    // entry line of each key (both by the case-folded name).
+    struct SectionPlace {
+        Line last; // the section's last entry, or its header
+        std::unordered_map<std::string, Line> keys;
+    };
+
+    void index();
+    void insertEntry(SectionPlace& place, std::string entry);
+    void appendSection(std::string header, std::string entry);
+
+    std::list<std::string> m_lines;
+    std::unordered_map<std::string, SectionPlace> m_sections;
+};
 
 } // namespace tervox::report

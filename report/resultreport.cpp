@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,8 +83,8 @@ bool WriteAll(int fd, const std::string& text) {
 // Puts the finished temporary file in the report's place. An existing report is
 // exchanged with it atomically and then removed: on ext4, a plain rename over an
 // existing file forces the new data out to disk first (its "auto_da_alloc"
-// safeguard), which turns every one of a run's 75 updates into a wait for the
-// device. The exchange is just as atomic for readers and costs no such wait.
+// safeguard), which turns every save into a wait for the device. The exchange is
+// just as atomic for readers and costs no such wait.
 bool SwapIntoPlace(const std::string& temp, const std::string& path, bool exists) {
     if (exists &&
         ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
@@ -94,10 +95,9 @@ bool SwapIntoPlace(const std::string& temp, const std::string& path, bool exists
     return ::rename(temp.c_str(), path.c_str()) == 0;
 }
 
-// Replaces the report by the new text atomically: the text goes to a fresh file in
-// the same folder, which is then renamed over the report. A reader sees either the
-// old or the new file, never a part of one.
-void ReplaceFile(const std::string& path, const std::string& text, const ExistingFile& old) {
+// A fresh file beside the report, to take its place when the run is saved. Made at
+// the first entry so that a folder nobody may write into stops the run there.
+int CreateTemporary(const std::string& path, const std::string& temp) {
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -105,46 +105,62 @@ void ReplaceFile(const std::string& path, const std::string& text, const Existin
         if (ec)
             throw ReportWriteError(path);
     }
-    const std::string temp = TemporaryNameFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throw ReportWriteError(path);
-    bool ok = WriteAll(fd, text);
-    if (ok && old.exists)
-        ok = ::fchmod(fd, old.mode) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = SwapIntoPlace(temp, path, old.exists);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        throw ReportWriteError(path);
-    }
+    return fd;
 }
 
 } // namespace
 
+struct ResultReport::Update {
+    explicit Update(const std::string& file) : lock(file) {}
+    ~Update() {
+        if (fd >= 0)
+            ::close(fd);
+        if (!temp.empty() && !placed)
+            ::unlink(temp.c_str());
+    }
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+    const ReportLock lock; // first in, last out: held until the file is in place
+    bool existed = false;
+    mode_t mode = 0;
+    std::optional<IniDocument> document;
+    std::string temp;
+    int fd = -1;
+    bool placed = false;
+};
+
 ResultReport::ResultReport(std::string path, text::RegionalSettings settings)
     : m_path(std::move(path)), m_settings(std::move(settings)) {}
+
+ResultReport::~ResultReport() = default;
 
 void ResultReport::WriteEntry(std::string_view section, std::string_view key,
                               std::string_view text) {
     try {
-        // A link as report path: the file it names is updated, the link stays.
-        // Resolved once: a report object lives for one run.
-        if (m_file.empty())
-            m_file = ResolveReportPath(m_path);
-        const std::string& file = m_file;
-        // One entry's read-modify-replace at a time, whichever process runs it.
-        const ReportLock lock(file);
-        // Under the lock no live instance is mid-update, so leftovers are dead ones'.
-        if (!m_temporariesSwept) {
-            RemoveStaleTemporaries(file);
-            m_temporariesSwept = true;
+        if (!m_update) {
+            // A link as report path: the file it names is updated, the link stays.
+            // Resolved once: a report object lives for one run.
+            if (m_file.empty())
+                m_file = ResolveReportPath(m_path);
+            auto update = std::make_unique<Update>(m_file);
+            // Under the lock no live instance is mid-update, so leftovers are dead ones'.
+            if (!m_temporariesSwept) {
+                RemoveStaleTemporaries(m_file);
+                m_temporariesSwept = true;
+            }
+            const ExistingFile old = ReadExisting(m_file);
+            update->existed = old.exists;
+            update->mode = old.mode;
+            update->document.emplace(old.content);
+            update->temp = TemporaryNameFor(m_file);
+            update->fd = CreateTemporary(m_file, update->temp);
+            m_update = std::move(update);
         }
-        const ExistingFile old = ReadExisting(file);
-        const std::string updated =
-            UpdateIniText(old.content, ToCp1251(section), ToCp1251(key), ToCp1251(text));
-        ReplaceFile(file, updated, old);
+        m_update->document->Set(ToCp1251(section), ToCp1251(key), ToCp1251(text));
     } catch (const ReportWriteError&) {
         throw ReportWriteError(m_path); // the path as the user gave it
     }
@@ -152,6 +168,23 @@ void ResultReport::WriteEntry(std::string_view section, std::string_view key,
 
 void ResultReport::WriteNumber(std::string_view section, std::string_view key, long double value) {
     WriteEntry(section, key, text::FormatNumber(value, m_settings.decimalSeparator));
+}
+
+void ResultReport::Save() {
+    if (!m_update)
+        return;
+    // Done with whatever happens: a failed save leaves the old report, unchanged.
+    const std::unique_ptr<Update> update = std::move(m_update);
+    bool ok = WriteAll(update->fd, update->document->Text());
+    if (ok && update->existed)
+        ok = ::fchmod(update->fd, update->mode) == 0;
+    ok = (::close(update->fd) == 0) && ok;
+    update->fd = -1;
+    if (ok)
+        ok = SwapIntoPlace(update->temp, m_file, update->existed);
+    if (!ok)
+        throw ReportWriteError(m_path);
+    update->placed = true;
 }
 
 } // namespace tervox::report

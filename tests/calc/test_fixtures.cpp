@@ -29,6 +29,7 @@ TEST_P(RunFixtureTest, FirstRunWritesTheExpectedReportByteForByte) {
     report::ResultReport report(path.string(), settings);
     calc::CalcState state;
     calc::RunCalculation(f.fields, f.type, settings, report, state, {2026, 3, 5});
+    report.Save();
     EXPECT_EQ(test::ReadFileBytes(path), f.expected);
     fs::remove_all(dir);
 }

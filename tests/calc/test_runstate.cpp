@@ -46,9 +46,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
+    // As the window's run does it: the entries made before a stop are kept too.
     void run(const calc::FieldTexts& texts, calc::EngineType type) {
         report::ResultReport report(m_path.string(), kComma);
-        calc::RunCalculation(texts, type, kComma, report, m_state, kDate);
+        try {
+            calc::RunCalculation(texts, type, kComma, report, m_state, kDate);
+        } catch (...) {
+            report.Save();
+            throw;
+        }
+        report.Save();
     }
 
     fs::path m_dir, m_path;

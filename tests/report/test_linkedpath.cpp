@@ -82,6 +82,7 @@ TEST_P(LinkOwners, AreFollowedAsTheKernelWould) {
     tervox::report::ResultReport report(link.string(), {});
     if (c.followed) {
         report.WriteEntry("A", "x", "1");
+        report.Save();
         EXPECT_NE(Content(victim), "keep");
         EXPECT_TRUE(fs::is_symlink(link));
     } else {
@@ -120,6 +121,7 @@ TEST_F(DanglingLinks, ToAMissingFileInAnExistingFolderMakeTheFile) {
     EXPECT_EQ(resolved.file, target.string());
     tervox::report::ResultReport report(link.string(), {});
     report.WriteEntry("A", "x", "1");
+    report.Save();
     EXPECT_TRUE(fs::is_regular_file(target));
     EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -130,6 +132,7 @@ TEST_F(DanglingLinks, APlainPathStillMakesItsFolder) {
     const fs::path file = m_dir.path() / "new" / "result.txt";
     tervox::report::ResultReport report(file.string(), {});
     report.WriteEntry("A", "x", "1");
+    report.Save();
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 

@@ -112,6 +112,7 @@ TEST_F(ReportLockTest, ConcurrentRunsEqualSomeSerialOrder) {
             ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
             for (const Entry& e : RunOf(w, round))
                 report.WriteEntry(e.section, e.key, e.value);
+            report.Save();
         });
         ASSERT_EQ(ok, kWriters) << "round " << round;
         const std::string final = ReadFileBytes(path);
@@ -127,14 +128,17 @@ TEST_F(ReportLockTest, ConcurrentRunsEqualSomeSerialOrder) {
     }
 }
 
-TEST_F(ReportLockTest, ConcurrentEntriesWithoutARunLockAreAllKept) {
+TEST_F(ReportLockTest, ConcurrentSavesWithoutARunLockAreAllKept) {
     constexpr int kWriters = 4, kEntries = 40;
     const fs::path path = m_dir / "result.txt";
     const int ok = RunWriters(kWriters, [&](int w) {
         ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < kEntries; ++i) {
             report.WriteEntry("S" + std::to_string(i % 3),
                               "w" + std::to_string(w) + "k" + std::to_string(i), "v");
+            if (i % 4 == 3)
+                report.Save(); // the writers' saves interleave
+        }
     });
     ASSERT_EQ(ok, kWriters);
     const std::string final = ReadFileBytes(path);
@@ -150,6 +154,7 @@ TEST_F(ReportLockTest, LockHeldElsewhereTooLongGivesTheWriteError) {
     const fs::path path = m_dir / "result.txt";
     ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "before", "1");
+    report.Save();
     // Another thread stands for another process: it takes the lock for real.
     std::atomic<bool> held{false}, release{false};
     std::thread other([&] {
@@ -170,6 +175,7 @@ TEST_F(ReportLockTest, LockHeldElsewhereTooLongGivesTheWriteError) {
     other.join();
     EXPECT_EQ(ReadFileBytes(path), "[S]\r\nbefore=1\r\n");
     report.WriteEntry("S", "after", "2"); // the lock is free again
+    report.Save();
     EXPECT_EQ(ReadFileBytes(path), "[S]\r\nbefore=1\r\nafter=2\r\n");
 }
 
@@ -179,6 +185,7 @@ TEST_F(ReportLockTest, NestedLocksOfOneThreadDoNotWait) {
     const ReportLock inner((m_dir / "." / "other.txt").string(), std::chrono::milliseconds(100));
     ResultReport report(path, tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "k", "1");
+    report.Save();
     EXPECT_EQ(ReadFileBytes(path), "[S]\r\nk=1\r\n");
 }
 
@@ -209,6 +216,7 @@ TEST_P(ReportLinkTable, LinkAsReportPathUpdatesItsTarget) {
 
     ResultReport report(link.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("New", "k", "2");
+    report.Save();
     EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
     EXPECT_EQ(ReadFileBytes(file),
               c.exists ? "[Old]\r\nkeep=1\r\n[New]\r\nk=2\r\n" : "[New]\r\nk=2\r\n");
@@ -258,6 +266,7 @@ TEST_F(ReportLockTest, TemporariesOfDeadWritersAreRemovedOnTheNextWrite) {
 
     ResultReport report(path.string(), tervox::text::RegionalSettings{",", "dd.MM.yyyy"});
     report.WriteEntry("S", "k", "1");
+    report.Save();
     for (const auto& name : gone)
         EXPECT_FALSE(fs::exists(m_dir / name)) << name;
     for (const auto& name : kept)

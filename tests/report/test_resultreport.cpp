@@ -44,20 +44,45 @@ TEST_F(ResultReportTest, WritesCodePage1251WithCrLfAndMakesTheFolder) {
     report.WriteEntry("Resultats", "Author", "Velmaro");
     report.WriteNumber("main", "Доля CO2", 0.125L);
     report.WriteNumber("Main", "ИТОГО", 1.0L);
+    report.Save();
     EXPECT_EQ(ReadBytes(path), "[Resultats]\r\nAuthor=Velmaro\r\n[main]\r\n"
                                "\xC4\xEE\xEB\xFF CO2=0,125\r\n\xC8\xD2\xCE\xC3\xCE=1\r\n");
 }
 
-TEST_F(ResultReportTest, EveryEntryIsOnDiskWhenTheWriteReturnsAndNoTemporaryIsLeft) {
+// A reader sees the report before the run or after it, never a part of the run.
+TEST_F(ResultReportTest, EntriesReachTheFileAllAtOnceWhenSaved) {
     const fs::path path = m_dir / "result.txt";
+    std::ofstream(path, std::ios::binary) << "[S]\r\nold=1\r\n";
     ResultReport report(path.string(), tervox::text::RegionalSettings{".", "dd.MM.yyyy"});
+    std::string expected = "[S]\r\nold=1\r\n";
     for (int i = 0; i < 20; ++i) {
         report.WriteNumber("S", "k" + std::to_string(i), i + 0.5L);
-        const std::string text = ReadBytes(path);
-        EXPECT_NE(text.find("k" + std::to_string(i) + "=" + std::to_string(i) + ".5\r\n"),
-                  std::string::npos);
+        expected += "k" + std::to_string(i) + "=" + std::to_string(i) + ".5\r\n";
+        EXPECT_EQ(ReadBytes(path), "[S]\r\nold=1\r\n") << "entry " << i;
     }
+    report.Save();
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+
+    // The same report object takes a second round of entries.
+    report.WriteNumber("S", "old", 2.0L);
+    report.Save();
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nold=2" + expected.substr(expected.find("\r\nk0")));
+}
+
+TEST_F(ResultReportTest, EntriesNotSavedAreDroppedAndLeaveNoTrace) {
+    const fs::path path = m_dir / "result.txt";
+    std::ofstream(path, std::ios::binary) << "[S]\r\nold=1\r\n";
+    {
+        ResultReport report(path.string(), tervox::text::RegionalSettings{});
+        report.WriteEntry("S", "new", "2");
+    }
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nold=1\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    ResultReport untouched((m_dir / "other.txt").string(), tervox::text::RegionalSettings{});
+    untouched.Save();
+    EXPECT_FALSE(fs::exists(m_dir / "other.txt")) << "a report with no entry makes no file";
 }
 
 TEST_F(ResultReportTest, KeepsEntriesItDoesNotWrite) {
@@ -65,6 +90,7 @@ TEST_F(ResultReportTest, KeepsEntriesItDoesNotWrite) {
     std::ofstream(path, std::ios::binary) << "[Main]\r\nold=1\r\n";
     ResultReport report(path.string(), tervox::text::RegionalSettings{});
     report.WriteNumber("main", "new", 2.0L);
+    report.Save();
     EXPECT_EQ(ReadBytes(path), "[Main]\r\nold=1\r\nnew=2\r\n");
 }
 
@@ -109,6 +135,7 @@ TEST_F(ResultReportTest, ReplacingKeepsTheFilesPermissions) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     ResultReport report(path.string(), tervox::text::RegionalSettings{});
     report.WriteEntry("A", "x", "2");
+    report.Save();
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -119,6 +146,7 @@ TEST_F(ResultReportTest, WriteThatRunsOutOfSpaceFailsAndKeepsTheOldReport) {
     const std::string old = "[A]\r\nx=" + std::string(100, '1') + "\r\n";
     std::ofstream(path, std::ios::binary) << old;
     ResultReport report(path.string(), tervox::text::RegionalSettings{});
+    report.WriteEntry("A", "y", "2");
 
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -128,7 +156,7 @@ TEST_F(ResultReportTest, WriteThatRunsOutOfSpaceFailsAndKeepsTheOldReport) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        report.WriteEntry("A", "y", "2");
+        report.Save();
     } catch (const ReportWriteError&) {
         threw = true;
     }
