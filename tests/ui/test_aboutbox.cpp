@@ -125,6 +125,7 @@ void TestAboutBox::withoutMaskFileIsARectangleShowingTheSplashPicture() {
     QCOMPARE(about.coolForm()->picture(), m_splash->coolForm()->picture());
 
     // Shown, its left 318 columns are the splash picture's, hole area included.
+    m_guard.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QImage shot = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -202,6 +203,7 @@ void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently() {
     QVERIFY(about.mask().isEmpty());
     QCOMPARE(about.coolForm()->picture(), m_splash->coolForm()->picture());
     // It works as without the file: shown and closed by its button, with no box.
+    m_guard.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.coolButton1(), Qt::LeftButton);
@@ -211,15 +213,18 @@ void TestAboutBox::malformedMaskFileLeavesTheRectangleSilently() {
 void TestAboutBox::readsTheMaskFileOnlyWhenCreated() {
     TAboutBox about(*m_splash, nullptr, 1.0);
     writeMaskFile(SplashMaskFile()); // too late for this window
+    m_guard.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     about.hide();
     about.show();
     QVERIFY(about.mask().isEmpty());
+    about.hide();
 
     // And a file removed after creation does not take the outline away.
     TAboutBox masked(*m_splash, nullptr, 1.0);
     QVERIFY(QFile::remove(QStringLiteral("1.msk")));
+    m_guard.allow(&masked);
     masked.show();
     QVERIFY(QTest::qWaitForWindowExposed(&masked));
     QCOMPARE(masked.mask(), m_splash->mask());
@@ -250,6 +255,7 @@ void TestAboutBox::closeButtonEndsTheModalShowingAsCancel() {
 
 void TestAboutBox::centredFirstThenReopenedWhereItWasLeft() {
     TAboutBox about(*m_splash, nullptr, 1.0);
+    m_guard.allow(&about);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QRect screen = about.screen()->geometry();
