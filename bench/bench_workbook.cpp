@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,35 @@ void BM_WorkbookPointComputedAndWritten(benchmark::State& st) {
     });
 }
 BENCHMARK(BM_WorkbookPointComputedAndWritten)->Unit(benchmark::kMillisecond);
+
+// Closing a workbook after N rows, as a study stopped by Ctrl+C does: the rows are
+// already packed, so the close costs about the same after 1,000 rows as after
+// 100,000.
+void BM_WorkbookClosedAfterRows(benchmark::State& st) {
+    const tervox::study::SweepGrid grid = MakeGrid();
+    std::vector<calc::ResultRow> rows(256);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        grid.compute(i * 7, rows[i]);
+    const std::string path = WorkbookPath();
+    const auto n = static_cast<std::size_t>(st.range(0));
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto book = tervox::study::StudyWorkbook::Create(path, "study", n, {});
+        for (std::size_t i = 0; i < n; ++i)
+            if (!book->addRow(rows[i % rows.size()]))
+                st.SkipWithError("a row could not be written");
+        st.ResumeTiming();
+        if (!book->close())
+            st.SkipWithError(book->error().c_str());
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WorkbookClosedAfterRows)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("rows")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,7 +10,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins qml6-module-qtmultimedia
   libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libxlsxwriter-dev
+  nlohmann-json3-dev libminizip-dev
   parallel unzip
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils zlib1g-dev

@@ -2,19 +2,17 @@
 
 #include "calc/inputfields.h"
 #include "calc/quantities.h"
+#include "study/zippackage.h"
 #include "text/programname.h"
 #include "text/textforms.h"
 #include "text/utf8text.h"
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 
 namespace tervox::study {
 
@@ -23,7 +21,8 @@ namespace {
 // The sheets' heads and the inputs sheet are in English, as tervox-calc speaks.
 constexpr text::Language kSheetLanguage = text::Language::English;
 
-static_assert(kMaxSheetRows == LXW_ROW_MAX - 1);
+// A sheet has 1,048,576 rows: the header and kMaxSheetRows under it.
+static_assert(kMaxSheetRows == 1'048'575);
 // A cell holds at most this many characters.
 constexpr std::size_t kCellCharacters = 32767;
 // A row is about 3 KB of a sheet's XML and a few hundred bytes compressed: a full
@@ -34,25 +33,8 @@ constexpr std::size_t kZip64Rows = 2'000'000;
 
 constexpr double kColumnWidth = 13;  // characters
 constexpr double kHeaderHeight = 32; // points: two lines of the header's font
-
-// libxlsxwriter prints numbers through the C library, which takes the decimal point
-// from the locale in force; under a program that took the user's locale (every Qt
-// application does) it would write "1,5" into the XML. While the library runs, the
-// thread's locale is "C".
-class CNumbers {
-public:
-    CNumbers() : m_previous(::uselocale(CLocale())) {}
-    ~CNumbers() { ::uselocale(m_previous); }
-    CNumbers(const CNumbers&) = delete;
-    CNumbers& operator=(const CNumbers&) = delete;
-
-private:
-    static locale_t CLocale() {
-        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        return c;
-    }
-    locale_t m_previous;
-};
+// A sheet's markup goes to the package in pieces of about this size.
+constexpr std::size_t kFlushBytes = 64 * 1024;
 
 // Text a cell can hold: UTF-8 with each bad sequence as U+FFFD, none of the control
 // characters XML forbids, and at most a cell's length (cut with an ellipsis).
@@ -101,88 +83,102 @@ struct Column {
     }
 };
 
-// Why a file operation failed, in the system's words ("No space left on device"), or
-// `otherwise` where the system said nothing.
-std::string SystemReason(int error, const char* otherwise) {
-    return error != 0 ? std::string(std::strerror(error)) : std::string(otherwise);
-}
-
-// Why the library's call failed, in this program's words: the system's reason where
-// a file could not be made or written, so that a full disk says so.
-std::string WorkbookReason(lxw_error e, int error) {
-    switch (e) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED:
-        return "not enough memory";
-    case LXW_ERROR_CREATING_XLSX_FILE:
-    case LXW_ERROR_CREATING_TMPFILE:
-    case LXW_ERROR_READING_TMPFILE:
-    case LXW_ERROR_ZIP_FILE_OPERATION:
-    case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE:
-        return SystemReason(error, "the file could not be written");
-    default:
-        return "the workbook could not be written (" + std::string(::lxw_strerror(e)) + ")";
+// Text as XML character data.
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
     }
 }
 
+std::string Escaped(std::string_view text) {
+    std::string out;
+    AppendEscaped(out, text);
+    return out;
+}
+
+// A column's letters: 0 is A, 25 Z, 26 AA.
+std::string ColumnLetters(std::size_t column) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
+}
+
+// A width in characters as a spreadsheet stores it: in units of the default font's
+// digit (7 pixels wide) with 5 pixels of padding, to 1/256 of a character.
+std::string StoredWidth(double characters) {
+    const double stored = std::floor((characters * 7 + 5) / 7 * 256) / 256;
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, stored);
+    return std::string(buffer, end);
+}
+
+// The package's fixed parts. One cell format besides the default: the header's bold,
+// wrapped, top-aligned text.
+constexpr std::string_view kXmlDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+constexpr std::string_view kStyles =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+    "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+    "</cellStyleXfs>"
+    "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+    "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\" "
+    "applyAlignment=\"1\"><alignment vertical=\"top\" wrapText=\"1\"/></xf></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "</styleSheet>";
+constexpr std::string_view kPackageRelations =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/"
+    "metadata/core-properties\" Target=\"docProps/core.xml\"/>"
+    "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
+    "</Relationships>";
+
 // A table under a frozen, filtered header, over as many sheets as its rows need,
-// and the "inputs" sheet after them. The first failure is kept, in this program's
-// words.
+// and the "inputs" sheet after them, streamed into the package as the rows come:
+// the sheets' markup is compressed on the way, so closing the workbook, even of a
+// study stopped halfway, costs only its last rows and its few small parts. The
+// first failure is kept, in this program's words.
 class TableBook {
 public:
     TableBook(const std::string& path, const std::string& sheetName, std::vector<Column> columns,
               std::size_t rows, std::size_t rowsPerSheet = kMaxSheetRows)
-        : m_columns(std::move(columns)),
-          m_rowsPerSheet(std::clamp<std::size_t>(rowsPerSheet, 1, kMaxSheetRows)),
-          m_capacity(rows) {
-        const std::size_t slash = path.rfind('/');
-        m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        options.tmpdir = m_folder.data();
-        options.use_zip64 = rows > kZip64Rows ? LXW_TRUE : LXW_FALSE;
-        const CNumbers c;
-        m_book = ::workbook_new_opt(path.c_str(), &options);
-        if (!m_book) {
-            fail("not enough memory");
-            return;
-        }
-        m_header = ::workbook_add_format(m_book);
-        ::format_set_bold(m_header);
-        ::format_set_text_wrap(m_header);
-        ::format_set_align(m_header, LXW_ALIGN_VERTICAL_TOP);
-        m_sheetName = sheetName;
-        addTableSheet();
+        : m_columns(std::move(columns)), m_sheetName(sheetName),
+          m_rowsPerSheet(std::clamp<std::size_t>(rowsPerSheet, 1, kMaxSheetRows)), m_capacity(rows),
+          m_zip(path, rows > kZip64Rows) {
+        beginSheet(m_sheetName, m_columns, true);
     }
 
-    ~TableBook() {
-        if (m_book) { // never closed: nothing is written
-            const CNumbers c;
-            ::lxw_workbook_free(m_book);
-        }
-    }
-    TableBook(const TableBook&) = delete;
-    TableBook& operator=(const TableBook&) = delete;
-
-    bool ok() const { return m_failure.empty(); }
-    const std::string& error() const { return m_failure; }
+    bool ok() const { return m_failure.empty() && m_zip.ok(); }
+    const std::string& error() const { return m_failure.empty() ? m_zip.error() : m_failure; }
 
     // Starts the next row; false when a write failed or the table has more rows
     // than it was made for.
     bool nextRow() {
         if (!ok())
             return false;
-        // The library does not look at its writes into a sheet's working file; a
-        // full disk shows here, on the row after, rather than after the whole study.
-        if (m_sheet < m_sheets.size() && m_sheets[m_sheet]->optimize_tmpfile &&
-            std::ferror(m_sheets[m_sheet]->optimize_tmpfile)) {
-            // The stream keeps no reason; writing out what it holds once more fails
-            // the same way and tells it.
-            errno = 0;
-            std::fflush(m_sheets[m_sheet]->optimize_tmpfile);
-            fail(SystemReason(errno, "a working file could not be written"));
-            return false;
-        }
         if (m_inTable) {
             if (m_tableRows == m_capacity) {
                 fail("more rows than the workbook was made for");
@@ -192,63 +188,67 @@ public:
             if (m_row == m_rowsPerSheet) {
                 // The next sheet only when a row needs it: a study stopped early
                 // leaves no empty sheets behind.
-                if (!addTableSheet())
-                    return false;
-                ++m_sheet;
-                m_row = 0;
+                endSheet();
+                beginSheet(m_sheetName + " " + std::to_string(m_sheets.size() + 1), m_columns,
+                           true);
             }
         }
+        endRow();
+        if (m_xml.size() >= kFlushBytes)
+            flush(); // a full disk shows here, on the row after, not after the study
         ++m_row;
-        return true;
+        m_xml += "<row r=\"";
+        m_xml += std::to_string(m_row + 1);
+        m_xml += "\">";
+        m_rowOpen = true;
+        return ok();
     }
 
-    // Cells of the current row; the caller holds a CNumbers while writing them.
+    // Cells of the current row. A number is the nearest double of the value, in the
+    // shortest text that reads back as that double.
     void number(std::size_t column, long double v) {
         if (!text::FitsDouble(v)) { // beyond a double's range: the exact text, not a number
             text(column, text::ExactText(v, "."));
             return;
         }
-        const double d = static_cast<double>(v);
-        keep(::worksheet_write_number(m_sheets[m_sheet], static_cast<lxw_row_t>(m_row),
-                                      static_cast<lxw_col_t>(column), d, nullptr));
+        char buffer[32];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(v));
+        openCell(column, nullptr);
+        m_xml += "><v>";
+        m_xml.append(buffer, end);
+        m_xml += "</v></c>";
     }
     void number(std::size_t column, std::optional<long double> v) {
         if (v)
             number(column, *v);
     }
-    void text(std::size_t column, std::string_view s) {
+    void text(std::size_t column, std::string_view s, const char* style = nullptr) {
         if (s.empty())
             return;
-        keep(::worksheet_write_string(m_sheets[m_sheet], static_cast<lxw_row_t>(m_row),
-                                      static_cast<lxw_col_t>(column), CellText(s).c_str(),
-                                      nullptr));
+        const std::string cell = CellText(s);
+        openCell(column, style);
+        // Blanks at the ends and line breaks are kept only when asked to be.
+        const bool preserve = cell.front() == ' ' || cell.back() == ' ' ||
+                              cell.find_first_of("\t\n") != std::string::npos;
+        m_xml += preserve ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                          : " t=\"inlineStr\"><is><t>";
+        AppendEscaped(m_xml, cell);
+        m_xml += "</t></is></c>";
     }
 
-    // Ends the table, whose sheets get their filters, and adds the "inputs" sheet:
+    // Ends the table, whose last sheet gets its filter, and adds the "inputs" sheet:
     // the 26 inputs, then the engine type, the program and the facts given.
     void addInputsSheet(const WorkbookInputs& in) {
         if (!ok())
             return;
-        const CNumbers c;
-        for (std::size_t k = 0; k < m_sheets.size(); ++k) {
-            const std::size_t rows = k < m_sheet ? m_rowsPerSheet : k == m_sheet ? m_row : 0;
-            keep(::worksheet_autofilter(m_sheets[k], 0, 0, static_cast<lxw_row_t>(rows),
-                                        static_cast<lxw_col_t>(m_columns.size() - 1)));
-        }
-        errno = 0;
-        lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, "inputs");
-        if (!sheet) {
-            fail(SystemReason(errno, "a working file could not be made"));
-            return;
-        }
-        writeHeader(sheet,
-                    {Column("input"), Column("symbol"), Column("unit"),
-                     Column("meaning", {}, {}, 36), Column("value"),
-                     Column("text as typed", {}, {}, 16), Column("in the study", {}, {}, 28)});
-        m_sheets.push_back(sheet);
-        m_sheet = m_sheets.size() - 1;
-        m_row = 0;
+        endSheet();
         m_inTable = false;
+        beginSheet("inputs",
+                   {Column("input"), Column("symbol"), Column("unit"),
+                    Column("meaning", {}, {}, 36), Column("value"),
+                    Column("text as typed", {}, {}, 16), Column("in the study", {}, {}, 28)},
+                   false);
         for (const calc::InputField& f : calc::kInputFields) {
             const auto i = static_cast<std::size_t>(f.id);
             nextRow();
@@ -261,6 +261,7 @@ public:
             text(5, in.texts[i]);
             text(6, in.swept[i].empty() ? "fixed" : in.swept[i]);
         }
+        endRow();
         ++m_row; // a blank line
         std::vector<std::pair<std::string, std::string>> facts{
             {"engine", calc::EngineTypeName(in.type)}, {"program", text::ProgramNameAndVersion()}};
@@ -272,55 +273,177 @@ public:
         }
     }
 
-    // Writes the package; false when it could not be written.
+    // Ends the last sheet and writes the package's remaining parts; false when it
+    // could not be written.
     bool close() {
-        if (!m_book || !ok())
-            return false;
-        const CNumbers c;
-        errno = 0;
-        const lxw_error closed = ::workbook_close(m_book);
-        m_book = nullptr; // freed by workbook_close, whatever it returns
-        keep(closed);
-        return ok();
+        endSheet();
+        writeWorkbookParts();
+        return m_zip.close() && ok();
     }
 
 private:
-    // The next sheet of the table ("study", "study 2", ...) under its header; false
-    // when its working file could not be made.
-    bool addTableSheet() {
-        const std::size_t k = m_sheets.size();
-        const std::string name = k == 0 ? m_sheetName : m_sheetName + " " + std::to_string(k + 1);
-        errno = 0;
-        lxw_worksheet* sheet = ::workbook_add_worksheet(m_book, name.c_str());
-        if (!sheet) {
-            fail(SystemReason(errno, "a working file could not be made"));
-            return false;
+    struct Sheet {
+        std::string name;
+        std::size_t rows = 0;  // under the header
+        bool filtered = false; // a table's sheet, with a filter over its header
+    };
+
+    void beginSheet(const std::string& name, const std::vector<Column>& columns, bool filtered) {
+        if (!ok())
+            return;
+        m_sheets.push_back(Sheet{name, 0, filtered});
+        m_zip.beginPart("xl/worksheets/sheet" + std::to_string(m_sheets.size()) + ".xml");
+        m_xml += kXmlDeclaration;
+        m_xml += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+        // The header stays in view: the pane below it scrolls.
+        m_xml += m_sheets.size() == 1
+                     ? "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+                     : "<sheetViews><sheetView workbookViewId=\"0\">";
+        m_xml +=
+            "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+            "<selection pane=\"bottomLeft\" activeCell=\"A2\" sqref=\"A2\"/>"
+            "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><cols>";
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string n = std::to_string(c + 1);
+            m_xml += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"" +
+                     StoredWidth(columns[c].width) + "\" customWidth=\"1\"/>";
         }
-        writeHeader(sheet, m_columns);
-        m_sheets.push_back(sheet);
-        return true;
+        m_xml += "</cols><sheetData>";
+        m_row = 0;
+        m_xml += "<row r=\"1\" ht=\"" + std::to_string(static_cast<int>(kHeaderHeight)) +
+                 "\" customHeight=\"1\">";
+        m_rowOpen = true;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            text(c, columns[c].headerText(), "1");
     }
 
-    // The outcome of a call into the library, read at once while errno still holds
-    // the reason of a failed file operation.
-    void keep(lxw_error e) {
-        if (e != LXW_NO_ERROR)
-            fail(WorkbookReason(e, errno));
+    void endSheet() {
+        if (m_sheets.empty() || m_sheetEnded == m_sheets.size())
+            return;
+        m_sheetEnded = m_sheets.size();
+        endRow();
+        Sheet& sheet = m_sheets.back();
+        sheet.rows = m_row;
+        m_xml += "</sheetData>";
+        if (sheet.filtered)
+            m_xml += "<autoFilter ref=\"A1:" + lastCell(sheet) + "\"/>";
+        m_xml += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                 "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+        flush();
+        m_zip.endPart();
     }
+
+    std::string lastCell(const Sheet& sheet) const {
+        return ColumnLetters(m_columns.size() - 1) + std::to_string(sheet.rows + 1);
+    }
+
+    void openCell(std::size_t column, const char* style) {
+        m_xml += "<c r=\"";
+        m_xml += ColumnLetters(column);
+        m_xml += std::to_string(m_row + 1);
+        m_xml += '"';
+        if (style) {
+            m_xml += " s=\"";
+            m_xml += style;
+            m_xml += '"';
+        }
+    }
+
+    void endRow() {
+        if (m_rowOpen)
+            m_xml += "</row>";
+        m_rowOpen = false;
+    }
+
+    void flush() {
+        m_zip.write(m_xml);
+        m_xml.clear();
+    }
+
+    void part(const std::string& name, std::string_view body) {
+        m_zip.beginPart(name);
+        m_zip.write(kXmlDeclaration);
+        m_zip.write(body);
+        m_zip.endPart();
+    }
+
+    // The workbook's list of sheets and filters, the relations, the styles, the
+    // content types and the document's properties.
+    void writeWorkbookParts() {
+        std::string workbook =
+            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<bookViews><workbookView/></bookViews><sheets>";
+        std::string names, relations, types;
+        for (std::size_t k = 0; k < m_sheets.size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            const Sheet& sheet = m_sheets[k];
+            workbook += "<sheet name=\"" + Escaped(sheet.name) + "\" sheetId=\"" + n +
+                        "\" r:id=\"rId" + n + "\"/>";
+            if (sheet.filtered) {
+                // A filter's range, named as the spreadsheet names it ('study 2'!$A$1:$D$9).
+                std::string quoted = "'";
+                for (const char c : sheet.name)
+                    quoted += c == '\'' ? std::string("''") : std::string(1, c);
+                quoted += "'";
+                const std::string last = lastCell(sheet);
+                const std::size_t digits = last.find_first_of("0123456789");
+                names += "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"" +
+                         std::to_string(k) + "\" hidden=\"1\">" + Escaped(quoted) + "!$A$1:$" +
+                         last.substr(0, digits) + "$" + last.substr(digits) + "</definedName>";
+            }
+            relations += "<Relationship Id=\"rId" + n +
+                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/worksheet\" Target=\"worksheets/sheet" +
+                         n + ".xml\"/>";
+            types += "<Override PartName=\"/xl/worksheets/sheet" + n +
+                     ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument."
+                     "spreadsheetml.worksheet+xml\"/>";
+        }
+        workbook += "</sheets>";
+        if (!names.empty())
+            workbook += "<definedNames>" + names + "</definedNames>";
+        workbook += "</workbook>";
+        part("xl/workbook.xml", workbook);
+
+        const std::string styles = "rId" + std::to_string(m_sheets.size() + 1);
+        part("xl/_rels/workbook.xml.rels",
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+                 relations + "<Relationship Id=\"" + styles +
+                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                 "styles\" Target=\"styles.xml\"/></Relationships>");
+        part("xl/styles.xml", kStyles);
+        part("[Content_Types].xml",
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" ContentType=\"application/"
+             "vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>" +
+                 types +
+                 "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+                 "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-package.core-properties+xml\"/>"
+                 "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.extended-properties+xml\"/></Types>");
+        part("_rels/.rels", kPackageRelations);
+        part("docProps/app.xml",
+             "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "extended-properties\"><Application>" +
+                 Escaped(text::ProgramNameAndVersion()) + "</Application></Properties>");
+        part("docProps/core.xml",
+             "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
+             "metadata/core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+             "<dc:creator>" +
+                 Escaped(text::ProgramNameAndVersion()) + "</dc:creator></cp:coreProperties>");
+    }
+
     void fail(std::string why) {
         if (m_failure.empty())
             m_failure = std::move(why);
-    }
-
-    void writeHeader(lxw_worksheet* sheet, const std::vector<Column>& columns) {
-        keep(::worksheet_set_row(sheet, 0, kHeaderHeight, m_header));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const auto col = static_cast<lxw_col_t>(c);
-            keep(::worksheet_set_column(sheet, col, col, columns[c].width, nullptr));
-            keep(::worksheet_write_string(sheet, 0, col, CellText(columns[c].headerText()).c_str(),
-                                          m_header));
-        }
-        ::worksheet_freeze_panes(sheet, 1, 0);
     }
 
     std::vector<Column> m_columns;
@@ -329,13 +452,13 @@ private:
     std::size_t m_capacity;      // the table's rows at most
     std::size_t m_tableRows = 0; // and so far
     bool m_inTable = true;       // rows go to the table's sheets, not the inputs sheet
-    std::string m_folder;
-    lxw_workbook* m_book = nullptr;
-    lxw_format* m_header = nullptr;
-    std::vector<lxw_worksheet*> m_sheets;
-    std::size_t m_sheet = 0; // the sheet written
-    std::size_t m_row = 0;   // its last row written (0: the header)
-    std::string m_failure;   // the first failure; empty while all is well
+    ZipPackage m_zip;
+    std::vector<Sheet> m_sheets;
+    std::size_t m_sheetEnded = 0; // how many sheets are finished
+    std::string m_xml;            // the open sheet's markup not yet in the package
+    std::size_t m_row = 0;        // the last row begun (0: the header)
+    bool m_rowOpen = false;
+    std::string m_failure; // the first failure; empty while all is well
 };
 
 Column QuantityColumn(calc::QuantityId id) {
@@ -394,7 +517,6 @@ bool StudyWorkbook::addRow(const calc::ResultRow& row) {
     TableBook& t = m_book->table;
     if (!t.nextRow())
         return false;
-    const CNumbers c;
     t.text(0, calc::EngineTypeName(row.type));
     std::size_t column = 1;
     for (const auto& input : row.inputs)
@@ -431,7 +553,6 @@ std::string WriteSweepStudyWorkbook(const study::SweepStudy& study, const std::s
     columns.emplace_back("status", "", "", 40);
     TableBook t(path, "study", columns, study.points.size());
     {
-        const CNumbers c;
         for (const study::SweepPoint& p : study.points) {
             if (!t.nextRow())
                 break;
@@ -465,7 +586,6 @@ std::string WriteSensitivityWorkbook(const study::Sensitivity& s, const Workbook
     const std::vector<study::SensitivityRow> rows = study::SensitivityTable(s);
     TableBook t(path, "sensitivity", columns, rows.size());
     {
-        const CNumbers c;
         for (const study::SensitivityRow& row : rows) {
             if (!t.nextRow())
                 break;

@@ -18,15 +18,15 @@ namespace tervox::study {
 
 // Spreadsheet workbooks (.xlsx) of runs and studies, for engineers who open a study
 // in a spreadsheet first. Numbers are number cells (the nearest double of each
-// extended value, written by libxlsxwriter with 16 significant digits), the header
+// extended value, in the shortest text that reads back as that double), the header
 // row holds each column's name, symbol and unit and stays in view, and carries a
 // filter. A second sheet, "inputs", lists the inputs and the program's version.
 //
 // The workbook is written to the path given and nowhere else (the caller's
-// temporary file: it makes the file appear whole, see study/outputfile.h); its
-// working files go into the same folder, so a large study needs its space there,
-// never in a memory-backed /tmp. Memory does not grow with the number of rows:
-// each row goes to disk once complete (libxlsxwriter's constant-memory mode).
+// temporary file: it makes the file appear whole, see study/outputfile.h). Rows are
+// compressed into the package as they come (study/zippackage.h): no working files,
+// memory that does not grow with the rows, and a close that costs the same after a
+// hundred rows as after a million, so a study stopped halfway ends at once.
 
 // What the "inputs" sheet says about the run or study.
 struct WorkbookInputs {
@@ -46,7 +46,7 @@ inline constexpr std::size_t kMaxSheetRows = 1'048'575;
 class StudyWorkbook {
 public:
     // A workbook for `rows` rows on sheets named sheetName ("study", "run"), at most
-    // rowsPerSheet on each; nullptr when its working files cannot be made.
+    // rowsPerSheet on each; nullptr when the file cannot be made.
     [[nodiscard]] static std::unique_ptr<StudyWorkbook>
     Create(const std::string& path, const std::string& sheetName, std::size_t rows,
            const WorkbookInputs& inputs, std::size_t rowsPerSheet = kMaxSheetRows);

@@ -53,9 +53,8 @@ protected:
 };
 
 // The workbook's table against the CSV of the same rows: the same header names, the
-// same texts, and each number the nearest double of the CSV's extended value as
-// libxlsxwriter's 16 significant digits give it back (exactly for the inputs, short
-// decimals); an empty CSV field is no cell.
+// same texts, and each number exactly the nearest double of the CSV's extended
+// value; an empty CSV field is no cell.
 void ExpectWorkbookRowsAreTheCsvs(const std::map<std::string, test::SheetCell>& cells,
                                   const std::vector<std::vector<std::string>>& csv,
                                   bool csvHasHeader) {
@@ -81,10 +80,7 @@ void ExpectWorkbookRowsAreTheCsvs(const std::map<std::string, test::SheetCell>& 
             }
             const double nearest = static_cast<double>(ReadBack(field));
             const double read = std::strtod(cell.value.c_str(), nullptr);
-            if (c <= calc::kFieldCount)
-                EXPECT_EQ(read, nearest) << ref;
-            else
-                EXPECT_LE(std::fabs(read - nearest), std::fabs(nearest) * 5e-16) << ref;
+            EXPECT_EQ(read, nearest) << ref << ": " << cell.value << " for " << field;
         }
     }
     EXPECT_EQ(cells.count(CellRef(csv.size() - first + 1, 0)), 0u) << "no row beyond the CSV's";

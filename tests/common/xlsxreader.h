@@ -2,7 +2,7 @@
 
 // Reads a spreadsheet package back as the tests check it: unzip prints one part of
 // the package, and a small reader takes a sheet's cells apart. Enough for the
-// packages libxlsxwriter writes (inline strings, one <v> per number), not a
+// packages this program writes (inline strings, one <v> per number), not a
 // general reader.
 #include <cstdio>
 #include <cstdlib>

@@ -41,7 +41,7 @@ if grep -qE '\.(a|h)$|/include/' <<<"$listing"; then fail "holds build files"; e
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] && ok "Version: $version" || fail "version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libxlsxwriter4; do
+for lib in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libminizip1; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" && ok "depends on $lib" || fail "no dependency on $lib"
 done
 

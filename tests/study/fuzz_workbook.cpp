@@ -22,7 +22,7 @@ using namespace tervox;
 using test::NullSink;
 using test::Require;
 
-// One scratch folder for the process: the workbook's working files go beside it.
+// One scratch folder for the process, for the workbook's file.
 const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path folder = [] {
         std::string pattern =

@@ -81,23 +81,17 @@ std::vector<std::string> SheetNames(const std::string& workbookXml) {
     return names;
 }
 
-// A number cell holds the nearest double of the extended value, as libxlsxwriter
-// prints it with 16 significant digits: read back, it lies within half a unit of the
-// 16th digit of that double, 5e-16 of it at most; a value a short decimal gives (the
-// inputs) comes back exactly.
+// A number cell holds the nearest double of the extended value, in a text that
+// reads back as exactly that double.
 void ExpectNumberCell(const std::map<std::string, test::SheetCell>& cells, const std::string& ref,
-                      long double value, bool exact) {
+                      long double value) {
     const auto it = cells.find(ref);
     ASSERT_NE(it, cells.end()) << ref;
     EXPECT_EQ(it->second.type, "") << ref << " is not a number cell";
     char* end = nullptr;
     const double read = std::strtod(it->second.value.c_str(), &end);
     EXPECT_EQ(*end, '\0') << ref << ": " << it->second.value;
-    const double nearest = static_cast<double>(value);
-    if (exact)
-        EXPECT_EQ(read, nearest) << ref << ": " << it->second.value;
-    else
-        EXPECT_LE(std::fabs(read - nearest), std::fabs(nearest) * 5e-16) << ref;
+    EXPECT_EQ(read, static_cast<double>(value)) << ref << ": " << it->second.value;
 }
 
 TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
@@ -145,7 +139,7 @@ TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(cells.at(CellRef(r + 1, 0)).value, "Diesel");
         for (std::size_t i = 0; i < calc::kFieldCount; ++i)
-            ExpectNumberCell(cells, CellRef(r + 1, 1 + i), *row.inputs[i], true);
+            ExpectNumberCell(cells, CellRef(r + 1, 1 + i), *row.inputs[i]);
         for (std::size_t c = 0; c < quantities.size(); ++c) {
             const std::string ref = CellRef(r + 1, 1 + calc::kFieldCount + c);
             std::optional<long double> v;
@@ -153,7 +147,7 @@ TEST_F(Workbook, HoldsTheRowsAsNumbersUnderAFrozenFilteredHeader) {
                 if (!v)
                     v = row.value(no);
             if (v)
-                ExpectNumberCell(cells, ref, *v, false);
+                ExpectNumberCell(cells, ref, *v);
             else
                 EXPECT_EQ(cells.count(ref), 0u) << ref << " should be empty";
         }
@@ -183,7 +177,7 @@ TEST_F(Workbook, InputsSheetListsTheInputsTheStudyAndTheProgramsVersion) {
         EXPECT_EQ(cells.at(CellRef(i + 1, 0)).value, f.name);
         EXPECT_EQ(cells.at(CellRef(i + 1, 1)).value,
                   calc::PlainSymbol(calc::QuantityOf(f.id), tervox::text::Language::English));
-        ExpectNumberCell(cells, CellRef(i + 1, 4), *in.values[i], true);
+        ExpectNumberCell(cells, CellRef(i + 1, 4), *in.values[i]);
         EXPECT_EQ(cells.at(CellRef(i + 1, 5)).value, in.texts[i]);
         EXPECT_EQ(cells.at(CellRef(i + 1, 6)).value, i == 4 ? "swept: 14:18:1" : "fixed");
     }
@@ -203,8 +197,8 @@ TEST_F(Workbook, InputsSheetListsTheInputsTheStudyAndTheProgramsVersion) {
               std::string::npos);
 }
 
-// libxlsxwriter prints numbers through the C library; a program that took a comma
-// locale (as every Qt application does) must still get points in the XML.
+// A program that took a comma locale (as every Qt application does) must still get
+// points in the XML.
 TEST_F(Workbook, NumbersKeepTheirPointUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
@@ -233,6 +227,32 @@ TEST_F(Workbook, NumbersKeepTheirPointUnderACommaLocale) {
     }
     EXPECT_GT(numbers, 60u);
     EXPECT_EQ(cells.at(CellRef(1, 3)).value, "1.4"); // Izbytokvoz
+}
+
+// The rows are packed into the workbook's file as they come, with no working file
+// beside it: closing, after any number of rows, adds only the last few rows and the
+// package's small closing parts, so a stopped study ends at once.
+TEST_F(Workbook, RowsArePackedAsTheyComeWithNoWorkingFiles) {
+    const std::string file = path("stream.xlsx");
+    const std::vector<calc::ResultRow> rows = GridRows();
+    constexpr std::size_t kRows = 12000;
+    auto book = tervox::study::StudyWorkbook::Create(file, "study", kRows, DefaultInputs());
+    ASSERT_TRUE(book);
+    for (std::size_t i = 0; i < kRows; ++i)
+        ASSERT_TRUE(book->addRow(rows[i % rows.size()])) << i;
+    const auto before = fs::file_size(file);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file).parent_path()),
+                            fs::directory_iterator()),
+              1)
+        << "the workbook's file alone";
+    ASSERT_TRUE(book->close()) << book->error();
+    const auto after = fs::file_size(file);
+    EXPECT_GT(after, 500'000u);
+    EXPECT_GE(before, after * 9 / 10) << before << " of " << after << " bytes before the close";
+    ASSERT_TRUE(test::PackageIsWhole(TERVOX_UNZIP, file));
+    const std::string sheet = part(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<row r=\"" + std::to_string(kRows + 1) + "\">"), std::string::npos);
+    EXPECT_EQ(sheet.find("<row r=\"" + std::to_string(kRows + 2) + "\">"), std::string::npos);
 }
 
 TEST_F(Workbook, LongStudiesGoOnOverFurtherSheets) {
@@ -364,18 +384,18 @@ TEST_F(Workbook, SweepPageStudyHasItsInputAndTheFourFigures) {
     EXPECT_EQ(cells.at("F1").value, "status");
     for (std::size_t r = 0; r < study.points.size(); ++r) {
         const tervox::study::SweepPoint& p = study.points[r];
-        ExpectNumberCell(cells, CellRef(r + 1, 0), p.x, true);
+        ExpectNumberCell(cells, CellRef(r + 1, 0), p.x);
         EXPECT_EQ(cells.at(CellRef(r + 1, 5)).value, p.status);
         for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q) {
             if (p.ok())
-                ExpectNumberCell(cells, CellRef(r + 1, q + 1), p.y[q], false);
+                ExpectNumberCell(cells, CellRef(r + 1, q + 1), p.y[q]);
             else
                 EXPECT_EQ(cells.count(CellRef(r + 1, q + 1)), 0u);
         }
     }
     const auto inputs = SheetCells(part(file, "xl/worksheets/sheet2.xml"));
     EXPECT_EQ(inputs.at("G6").value, "from 0.5 to 2, 4 points");
-    ExpectNumberCell(inputs, "E3", 2300, true);
+    ExpectNumberCell(inputs, "E3", 2300);
 }
 
 TEST_F(Workbook, SensitivityTableIsTheCoreTable) {
@@ -397,7 +417,7 @@ TEST_F(Workbook, SensitivityTableIsTheCoreTable) {
             const tervox::study::SensitivityCell& cell = rows[r][c];
             const std::string ref = CellRef(r + 1, c);
             if (cell.kind == tervox::study::SensitivityCell::Kind::Number)
-                ExpectNumberCell(cells, ref, cell.number, false);
+                ExpectNumberCell(cells, ref, cell.number);
             else if (cell.kind == tervox::study::SensitivityCell::Kind::Text)
                 EXPECT_EQ(cells.at(ref).value, cell.text) << ref;
             else
