@@ -35,6 +35,9 @@ std::string ConversionMessage(std::string_view text) {
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(ConversionMessage(text)) {}
 
+ConversionError::ConversionError(std::string_view text, FieldId field)
+    : std::runtime_error(ConversionMessage(text)), m_field(field) {}
+
 std::optional<long double> TryParseReal(std::string_view text, std::string_view separator) {
     std::size_t i = 0;
     const std::size_t n = text.size();

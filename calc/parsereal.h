@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/fieldid.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,10 +10,17 @@
 namespace tervox::calc {
 
 // A field text that is not a number: "'TEXT' is not a valid floating point value",
-// with the field's whole text, unchanged.
+// with the field's whole text, unchanged. A run's read also tells which field held
+// the text, so that a window can take the user there; the message stays the same.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);
+    ConversionError(std::string_view text, FieldId field);
+
+    std::optional<FieldId> field() const { return m_field; }
+
+private:
+    std::optional<FieldId> m_field;
 };
 
 // The extended real nearest to a field text, or nothing. Accepted: leading blanks,

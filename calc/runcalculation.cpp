@@ -59,10 +59,14 @@ void ReadEngineInput(const FieldTexts& t, EngineType type, const text::RegionalS
     // leaves the fields before it updated and the rest as they were.
     const auto read = [&t, sep](Ext& field, FieldId id) {
         const std::string& text = t.text(id);
-        if (id == FieldId::DeltT)
+        if (id == FieldId::DeltT) {
             field = Ext(ReadIntegerField(text)); // a spin field: never fails
-        else
-            field = Ext(ParseReal(text, sep));
+            return;
+        }
+        const std::optional<long double> value = TryParseReal(text, sep);
+        if (!value)
+            throw ConversionError(text, id);
+        field = Ext(*value);
     };
     ReadInputInOrder(read, type, state);
 }
@@ -71,7 +75,7 @@ void ReadParsedInput(const ParsedFieldRefs& fields, EngineType type, CalcState& 
     const auto read = [&fields](Ext& field, FieldId id) {
         const ParsedField& f = *fields[static_cast<std::size_t>(id)];
         if (!f.value)
-            throw ConversionError(f.text);
+            throw ConversionError(f.text, id);
         // Copied as bytes, not through the x87 unit: a design study reads 26 fields a point.
         std::memcpy(static_cast<void*>(&field), &*f.value, kExtendedBytes);
     };

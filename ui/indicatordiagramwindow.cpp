@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -88,11 +89,6 @@ void IndicatorDiagramWindow::buildControls() {
     column->addWidget(m_status);
     column->addStretch(1);
 
-    auto* close = new QPushButton(tr("Close"), side);
-    close->setObjectName(QStringLiteral("CloseDiagram"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    column->addWidget(close, 0, Qt::AlignRight);
-
     // The diagram with its figures on one page, a design study around the same run
     // on the next, the effect of every input on the third.
     auto* diagramPage = new QWidget(this);
@@ -106,9 +102,38 @@ void IndicatorDiagramWindow::buildControls() {
     pages->addTab(diagramPage, tr("p–V diagram"));
     pages->addTab(m_sweep, tr("Sweep"));
     pages->addTab(m_sensitivity, tr("Sensitivity"));
+    // Under the pages, so that every page can close the window.
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("CloseDiagram"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(4, 4, 4, 4);
-    whole->addWidget(pages);
+    whole->addWidget(pages, 1);
+    whole->addWidget(close, 0, Qt::AlignRight);
+    addKeyboardShortcuts(pages);
+}
+
+// The pages in turn from wherever the focus is, as in a browser: Ctrl+Tab and
+// Ctrl+PgDn forward, Ctrl+Shift+Tab and Ctrl+PgUp back, round the ends; Escape
+// closes the window as its Close button does.
+void IndicatorDiagramWindow::addKeyboardShortcuts(QTabWidget* pages) {
+    const auto turn = [pages](int step) {
+        return [pages, step] {
+            const int n = pages->count();
+            pages->setCurrentIndex((pages->currentIndex() + step + n) % n);
+        };
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [sequence, step] : keys)
+        connect(new QShortcut(sequence, this), &QShortcut::activated, pages, turn(step));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 // The loop's mean pressure beside the run's Pip, and their difference.

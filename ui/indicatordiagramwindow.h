@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace tervox::ui {
 
@@ -78,6 +79,7 @@ public slots:
 
 private:
     void buildControls();
+    void addKeyboardShortcuts(QTabWidget* pages);
     QGroupBox* buildMeanPressureBox(QWidget* side);
     QGroupBox* buildCombustionBox(QWidget* side);
     QGroupBox* buildSaveBox(QWidget* side);

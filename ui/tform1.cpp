@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <exception>
 #include <vector>
@@ -94,6 +95,7 @@ TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundP
     readRegionalSettings();
     buildControls();
     buildPopupMenu();
+    addKeyboardShortcuts();
     setTabOrder();
 
     // The focus goes to the cylinder count when the window is first activated.
@@ -287,6 +289,19 @@ void TForm1::buildPopupMenu() {
     connect(m_calculationNote, &QAction::triggered, this, &TForm1::CalculationNote1Click);
 }
 
+// The skin's menu and the About window without a mouse. The Menu key and Shift+F10
+// open the gear menu wherever the focus is in the window, in place of a field's own
+// edit menu, which has nothing the calculator needs; F1 opens About.
+void TForm1::addKeyboardShortcuts() {
+    for (const QKeySequence keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &TForm1::mens);
+    }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TForm1::proeto);
+}
+
 void TForm1::setTabOrder() {
     std::vector<QWidget*> chain;
     chain.push_back(findChild<QWidget*>(QStringLiteral("Button1")));
@@ -339,9 +354,26 @@ template <typename Handler> void TForm1::reportErrors(Handler&& handler) {
     // display, and the window goes on.
     try {
         handler();
+    } catch (const calc::ConversionError& error) {
+        m_messages.showError(QString::fromStdString(error.what()));
+        if (error.field())
+            focusField(*error.field());
     } catch (const std::exception& error) {
         m_messages.showError(QString::fromStdString(error.what()));
     }
+}
+
+void TForm1::focusField(calc::FieldId id) {
+    const std::string_view name = calc::kFieldNames[static_cast<std::size_t>(id)];
+    auto* field = findChild<QLineEdit*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (!field)
+        return;
+    // Taken as the return from the error box it is: the cylinder count's own check on
+    // entry would otherwise show the message just closed once more.
+    if (field == m_chislocilind)
+        m_chislocilindFocusParked = true;
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    field->selectAll();
 }
 
 void TForm1::Button1Click() {

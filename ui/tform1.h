@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calcstate.h"
+#include "calc/fieldid.h"
 #include "calc/indicatordiagram.h"
 #include "text/regionalsettings.h"
 #include "ui/savefiledialog.h"
@@ -121,13 +122,16 @@ private:
     void buildLowerControls();
     void watchCylinderCount();
     void buildPopupMenu();
+    void addKeyboardShortcuts();
     void setTabOrder();
     void readRegionalSettings();
     // Rewrites the fields that still hold their default in the old separator.
     void rewriteDefaults(const std::string& oldSeparator);
     void requestTermination();
-    // Runs a handler that can fail and shows its error through the error display.
+    // Runs a handler that can fail and shows its error through the error display;
+    // a field's text that stopped a run then has the focus, its text selected.
     template <typename Handler> void reportErrors(Handler&& handler);
+    void focusField(calc::FieldId field);
 
     calc::CalcState& m_state;
     MessagePresenter& m_messages;

@@ -112,6 +112,10 @@ private slots:
     void rightClickOnImageOpensMenuAtThePointer();
     void rightClickElsewhereOpensNoMenu();
     void aboutEntryShowsTheAboutWindowModally();
+    void menuKeysOpenTheGearMenuWhereverTheFocusIs_data();
+    void menuKeysOpenTheGearMenuWhereverTheFocusIs();
+    void f1OpensTheAboutWindow();
+    void aBadCylinderCountGetsTheFocusWithoutASecondBox();
 
     void enterInAFieldStartsNoRun();
     void enterOrSpaceOnTheFocusedButtonStartsARun();
@@ -512,17 +516,20 @@ void TestForm1::defaultsFollowASeparatorChangeButTypedTextsStay() {
 void TestForm1::aFieldThatStopsTheRunShowsItsError_data() {
     QTest::addColumn<QStringList>("fieldsAndTexts"); // name, text, name, text ...
     QTest::addColumn<QString>("error");
-    QTest::newRow("letters") << QStringList{u"Poe"_s, u"abc"_s} << NotANumber(u"abc"_s);
-    QTest::newRow("empty") << QStringList{u"nodin"_s, u""_s} << NotANumber(u""_s);
-    QTest::newRow("unused but read") << QStringList{u"ksizet"_s, u"x"_s} << NotANumber(u"x"_s);
+    QTest::addColumn<QString>("focused"); // the field that has the focus after the box
+    QTest::newRow("letters") << QStringList{u"Poe"_s, u"abc"_s} << NotANumber(u"abc"_s) << u"Poe"_s;
+    QTest::newRow("empty") << QStringList{u"nodin"_s, u""_s} << NotANumber(u""_s) << u"nodin"_s;
+    QTest::newRow("unused but read")
+        << QStringList{u"ksizet"_s, u"x"_s} << NotANumber(u"x"_s) << u"ksizet"_s;
     QTest::newRow("first in reading order")
-        << QStringList{u"Poe"_s, u"bad"_s, u"Izbytokvoz"_s, u"1;5"_s} << NotANumber(u"1;5"_s);
+        << QStringList{u"Poe"_s, u"bad"_s, u"Izbytokvoz"_s, u"1;5"_s} << NotANumber(u"1;5"_s)
+        << u"Izbytokvoz"_s;
     QTest::newRow("blank between digits")
-        << QStringList{u"k_tk"_s, u"1 2"_s} << NotANumber(u"1 2"_s);
+        << QStringList{u"k_tk"_s, u"1 2"_s} << NotANumber(u"1 2"_s) << u"k_tk"_s;
     QTest::newRow("division by zero")
-        << QStringList{u"roh"_s, u"0"_s} << u"Floating point division by zero."_s;
+        << QStringList{u"roh"_s, u"0"_s} << u"Floating point division by zero."_s << QString();
     QTest::newRow("zero by zero") << QStringList{u"roh"_s, u"0"_s, u"StSzhatia"_s, u"0"_s}
-                                  << u"Invalid floating point operation."_s;
+                                  << u"Invalid floating point operation."_s << QString();
 }
 
 void TestForm1::aFieldThatStopsTheRunShowsItsError() {
@@ -533,10 +540,20 @@ void TestForm1::aFieldThatStopsTheRunShowsItsError() {
         defaults << h->child(fieldsAndTexts[i])->text();
         h->child(fieldsAndTexts[i])->setText(fieldsAndTexts[i + 1]);
     }
+    QFETCH(QString, focused);
+    h->child<QWidget>(u"Chislocilind"_s)->setFocus();
     clickCalculate();
     QCOMPARE(h->messages.errors(), QStringList{error});
     QVERIFY(h->messages.messages().isEmpty());
     QVERIFY(!QFile::exists(h->reportPath)); // stopped before the first write
+    // The field the message names has the focus, its text selected to be typed over;
+    // an arithmetic fault names none and leaves the focus where it was.
+    if (!focused.isEmpty()) {
+        QCOMPARE(h->form->focusWidget(), h->child<QWidget>(focused));
+        QCOMPARE(h->child(focused)->selectedText(), h->child(focused)->text());
+    } else {
+        QVERIFY(h->form->focusWidget() != h->child<QWidget>(u"roh"_s));
+    }
     // The window goes on: fix the field and run again.
     for (qsizetype i = 0; i + 1 < fieldsAndTexts.size(); i += 2)
         h->child(fieldsAndTexts[i])->setText(defaults[i / 2]);
@@ -618,6 +635,62 @@ void TestForm1::aboutEntryShowsTheAboutWindowModally() {
     QVERIFY(wasModalWhileShown);
     QVERIFY(!about.isVisible());
     QVERIFY(h->messages.messages().isEmpty());
+}
+
+void TestForm1::menuKeysOpenTheGearMenuWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const QString& field : {u"Chislocilind"_s, u"Poe"_s, u"DeltT"_s, u"BitBtn1"_s}) {
+        QTest::addRow("Menu in %s", qPrintable(field)) << field << int(Qt::Key_Menu) << 0;
+        QTest::addRow("Shift+F10 in %s", qPrintable(field))
+            << field << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+}
+
+void TestForm1::menuKeysOpenTheGearMenuWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto* widget = h->child<QWidget>(focus);
+    widget->setFocus(Qt::TabFocusReason);
+    QMenu* menu = h->form->popupMenu();
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(menu->isVisible());
+    // The gear menu, where the gear's click opens it, and no edit menu of a field.
+    QCOMPARE(menu->pos(), h->form->mapToGlobal(QPoint(636, 305 + 50)));
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    menu->hide();
+}
+
+void TestForm1::f1OpensTheAboutWindow() {
+    QDialog about;
+    h->form->setAboutBox(&about);
+    m_guard.allow(&about);
+    bool shown = false;
+    QTimer::singleShot(100, &about, [&] {
+        shown = about.isVisible() && QApplication::activeModalWidget() == &about;
+        about.reject();
+    });
+    auto* field = h->child<QWidget>(u"Poe"_s);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_F1);
+    QVERIFY(shown);
+    QVERIFY(h->messages.errors().isEmpty());
+}
+
+// The cylinder count checks its text again on entry; the focus that the run's error
+// sends there is the return from the box, so the message is not shown twice.
+void TestForm1::aBadCylinderCountGetsTheFocusWithoutASecondBox() {
+    auto* count = h->child(u"Chislocilind"_s);
+    h->child<QWidget>(u"Poe"_s)->setFocus(Qt::TabFocusReason);
+    count->setText(u"x"_s); // typed: the field's own check tells at once
+    QCOMPARE(h->messages.errors(), QStringList{NotANumber(u"x"_s)});
+    clickCalculate();
+    QCOMPARE(h->messages.errors(), (QStringList{NotANumber(u"x"_s), NotANumber(u"x"_s)}));
+    QCOMPARE(h->form->focusWidget(), count);
+    QTest::qWait(50);
+    QCOMPARE(h->messages.errors().size(), 2);
 }
 
 void TestForm1::enterInAFieldStartsNoRun() {

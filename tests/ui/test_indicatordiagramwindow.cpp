@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,6 +48,9 @@ private slots:
     void noteEntryWritesTheLastCompletedRunUnderTheNameGiven();
     void noteEntryTellsAFailureAndACancelWritesNothing();
     void noteButtonWritesTheRunTheWindowShows();
+    void pagesTurnWithTheKeyboardFromWhereverTheFocusIs_data();
+    void pagesTurnWithTheKeyboardFromWhereverTheFocusIs();
+    void everyPageCanCloseTheWindow();
 
 private:
     IndicatorDiagramWindow* openDiagram();
@@ -392,6 +396,59 @@ void TestIndicatorDiagramWindow::noteButtonWritesTheRunTheWindowShows() {
     QVERIFY(window->findChild<QLabel*>(u"Status"_s)->text().startsWith(u"Could not write"_s));
     QCOMPARE(h->messages.errors().size(), 1);
     QVERIFY(!QFile::exists(answer));
+}
+
+void TestIndicatorDiagramWindow::pagesTurnWithTheKeyboardFromWhereverTheFocusIs_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("pages"); // the page after each press, from the first
+    const QList<int> forward{1, 2, 0}, back{2, 1, 0};
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+Shift+Tab")
+        << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << back;
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << back;
+}
+
+void TestIndicatorDiagramWindow::pagesTurnWithTheKeyboardFromWhereverTheFocusIs() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, pages);
+    IndicatorDiagramWindow* window = openDiagram();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(u"DiagramPages"_s);
+    QCOMPARE(tabs->currentIndex(), 0);
+    for (const int expected : pages) {
+        // The key goes to whatever has the focus on the page shown: a box, a field.
+        QWidget* focus = tabs->currentWidget()->focusWidget();
+        if (!focus || !focus->isVisible()) {
+            tabs->currentWidget()->setFocus();
+            focus = tabs->currentWidget()->focusWidget() ? tabs->currentWidget()->focusWidget()
+                                                         : tabs->currentWidget();
+        }
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(tabs->currentIndex(), expected);
+    }
+    window->close();
+}
+
+void TestIndicatorDiagramWindow::everyPageCanCloseTheWindow() {
+    for (int page = 0; page < 3; ++page) {
+        IndicatorDiagramWindow* window = openDiagram();
+        QVERIFY(window);
+        auto* tabs = window->findChild<QTabWidget*>(u"DiagramPages"_s);
+        tabs->setCurrentIndex(page);
+        // The Close button is under the pages, on every page.
+        auto* close = window->findChild<QPushButton*>(u"CloseDiagram"_s);
+        QVERIFY(close->isVisible());
+        if (page == 1) {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            tabs->currentWidget()->setFocus();
+            QTest::keyClick(tabs->currentWidget(), Qt::Key_Escape);
+        }
+        QVERIFY2(!window->isVisible(), qPrintable(QString::number(page)));
+    }
 }
 
 TERVOX_TEST_MAIN(TestIndicatorDiagramWindow)
