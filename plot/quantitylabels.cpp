@@ -52,6 +52,14 @@ QString QuantityTitle(calc::QuantityId id) {
     return WithUnit(l.symbol, l.unit) + QStringLiteral(" \u2013 ") + l.meaning;
 }
 
+QString SpokenName(calc::QuantityId id) {
+    const QuantityLabel l = LabelOf(id);
+    QString meaning = l.meaning;
+    if (!meaning.isEmpty())
+        meaning[0] = meaning[0].toUpper();
+    return WithUnit(meaning + QLatin1Char(' ') + l.symbol, l.unit);
+}
+
 QString InputChoiceText(calc::FieldId field) {
     const QuantityLabel l = InputLabel(field);
     return WithUnit(QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning), l.unit) +

@@ -31,6 +31,9 @@ QuantityLabel InputLabel(calc::FieldId field);
 QString SymbolAndUnit(calc::QuantityId id);
 // "pe, MPa – mean effective pressure": the title of a plot of the quantity.
 QString QuantityTitle(calc::QuantityId id);
+// "Compression ratio ε" or "Rated speed n, min⁻¹": the full name of an input's field,
+// as a screen reader says it.
+QString SpokenName(calc::QuantityId id);
 // "ε - compression ratio (StSzhatia)": the entry of the input chooser.
 QString InputChoiceText(calc::FieldId field);
 // "ε, compression ratio" or "n, rated speed, min⁻¹": the caption of a study's axis.

@@ -18,6 +18,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   locales
   python3 python3-mpmath
+  dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream
 )
 

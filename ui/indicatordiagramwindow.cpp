@@ -83,6 +83,7 @@ void IndicatorDiagramWindow::buildControls() {
     column->addWidget(buildSaveBox(side));
 
     m_status = new QLabel(side);
+    m_status->setAccessibleName(tr("Status"));
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -99,6 +100,7 @@ void IndicatorDiagramWindow::buildControls() {
     m_sensitivity = new SensitivityPanel(this);
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("DiagramPages"));
+    pages->setAccessibleName(tr("Pages"));
     pages->addTab(diagramPage, tr("p–V diagram"));
     pages->addTab(m_sweep, tr("Sweep"));
     pages->addTab(m_sensitivity, tr("Sensitivity"));

@@ -65,7 +65,9 @@ void SensitivityPanel::buildControls() {
     connect(m_compute, &QPushButton::clicked, this, &SensitivityPanel::compute);
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(tr("Each input lowered and raised by"), this));
+    auto* moved = new QLabel(tr("Each input lowered and raised by"), this);
+    moved->setBuddy(m_percent); // names the box for a screen reader
+    controls->addWidget(moved);
     controls->addWidget(m_percent);
     controls->addWidget(new QLabel(tr("(ΔT by 1 K; the cylinder count stays)"), this));
     controls->addSpacing(8);

@@ -29,6 +29,7 @@ QLabel* NewStatusLine(QWidget* page, const QString& objectName) {
     status->setObjectName(objectName);
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setAccessibleName(QCoreApplication::translate("tervox::ui::StudyPage", "Status"));
     return status;
 }
 
@@ -38,6 +39,8 @@ QPlainTextEdit* NewMessageBox(QWidget* page, const QString& objectName, int line
     box->setObjectName(objectName);
     box->setReadOnly(true);
     box->setLineWrapMode(wrap);
+    box->setAccessibleName(
+        QCoreApplication::translate("tervox::ui::StudyPage", "Points that stopped"));
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
     box->setVisible(false);
     return box;

@@ -79,15 +79,21 @@ void SweepPanel::buildControls() {
     for (QLineEdit* field : {m_from, m_to, m_step})
         connect(field, &QLineEdit::returnPressed, this, &SweepPanel::sweep);
 
+    // Each label is its control's buddy: a screen reader names the control by it.
+    const auto labelled = [this](const QString& text, QWidget* control) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        return label;
+    };
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(tr("Input"), this));
+    controls->addWidget(labelled(tr("Input"), m_input));
     controls->addWidget(m_input, 1);
     controls->addSpacing(8);
-    controls->addWidget(new QLabel(tr("From"), this));
+    controls->addWidget(labelled(tr("From"), m_from));
     controls->addWidget(m_from);
-    controls->addWidget(new QLabel(tr("To"), this));
+    controls->addWidget(labelled(tr("To"), m_to));
     controls->addWidget(m_to);
-    controls->addWidget(new QLabel(tr("Step"), this));
+    controls->addWidget(labelled(tr("Step"), m_step));
     controls->addWidget(m_step);
     controls->addSpacing(8);
     controls->addWidget(m_sweep);

@@ -38,6 +38,7 @@ TAboutBox::TAboutBox(const TForm3& splash, QWidget* parent, qreal scale)
     m_coolButton1->setGlyph(
         StoredPicture(QStringLiteral(":/glyphs/aboutbox_coolbutton1.bmp"), kGlyphSize));
     m_coolButton1->setNumGlyphs(1);
+    m_coolButton1->setAccessibleName(tr("OK"));
     connect(m_coolButton1, &QAbstractButton::clicked, this, &TAboutBox::CoolButton1Click);
 
     aboutcre(splash);

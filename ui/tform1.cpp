@@ -6,6 +6,7 @@
 #include "platform/displaytexts.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
+#include "plot/quantitylabels.h"
 #include "sound/soundplayer.h"
 #include "soundtrack/tracklayout.h"
 #include "ui/form1layout.h"
@@ -112,8 +113,13 @@ void TForm1::buildControls() {
     // which they stack where they overlap).
     auto* button1 = new QPushButton(QStringLiteral("Button1"), this);
     button1->setObjectName(QStringLiteral("Button1"));
+    // Never shown: neither clicked nor focused. A window of its own in name only, so
+    // that it stays out of the window's accessible tree, where a screen reader would
+    // list a button nobody can press.
+    button1->setWindowFlag(Qt::Window);
+    button1->setFont(DesignFont()); // a window does not take the form's font
     button1->setGeometry(574, 337, 43, 25);
-    button1->setVisible(false); // never shown: neither clicked nor focused
+    button1->setVisible(false);
     connect(button1, &QPushButton::clicked, this,
             [this] { reportErrors([this] { Button1Click(); }); });
 
@@ -151,6 +157,7 @@ void TForm1::buildDrawnControls() {
     m_image1->setPicture(
         StoredPicture(QStringLiteral(":/images/form1_image1.bmp"), QSize(120, 120)));
     m_image1->setToolTip(QStringLiteral("Right-Click..."));
+    m_image1->setAccessibleName(tr("Меню"));
     connect(m_image1, &ImageControl::clicked, this, &TForm1::mens);
     connect(m_image1, &ImageControl::contextMenuRequested, this,
             [this](const QPoint& globalPos) { m_popupMenu->popup(globalPos); });
@@ -199,6 +206,9 @@ void TForm1::buildInputField(const FieldLayout& layout) {
     field->setCursorPosition(0);
     // Every hint is kept with its field; only some are shown.
     field->setProperty("hint", Form1Text(layout.hint));
+    // For a screen reader: the caption is a symbol, so the field says what it holds.
+    field->setAccessibleName(plot::SpokenName(calc::QuantityOf(*calc::FieldIdOf(layout.field))));
+    field->setAccessibleDescription(Form1Text(layout.hint));
     if (layout.hintShown)
         field->setToolTip(Form1Text(layout.hint));
     if (QLatin1String(layout.field) == QLatin1String("Chastota"))
@@ -232,6 +242,8 @@ void TForm1::buildLowerControls() {
     bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1->setGeometry(564, 303, 67, 67);
     bitBtn1->setGlyph(StoredPicture(QStringLiteral(":/glyphs/form1_bitbtn1.bmp"), QSize(64, 64)));
+    bitBtn1->setAccessibleName(tr("Рассчитать"));
+    bitBtn1->setAccessibleDescription(tr("Выполняет расчёт и записывает отчёт"));
     connect(bitBtn1, &QPushButton::clicked, this,
             [this] { reportErrors([this] { Button1Click(); }); });
 
@@ -303,8 +315,7 @@ void TForm1::addKeyboardShortcuts() {
 }
 
 void TForm1::setTabOrder() {
-    std::vector<QWidget*> chain;
-    chain.push_back(findChild<QWidget*>(QStringLiteral("Button1")));
+    std::vector<QWidget*> chain; // Button1, first in order, is never focused
     for (const FieldLayout& layout : kForm1Fields) {
         if (layout.tabOrder == 10) {
             chain.push_back(findChild<QWidget*>(QStringLiteral("RadioGroup1")));

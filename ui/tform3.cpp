@@ -40,6 +40,7 @@ TForm3::TForm3(QWidget* parent, qreal scale)
     m_bitBtn1->setGeometry(Scaled(kBitBtn1Geometry, scale));
     m_bitBtn1->setGlyph(StoredPicture(QStringLiteral(":/glyphs/form3_bitbtn1.bmp"), kGlyphSize));
     m_bitBtn1->setFocusPolicy(Qt::StrongFocus);
+    m_bitBtn1->setAccessibleName(tr("Continue"));
     connect(m_bitBtn1, &QAbstractButton::clicked, this, &TForm3::BitBtn1Click);
     // The only control, first in tab order: Enter or Space press it once shown.
     setFocusProxy(m_bitBtn1);

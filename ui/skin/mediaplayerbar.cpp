@@ -2,6 +2,7 @@
 
 #include "sound/soundplayer.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,17 @@ namespace {
 
 constexpr std::array<const char*, MediaPlayerBar::kButtonCount> kButtonNames = {
     "play", "pause", "stop", "next", "previous", "step", "back", "record", "eject"};
+// What a screen reader says of each button.
+constexpr std::array<const char*, MediaPlayerBar::kButtonCount> kSpokenNames = {
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Play"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Pause"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Stop"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Next"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Previous"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Step"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Back"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Record"),
+    QT_TRANSLATE_NOOP("tervox::ui::MediaPlayerBar", "Eject")};
 
 // The coloured glyph of one button, drawn on a 16 x 16 grid.
 QIcon ButtonGlyph(MediaPlayerBar::Button which) {
@@ -109,6 +121,7 @@ private:
 MediaPlayerBar::MediaPlayerBar(sound::SoundPlayer& player, QWidget* parent)
     : QWidget(parent), m_player(player) {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Sound track player"));
     for (int i = 0; i < kButtonCount; ++i) {
         const auto which = static_cast<Button>(i);
         auto* button = new BarButton(this);
@@ -116,6 +129,8 @@ MediaPlayerBar::MediaPlayerBar(sound::SoundPlayer& player, QWidget* parent)
         button->setIcon(ButtonGlyph(which));
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(
+            QCoreApplication::translate("tervox::ui::MediaPlayerBar", kSpokenNames[i]));
         connect(button, &QToolButton::clicked, this, [this, which] { press(which); });
         m_buttons[i] = button;
     }

@@ -163,5 +163,17 @@
         <source>К-т К</source>
         <translation>S/D</translation>
     </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Выполняет расчёт и записывает отчёт</source>
+        <translation>Runs the calculation and writes the report</translation>
+    </message>
 </context>
 </TS>

@@ -323,6 +323,57 @@
         <source>%1 = %2 %3 from the combustion equation with mean molar heat capacities.</source>
         <translation>%1 = %2 %3 по уравнению сгорания со средними мольными теплоёмкостями.</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::MediaPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущая</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг вперёд</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Шаг назад</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Извлечь</translation>
+    </message>
+    <message>
+        <source>Sound track player</source>
+        <translation>Проигрыватель звуковой дорожки</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::SaveFileDialog</name>
@@ -396,6 +447,14 @@
         <source>Saved %1</source>
         <translation>Сохранено: %1</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Points that stopped</source>
+        <translation>Точки, на которых расчёт остановился</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::SweepPanel</name>
@@ -462,6 +521,20 @@
     <message>
         <source>Save the study&apos;s table</source>
         <translation>Сохранить таблицу серии</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::TAboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::TForm3</name>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
     </message>
 </context>
 </TS>
