@@ -3,6 +3,7 @@
 #include "app/datafolder.h"
 #include "app/program.h"
 #include "assets/assetsinit.h"
+#include "platform/languagechoice.h"
 #include "platform/platformsettings.h"
 #include "sound/wavesoundplayer.h"
 #include "ui/tervoxapplication.h"
@@ -13,7 +14,8 @@
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     // Before the first window: the windows take their texts when they are built.
-    tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
+    tervox::ui::InstallTranslators(
+        tervox::platform::LanguageOfChoice(tervox::platform::StoredLanguageChoice()));
     tervox_assets_init();
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tervox.png")));
     // The program ends when its main window (the splash window) is closed or when the

@@ -5,12 +5,14 @@
 namespace tervox::platform {
 
 bool FirstLanguageIsRussian(const QStringList& uiLanguages) {
-    if (uiLanguages.isEmpty())
-        return false;
-    const QString first = uiLanguages.first();
-    return first.section(QLatin1Char('-'), 0, 0)
-               .section(QLatin1Char('_'), 0, 0)
-               .compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0;
+    for (const QString& entry : uiLanguages) {
+        const QString language = entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        if (language.compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return false;
 }
 
 text::Language SystemLanguage() {

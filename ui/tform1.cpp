@@ -4,6 +4,7 @@
 #include "calc/parsereal.h"
 #include "document/calcnotedocument.h"
 #include "platform/displaytexts.h"
+#include "platform/languagechoice.h"
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
 #include "plot/quantitylabels.h"
@@ -23,6 +24,7 @@
 #include "ui/skin/storedartwork.h"
 #include "ui/translations.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -299,6 +301,55 @@ void TForm1::buildPopupMenu() {
     m_calculationNote->setObjectName(QStringLiteral("CalculationNote1"));
     m_calculationNote->setEnabled(false);
     connect(m_calculationNote, &QAction::triggered, this, &TForm1::CalculationNote1Click);
+    buildLanguageMenu();
+}
+
+// The language of the windows, chosen here rather than only in the environment: the
+// system's, or one of the two by its own name. Kept from run to run.
+void TForm1::buildLanguageMenu() {
+    m_popupMenu->addSeparator();
+    QMenu* languages = m_popupMenu->addMenu(tr("Язык"));
+    languages->menuAction()->setObjectName(QStringLiteral("Language1"));
+    auto* group = new QActionGroup(languages);
+    const platform::LanguageChoice kept = platform::StoredLanguageChoice();
+    const struct {
+        platform::LanguageChoice choice;
+        QString text;
+        const char* name;
+    } entries[] = {
+        {platform::LanguageChoice::System, tr("Как в системе"), "LanguageSystem"},
+        // Each language by its own name, whatever the menu speaks.
+        {platform::LanguageChoice::Russian, QStringLiteral("Русский"), "LanguageRussian"},
+        {platform::LanguageChoice::English, QStringLiteral("English"), "LanguageEnglish"},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = languages->addAction(entry.text);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setChecked(entry.choice == kept);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, choice = entry.choice] { chooseLanguage(choice); });
+    }
+}
+
+void TForm1::chooseLanguage(platform::LanguageChoice choice) {
+    if (!platform::StoreLanguageChoice(choice))
+        m_messages.showError(tr("Выбор языка не удалось сохранить в настройках"));
+    const Language language = platform::LanguageOfChoice(choice);
+    if (language == WindowsLanguage())
+        return;
+    InstallTranslators(language);
+    // Windows built from now on speak it. The diagram window is built anew when next
+    // opened: at once if it is not on screen, else once it is closed.
+    if (m_diagramWindow && !m_diagramWindow->isVisible())
+        delete m_diagramWindow;
+    else if (m_diagramWindow)
+        m_diagramWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Retranslating the skinned calculator in place is not worth its risk: its
+    // captions and art are laid out for one language. Said in the new language.
+    m_messages.showMessage(tr("Новые окна открываются на выбранном языке сразу, окно "
+                              "калькулятора — после перезапуска программы."));
 }
 
 // The skin's menu and the About window without a mouse. The Menu key and Shift+F10

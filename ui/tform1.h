@@ -3,6 +3,7 @@
 #include "calc/calcstate.h"
 #include "calc/fieldid.h"
 #include "calc/indicatordiagram.h"
+#include "platform/languagechoice.h"
 #include "text/regionalsettings.h"
 #include "ui/savefiledialog.h"
 
@@ -122,6 +123,8 @@ private:
     void buildLowerControls();
     void watchCylinderCount();
     void buildPopupMenu();
+    void buildLanguageMenu();
+    void chooseLanguage(platform::LanguageChoice choice);
     void addKeyboardShortcuts();
     void setTabOrder();
     void readRegionalSettings();

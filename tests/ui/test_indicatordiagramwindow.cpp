@@ -34,7 +34,7 @@ class TestIndicatorDiagramWindow : public Form1TestCase {
     Q_OBJECT
 private slots:
 
-    void menuEndsWithASeparatorTheDiagramAndTheNoteEntries();
+    void menuHasTheDiagramTheNoteAndTheLanguageEntries();
     void beforeAnyRunTheWindowSaysSo();
     void opensForTheLastCompletedRun();
     void aStoppedRunLeavesTheLastCompletedDiagram();
@@ -66,14 +66,18 @@ QImage TestIndicatorDiagramWindow::grabView(IndicatorDiagramWindow* window) {
     return window->findChild<tervox::ui::DiagramView*>(u"DiagramView"_s)->grab().toImage();
 }
 
-void TestIndicatorDiagramWindow::menuEndsWithASeparatorTheDiagramAndTheNoteEntries() {
+void TestIndicatorDiagramWindow::menuHasTheDiagramTheNoteAndTheLanguageEntries() {
     const auto actions = h->form->popupMenu()->actions();
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 8);
     QVERIFY(actions.at(3)->isSeparator());
     QCOMPARE(actions.at(4)->text(), u"Indicator diagram"_s);
     QCOMPARE(actions.at(4)->objectName(), u"IndicatorDiagram1"_s);
     QCOMPARE(actions.at(5)->text(), u"Calculation note…"_s);
     QCOMPARE(actions.at(5)->objectName(), u"CalculationNote1"_s);
+    QVERIFY(actions.at(6)->isSeparator());
+    QCOMPARE(actions.at(7)->objectName(), u"Language1"_s);
+    QVERIFY(actions.at(7)->menu());
+    QCOMPARE(actions.at(7)->menu()->actions().size(), 3);
 }
 
 void TestIndicatorDiagramWindow::beforeAnyRunTheWindowSaysSo() {

@@ -7,6 +7,7 @@
 #include "common/tervoxtestmain.h"
 
 #include "calc/inputfields.h"
+#include "platform/languagechoice.h"
 #include "plot/quantitylabels.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
@@ -43,6 +44,7 @@ private slots:
     void fixedTextsStayInBothLanguages_data();
     void fixedTextsStayInBothLanguages();
     void diagramAndSweepTextsChangeWithTheLanguage();
+    void languageMenuKeepsTheChoiceAndNewWindowsSpeakIt();
     void calculationNoteSpeaksTheWindowsLanguage_data();
     void calculationNoteSpeaksTheWindowsLanguage();
     void plotLabelsSpeakTheLanguageOfTheTranslationInForce();
@@ -59,6 +61,11 @@ void TestTranslations::languageFollowsTheFirstInterfaceLanguage_data() {
     QTest::newRow("ru_RU") << QStringList{u"ru_RU"_s} << Language::Russian;
     QTest::newRow("en-US then ru") << QStringList{u"en-US"_s, u"ru-RU"_s} << Language::English;
     QTest::newRow("de-DE") << QStringList{u"de-DE"_s} << Language::English;
+    // A list read in order: a language the program lacks is passed over.
+    QTest::newRow("de then ru") << QStringList{u"de"_s, u"ru"_s} << Language::Russian;
+    QTest::newRow("de then en then ru")
+        << QStringList{u"de-DE"_s, u"en"_s, u"ru"_s} << Language::English;
+    QTest::newRow("C then ru_RU") << QStringList{u"C"_s, u"ru_RU"_s} << Language::Russian;
     QTest::newRow("C") << QStringList{u"C"_s} << Language::English;
     QTest::newRow("none") << QStringList{} << Language::English;
     QTest::newRow("rue is not ru") << QStringList{u"rue"_s} << Language::English;
@@ -177,6 +184,60 @@ void TestTranslations::diagramAndSweepTextsChangeWithTheLanguage() {
         QCOMPARE(tervox::plot::InputAxisText(tervox::calc::FieldId::StSzhatia),
                  russian ? u"ε, степень сжатия"_s : u"ε, compression ratio"_s);
     }
+}
+
+// The gear menu's Language entries: the choice is kept for the next start, new
+// windows speak it at once, the open calculator says it will after a restart.
+void TestTranslations::languageMenuKeepsTheChoiceAndNewWindowsSpeakIt() {
+    using tervox::platform::LanguageChoice;
+    QVERIFY(tervox::platform::StoreLanguageChoice(LanguageChoice::System));
+    tervox::ui::InstallTranslators(Language::Russian); // the system's here (LANGUAGE=)
+    Form1Harness h;
+    h.createShown();
+    h.form->Button1Click();
+    h.messages.clear();
+    const auto entry = [&](const QString& name) {
+        return h.form->popupMenu()->findChild<QAction*>(name);
+    };
+    QAction* language = nullptr;
+    for (QAction* a : h.form->popupMenu()->actions())
+        if (a->objectName() == u"Language1"_s)
+            language = a;
+    QVERIFY(language && language->menu());
+    QCOMPARE(language->text(), u"Язык"_s);
+    QVERIFY(entry(u"LanguageSystem"_s)->isChecked());
+
+    struct Step {
+        const char* entry;
+        LanguageChoice kept;
+        QString close; // the diagram window's Close button, opened afresh
+        QString said;  // the calculator's word, empty when the language stays
+    };
+    const Step steps[] = {
+        {"LanguageEnglish", LanguageChoice::English, u"Close"_s,
+         u"New windows open in the chosen language at once, the calculator window after "
+         "the program is restarted."_s},
+        {"LanguageRussian", LanguageChoice::Russian, u"Закрыть"_s,
+         u"Новые окна открываются на выбранном языке сразу, окно калькулятора — после "
+         "перезапуска программы."_s},
+        {"LanguageSystem", LanguageChoice::System, u"Закрыть"_s, QString()},
+    };
+    for (const Step& step : steps) {
+        qInfo("step %s", step.entry);
+        auto* open = tervox::ui::testing::OpenIndicatorDiagram(*h.form);
+        QVERIFY(open);
+        open->close(); // an open window keeps its language until it is closed
+        entry(QLatin1String(step.entry))->trigger();
+        QVERIFY(entry(QLatin1String(step.entry))->isChecked());
+        QCOMPARE(tervox::platform::StoredLanguageChoice(), step.kept);
+        QCOMPARE(h.messages.messages(),
+                 step.said.isEmpty() ? QStringList() : QStringList{step.said});
+        h.messages.clear();
+        auto* window = tervox::ui::testing::OpenIndicatorDiagram(*h.form);
+        QVERIFY(window);
+        QCOMPARE(window->findChild<QPushButton*>(u"CloseDiagram"_s)->text(), step.close);
+    }
+    QVERIFY(h.messages.errors().isEmpty());
 }
 
 void TestTranslations::calculationNoteSpeaksTheWindowsLanguage_data() {

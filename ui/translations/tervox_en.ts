@@ -175,5 +175,21 @@
         <source>Выполняет расчёт и записывает отчёт</source>
         <translation>Runs the calculation and writes the report</translation>
     </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As in the system</translation>
+    </message>
+    <message>
+        <source>Выбор языка не удалось сохранить в настройках</source>
+        <translation>The language chosen could not be kept in the settings</translation>
+    </message>
+    <message>
+        <source>Новые окна открываются на выбранном языке сразу, окно калькулятора — после перезапуска программы.</source>
+        <translation>New windows open in the chosen language at once, the calculator window after the program is restarted.</translation>
+    </message>
 </context>
 </TS>
