@@ -19,6 +19,9 @@ packages=(
   locales
   python3 python3-mpmath
   dpkg-dev file desktop-file-utils appstream
+  # The package test: Debian's checker of packages (about 120 Perl packages,
+  # 7 MB to download, 24 MB installed) and man, to render the manual pages.
+  lintian man-db
 )
 
 missing=()
