@@ -1,13 +1,14 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test
+# and `make package` builds the Debian package, build/tervox_<version>_<arch>.deb.
 BUILD       ?= build
 BUILD_SAN   ?= build-sanitize
 BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-sanitize fuzz bench clean
+.PHONY: all deps build run package test test-sanitize fuzz bench clean
 
 all: build
 
@@ -22,6 +23,9 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	./scripts/run.sh $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 # Release build with everything, then the core again in a Debug build with
 # AddressSanitizer and UndefinedBehaviorSanitizer: the same expected reports

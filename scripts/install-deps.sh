@@ -20,6 +20,9 @@ packages=(
   python3 python3-mpmath
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream
+  # The package test: Debian's checker of packages (about 120 Perl packages,
+  # 7 MB to download, 24 MB installed) and man, to render the manual pages.
+  lintian man-db
 )
 
 missing=()

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a fresh folder with CPack (as `make package` does),
-# then checks what it holds and declares, and runs the programs from its unpacked
-# files.
+# then checks what it holds and declares, has Debian's lintian check it, renders its
+# manual pages, and runs the programs from its unpacked files.
 #
-#   check_package.sh BUILD_DIR VERSION
+#   check_package.sh BUILD_DIR PROGRAM_VERSION PACKAGE_VERSION
 set -uo pipefail
 build=$(realpath "$1")
-version=$2
+program_version=$2
+version=$3
 work=$(mktemp -d /tmp/tervox-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +31,9 @@ for path in ./usr/bin/tervox ./usr/bin/tervox-calc ./usr/share/tervox/ovix.dat \
     ./usr/share/icons/hicolor/64x64/apps/tervox.png \
     ./usr/share/icons/hicolor/128x128/apps/tervox.png \
     ./usr/share/icons/hicolor/256x256/apps/tervox.png \
-    ./usr/share/metainfo/org.tervox.calc.metainfo.xml; do
+    ./usr/share/metainfo/org.tervox.calc.metainfo.xml \
+    ./usr/share/man/man1/tervox.1.gz ./usr/share/man/man1/tervox-calc.1.gz \
+    ./usr/share/doc/tervox/copyright ./usr/share/doc/tervox/changelog.Debian.gz; do
   grep -qxF "$path" <<<"$listing" && ok "holds $path" || fail "no $path"
 done
 # Nothing of the build's own libraries or headers.
@@ -39,6 +42,12 @@ if grep -qE '\.(a|h)$|/include/' <<<"$listing"; then fail "holds build files"; e
 # The control file: name, version, and dependencies read from the programs.
 [[ $(dpkg-deb -f "$deb" Package) == tervox ]] && ok "Package: tervox" || fail "package name"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] && ok "Version: $version" || fail "version"
+[[ $version == "$program_version"-* ]] && ok "the program's version $program_version" \
+  || fail "version $version is not the program's $program_version with a revision"
+# The extended description as written, not a CMake list joined with ";".
+if dpkg-deb -f "$deb" Description | grep -q ' ;'; then
+  dpkg-deb -f "$deb" Description; fail "stray ' ;' in the description"
+else ok "description without list separators"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for lib in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libminizip1; do
@@ -53,6 +62,51 @@ if [[ $? -eq 0 && ! -s $work/dfv.log ]]; then ok "desktop-file-validate, no hint
 else cat "$work/dfv.log"; fail "desktop-file-validate"; fi
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tervox.calc.metainfo.xml" \
   && ok "appstreamcli validate" || fail "appstreamcli validate"
+
+# The changelog's latest entry is this package.
+gzip -dc "$root/usr/share/doc/tervox/changelog.Debian.gz" >"$work/changelog" 2>/dev/null
+latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
+[[ $latest == "$version" ]] && ok "changelog's latest entry is $version" \
+  || fail "changelog's latest entry is '$latest', the package $version (add an entry to packaging/changelog)"
+
+# Debian's own checker: no error, and no warning but the justified ones below.
+justified=(
+  # There is one changelog entry and the revision is 1, as for a package's first
+  # upload to Debian, which closes the bug that announced it. This package is not
+  # made for the Debian archive and has no such bug; the tag goes once the
+  # changelog has a second entry.
+  initial-upload-closes-no-bugs
+)
+if ! command -v lintian >/dev/null; then
+  fail "lintian is not installed (scripts/install-deps.sh installs it)"
+else
+  lintian --no-cfg --ignore-lintian-env --no-override --fail-on none --display-info \
+    --tag-display-limit 0 --color never "$deb" >"$work/lintian.out" 2>"$work/lintian.err"
+  status=$?
+  cat "$work/lintian.out"
+  if ((status != 0)); then
+    cat "$work/lintian.err"; fail "lintian exited $status"
+  fi
+  # "E: tervox: TAG [detail]" and "W: tervox: TAG [detail]"
+  unjustified=$(awk '$1 == "E:" || $1 == "W:" { print $3 }' "$work/lintian.out" | sort -u \
+    | grep -vxF -f <(printf '%s\n' "${justified[@]}"))
+  if [[ -n $unjustified ]]; then fail "lintian: $(echo $unjustified)"
+  else ok "lintian: no error, no unjustified warning"; fi
+fi
+
+# The manual pages render without a warning, and tervox-calc's names every option
+# of its --help (it is made from that text).
+for page in tervox tervox-calc; do
+  file=$root/usr/share/man/man1/$page.1.gz
+  MANWIDTH=80 man --warnings -l "$file" >"$work/$page.txt" 2>"$work/$page.err"
+  if [[ $? -eq 0 && ! -s $work/$page.err && -s $work/$page.txt ]]; then ok "man $page renders"
+  else cat "$work/$page.err"; fail "man $page"; fi
+done
+"$root/usr/bin/tervox-calc" --help >"$work/help.txt" 2>&1
+options=$(grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u)
+missing=$(grep -vxF -f <(grep -oE -- '--[a-z][a-z-]*' "$work/tervox-calc.txt" | sort -u) <<<"$options")
+if [[ -n $options && -z $missing ]]; then ok "man tervox-calc names the $(wc -l <<<"$options") options of --help"
+else fail "man tervox-calc lacks: $(echo $missing)"; fi
 
 # The command-line calculator computes a run from the unpacked files.
 report=$work/report/result.txt
