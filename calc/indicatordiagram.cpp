@@ -1,5 +1,7 @@
 #include "calc/indicatordiagram.h"
 
+#include "text/translatable.h"
+
 #include "calc/allfinite.h"
 #include "text/numberformat.h"
 #include "text/textforms.h"
@@ -43,16 +45,22 @@ struct DiagramState {
 
 std::string WhyNoDiagram(EngineType type, const DiagramState& s) {
     if (!AllFinite({s.eps, s.n1, s.n2, s.rho, s.Pa, s.Pc, s.Pz, s.Pb, s.Pr, s.Vh, s.Pip}))
-        return "No diagram: a quantity of the run is not a finite number.";
+        return TERVOX_TRANSLATABLE("tervox::CoreText",
+                                   "No diagram: a quantity of the run is not a finite number.");
     if (!(s.Vh > 0))
-        return "No diagram: the displacement Vh of the run is not positive.";
+        return TERVOX_TRANSLATABLE("tervox::CoreText",
+                                   "No diagram: the displacement Vh of the run is not positive.");
     if (!(s.eps > 1))
-        return "No diagram: the compression ratio is not above 1.";
+        return TERVOX_TRANSLATABLE("tervox::CoreText",
+                                   "No diagram: the compression ratio is not above 1.");
     if (!(s.Pa > 0 && s.Pc > 0 && s.Pz > 0 && s.Pb > 0 && s.Pr > 0))
-        return "No diagram: the pressures Pa, Pc, Pz, Pb and Pr must all be positive.";
+        return TERVOX_TRANSLATABLE(
+            "tervox::CoreText",
+            "No diagram: the pressures Pa, Pc, Pz, Pb and Pr must all be positive.");
     if (type == EngineType::Diesel && !(s.rho >= 1 && s.rho < s.eps))
-        return "No diagram: the pre-expansion ratio ro must lie between 1 and the "
-               "compression ratio.";
+        return TERVOX_TRANSLATABLE(
+            "tervox::CoreText", "No diagram: the pre-expansion ratio ro must lie between 1 and the "
+                                "compression ratio.");
     return {};
 }
 
@@ -108,7 +116,8 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
     d.Va = eps * d.Vc;
     d.Vz = rho * d.Vc;
     if (!AllFinite({d.Vc, d.Va, d.Vz}) || !(d.Vc > 0)) {
-        d.failure = "No diagram: the volumes are out of range.";
+        d.failure =
+            TERVOX_TRANSLATABLE("tervox::CoreText", "No diagram: the volumes are out of range.");
         return d;
     }
 
@@ -138,7 +147,9 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
          std::initializer_list<const DiagramCurve*>{&compression, &combustion, &expansion})
         for (const DiagramSample& s : curve->samples)
             if (!AllFinite({s.V, s.p})) {
-                d.failure = "No diagram: a pressure along the polytropes is out of range.";
+                d.failure = TERVOX_TRANSLATABLE(
+                    "tervox::CoreText",
+                    "No diagram: a pressure along the polytropes is out of range.");
                 return d;
             }
 
@@ -148,7 +159,8 @@ IndicatorDiagram BuildIndicatorDiagram(EngineType type, const CalcState& state) 
                                  Work(expansion.samples) + Work(release.samples);
     d.meanIndicatedPressure = loopWork / d.Vh;
     if (!std::isfinite(d.meanIndicatedPressure)) {
-        d.failure = "No diagram: the work of the loop is out of range.";
+        d.failure = TERVOX_TRANSLATABLE("tervox::CoreText",
+                                        "No diagram: the work of the loop is out of range.");
         return d;
     }
 

@@ -1,5 +1,7 @@
 #include "plot/diagramexport.h"
 
+#include "plot/coretext.h"
+
 #include "plot/diagramplot.h"
 #include "plot/plotfile.h"
 
@@ -13,7 +15,7 @@ QString WriteDiagramFile(const calc::IndicatorDiagram& diagram, bool logarithmic
     if (!format)
         return CannotWrite(path, NameMustEndIn(kDiagramFormats));
     if (!diagram.ok())
-        return QString::fromStdString(diagram.failure);
+        return CoreText(diagram.failure);
 
     if (*format == FileFormat::Csv)
         return WriteFileWhole(path, QByteArray::fromStdString(

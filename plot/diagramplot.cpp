@@ -1,5 +1,7 @@
 #include "plot/diagramplot.h"
 
+#include "plot/coretext.h"
+
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 #include "plot/quantitylabels.h"
@@ -150,7 +152,7 @@ void DiagramPlot::paint(QPainter& p, const QRectF& area) const {
     if (!drawable()) {
         const QString why = m_diagram.ok() ? tr("The diagram's volumes and pressures "
                                                 "are beyond what can be drawn.")
-                                           : QString::fromStdString(m_diagram.failure);
+                                           : CoreText(m_diagram.failure);
         p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
                    Qt::AlignCenter | Qt::TextWordWrap, why);
         p.restore();

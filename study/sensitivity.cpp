@@ -1,5 +1,7 @@
 #include "study/sensitivity.h"
 
+#include "text/translatable.h"
+
 #include "calc/resultrow.h"
 #include "study/sweep.h"
 #include "text/numberformat.h"
@@ -16,11 +18,12 @@ constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // A whole number of cylinders: a share of it is no cylinder count, and one more or
 // one fewer is another engine rather than a small change of this one.
-constexpr std::string_view kCylindersReason =
+constexpr std::string_view kCylindersReason = TERVOX_TRANSLATABLE(
+    "tervox::CoreText",
     "not moved: the cylinder count is a whole number of cylinders, and one more or fewer "
-    "is another engine, not a small change of this one";
-constexpr std::string_view kUnusedReason =
-    "no formula uses it: the run reads it and nothing depends on it";
+    "is another engine, not a small change of this one");
+constexpr std::string_view kUnusedReason = TERVOX_TRANSLATABLE(
+    "tervox::CoreText", "no formula uses it: the run reads it and nothing depends on it");
 
 std::optional<long double> Finite(long double v) {
     if (!std::isfinite(v))
@@ -36,20 +39,26 @@ std::string MovedTexts(SensitivityInput& in, long double percent, std::string_vi
     if (in.field == calc::FieldId::DeltT) {
         // The spin field holds a 32-bit integer.
         if (v - 1 < std::numeric_limits<int>::min() || v + 1 > std::numeric_limits<int>::max())
-            return "not moved: one kelvin more or less is beyond the field's whole numbers";
+            return TERVOX_TRANSLATABLE(
+                "tervox::CoreText",
+                "not moved: one kelvin more or less is beyond the field's whole numbers");
         in.step = SensitivityStep::Whole;
         in.texts = {std::to_string(static_cast<long long>(v) - 1),
                     std::to_string(static_cast<long long>(v) + 1)};
         return {};
     }
     if (v == 0)
-        return "not moved: its value is zero, which a share of itself does not change";
+        return TERVOX_TRANSLATABLE(
+            "tervox::CoreText",
+            "not moved: its value is zero, which a share of itself does not change");
     const long double by = v * percent / 100;
     const std::array<std::string, 2> moved = {text::FormatNumber(v - by, separator),
                                               text::FormatNumber(v + by, separator)};
     for (const std::string& text : moved)
         if (ParseField(in.field, text, separator).value == v)
-            return "not moved: the change is below the 15 significant digits of a moved value";
+            return TERVOX_TRANSLATABLE(
+                "tervox::CoreText",
+                "not moved: the change is below the 15 significant digits of a moved value");
     in.step = SensitivityStep::Relative;
     in.texts = moved;
     return {};

@@ -1,5 +1,7 @@
 #include "ui/sensitivitypanel.h"
 
+#include "plot/coretext.h"
+
 #include "plot/quantitylabels.h"
 #include "plot/tornadoexport.h"
 #include "plot/tornadoplot.h"
@@ -161,7 +163,7 @@ void SensitivityPanel::showSensitivity() {
             notes << QStringLiteral("%1 (%2): %3")
                          .arg(plot::InputLabel(in.field).symbol,
                               QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
-                              QString::fromStdString(in.reason));
+                              plot::CoreText(in.reason));
     }
     const int stopped = static_cast<int>(s.stoppedPoints());
     const QString percent =

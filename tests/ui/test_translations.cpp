@@ -6,9 +6,13 @@
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
 
+#include "calc/calcstate.h"
+#include "calc/indicatordiagram.h"
 #include "calc/inputfields.h"
 #include "platform/languagechoice.h"
+#include "plot/coretext.h"
 #include "plot/quantitylabels.h"
+#include "study/sensitivity.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/translations.h"
@@ -21,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -45,6 +50,7 @@ private slots:
     void fixedTextsStayInBothLanguages();
     void diagramAndSweepTextsChangeWithTheLanguage();
     void languageMenuKeepsTheChoiceAndNewWindowsSpeakIt();
+    void fixedSentencesOfTheCalculationSpeakTheWindowsLanguage();
     void calculationNoteSpeaksTheWindowsLanguage_data();
     void calculationNoteSpeaksTheWindowsLanguage();
     void plotLabelsSpeakTheLanguageOfTheTranslationInForce();
@@ -238,6 +244,35 @@ void TestTranslations::languageMenuKeepsTheChoiceAndNewWindowsSpeakIt() {
         QCOMPARE(window->findChild<QPushButton*>(u"CloseDiagram"_s)->text(), step.close);
     }
     QVERIFY(h.messages.errors().isEmpty());
+}
+
+// The sentences the calculation and the studies give in English (the command line's
+// language) are shown in the window's: why an input was not moved, why no diagram.
+void TestTranslations::fixedSentencesOfTheCalculationSpeakTheWindowsLanguage() {
+    const tervox::text::RegionalSettings comma{",", "dd.MM.yyyy"};
+    const tervox::study::Sensitivity s =
+        tervox::study::ComputeSensitivity({}, tervox::calc::EngineType::Diesel, 5, comma);
+    QStringList reasons;
+    for (const auto& in : s.inputs)
+        if (!in.reason.empty())
+            reasons << QString::fromStdString(in.reason);
+    QVERIFY(reasons.size() >= 2); // the cylinder count and the unused coefficient
+    tervox::calc::CalcState broken;
+    const auto diagram =
+        tervox::calc::BuildIndicatorDiagram(tervox::calc::EngineType::Diesel, broken);
+    QVERIFY(!diagram.ok());
+    reasons << QString::fromStdString(diagram.failure);
+    for (const Language language : {Language::Russian, Language::English}) {
+        tervox::ui::InstallTranslators(language);
+        for (const QString& reason : reasons) {
+            const QString shown = tervox::plot::CoreText(reason.toStdString());
+            if (language == Language::English)
+                QCOMPARE(shown, reason);
+            else
+                QVERIFY2(shown != reason && !shown.contains(QRegularExpression(u"[a-z]{4,}"_s)),
+                         qPrintable(shown));
+        }
+    }
 }
 
 void TestTranslations::calculationNoteSpeaksTheWindowsLanguage_data() {

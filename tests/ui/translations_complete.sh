@@ -9,9 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp ui/translations/tervox_en.ts ui/translations/tervox_ru.ts "$work/"
 source ui/translations/sources.sh
-"$lupdate" -silent -I . -no-obsolete -locations none -source-language ru_RU \
+"$lupdate" "${tervox_lupdate_options[@]}" -silent -I . -no-obsolete -locations none -source-language ru_RU \
   -target-language en_US "${tervox_english_sources[@]}" -ts "$work/tervox_en.ts"
-"$lupdate" -silent -I . -no-obsolete -locations none -source-language en_US \
+"$lupdate" "${tervox_lupdate_options[@]}" -silent -I . -no-obsolete -locations none -source-language en_US \
   -target-language ru_RU "${tervox_russian_sources[@]}" -ts "$work/tervox_ru.ts"
 status=0
 for ts in tervox_en.ts tervox_ru.ts; do

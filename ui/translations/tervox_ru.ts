@@ -175,6 +175,61 @@
     </message>
 </context>
 <context>
+    <name>tervox::CoreText</name>
+    <message>
+        <source>No diagram: a quantity of the run is not a finite number.</source>
+        <translation>Диаграммы нет: одна из величин расчёта не является конечным числом.</translation>
+    </message>
+    <message>
+        <source>No diagram: the displacement Vh of the run is not positive.</source>
+        <translation>Диаграммы нет: рабочий объём Vh расчёта не положителен.</translation>
+    </message>
+    <message>
+        <source>No diagram: the compression ratio is not above 1.</source>
+        <translation>Диаграммы нет: степень сжатия не больше 1.</translation>
+    </message>
+    <message>
+        <source>No diagram: the pressures Pa, Pc, Pz, Pb and Pr must all be positive.</source>
+        <translation>Диаграммы нет: давления Pa, Pc, Pz, Pb и Pr должны быть положительны.</translation>
+    </message>
+    <message>
+        <source>No diagram: the pre-expansion ratio ro must lie between 1 and the compression ratio.</source>
+        <translation>Диаграммы нет: степень предварительного расширения ro должна лежать между 1 и степенью сжатия.</translation>
+    </message>
+    <message>
+        <source>No diagram: the volumes are out of range.</source>
+        <translation>Диаграммы нет: объёмы вне допустимых пределов.</translation>
+    </message>
+    <message>
+        <source>No diagram: a pressure along the polytropes is out of range.</source>
+        <translation>Диаграммы нет: давление на политропах вне допустимых пределов.</translation>
+    </message>
+    <message>
+        <source>No diagram: the work of the loop is out of range.</source>
+        <translation>Диаграммы нет: работа цикла вне допустимых пределов.</translation>
+    </message>
+    <message>
+        <source>not moved: the cylinder count is a whole number of cylinders, and one more or fewer is another engine, not a small change of this one</source>
+        <translation>не изменялось: число цилиндров целое, и цилиндром больше или меньше — это другой двигатель, а не малое изменение этого</translation>
+    </message>
+    <message>
+        <source>no formula uses it: the run reads it and nothing depends on it</source>
+        <translation>не входит ни в одну формулу: расчёт читает его, но ничто от него не зависит</translation>
+    </message>
+    <message>
+        <source>not moved: one kelvin more or less is beyond the field&apos;s whole numbers</source>
+        <translation>не изменялось: на кельвин больше или меньше — вне целых чисел поля</translation>
+    </message>
+    <message>
+        <source>not moved: its value is zero, which a share of itself does not change</source>
+        <translation>не изменялось: его значение равно нулю, и доля от него ничего не меняет</translation>
+    </message>
+    <message>
+        <source>not moved: the change is below the 15 significant digits of a moved value</source>
+        <translation>не изменялось: изменение меньше 15 значащих цифр изменённого значения</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::FileFormat</name>
     <message>
         <source>PNG picture</source>

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 source ui/translations/sources.sh
-"$lupdate" -I . -no-obsolete -locations none -source-language ru_RU -target-language en_US \
+"$lupdate" "${tervox_lupdate_options[@]}" -I . -no-obsolete -locations none -source-language ru_RU -target-language en_US \
   "${tervox_english_sources[@]}" -ts ui/translations/tervox_en.ts
-"$lupdate" -I . -no-obsolete -locations none -source-language en_US -target-language ru_RU \
+"$lupdate" "${tervox_lupdate_options[@]}" -I . -no-obsolete -locations none -source-language en_US -target-language ru_RU \
   "${tervox_russian_sources[@]}" -ts ui/translations/tervox_ru.ts
