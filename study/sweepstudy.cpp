@@ -54,40 +54,36 @@ std::size_t SweepStudy::stoppedCount() const {
 
 SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std::string_view from,
                          std::string_view to, std::string_view step,
-                         const text::RegionalSettings& settings) {
+                         const text::RegionalSettings& settings, const SweepPhrases& phrases) {
     const std::string& sep = settings.decimalSeparator;
     const std::string texts[3] = {Trimmed(from), Trimmed(to), Trimmed(step)};
-    const char* const names[3] = {"From", "To", "Step"};
+    const auto& names = phrases.fields;
     long double values[3];
     for (int i = 0; i < 3; ++i) {
         const auto v = calc::TryParseReal(texts[i], sep);
         if (!v)
-            return Failed(std::string(names[i]) + ": '" + texts[i] +
-                          "' is not a number (the decimal separator is '" + sep + "').");
+            return Failed(text::FillIn(phrases.notANumber, {names[i], texts[i], sep}));
         values[i] = *v;
     }
     const auto [a, b, s] = values;
     if (field == calc::FieldId::DeltT && !(calc::Whole(a) && calc::Whole(b) && calc::Whole(s)))
-        return Failed("\u0394T (DeltT) is a whole number of kelvins: From, To and Step must be "
-                      "whole numbers.");
+        return Failed(text::FillIn(phrases.wholeKelvins, {names[0], names[1], names[2]}));
     const study::RangeCount n = study::CountRange(a, b, s);
-    const std::string tooMany = " points; a study takes at most " +
-                                std::to_string(kMaxSweepPoints) + ". Take a larger step.";
-    const std::string range = "From " + texts[0] + " to " + texts[1] + " by " + texts[2];
+    const std::string most = std::to_string(kMaxSweepPoints);
     switch (n.fault) {
     case study::RangeFault::None:
         break;
     case study::RangeFault::ZeroStep:
-        return Failed("The step is zero.");
+        return Failed(phrases.zeroStep);
     case study::RangeFault::WrongDirection:
-        return Failed(
-            "A step of " + texts[2] + " does not lead from " + texts[0] + " to " + texts[1] +
-            (s > 0 ? "; downwards the step is negative." : "; upwards the step is positive."));
+        return Failed(text::FillIn(s > 0 ? phrases.downwards : phrases.upwards,
+                                   {texts[2], texts[0], texts[1]}));
     case study::RangeFault::TooMany:
-        return Failed(range + " gives too many" + tooMany);
+        return Failed(text::FillIn(phrases.farTooMany, {texts[0], texts[1], texts[2], most}));
     }
     if (n.count > kMaxSweepPoints)
-        return Failed(range + " gives " + std::to_string(n.count) + tooMany);
+        return Failed(text::FillIn(phrases.tooMany,
+                                   {texts[0], texts[1], texts[2], std::to_string(n.count), most}));
     const study::SweepAxis axis = study::RangeSweepAxis(field, a, s, n.count, sep);
 
     SweepStudy study;

@@ -59,13 +59,32 @@ struct SweepStudy {
 // A study draws and lists every point: beyond this many it asks for a larger step.
 inline constexpr std::size_t kMaxSweepPoints = 2000;
 
+// The sentences a malformed range is told in, "%1", "%2" … standing for their parts
+// (text::FillIn): English here; a window gives them in its own language, the names
+// of its range fields included.
+struct SweepPhrases {
+    std::array<std::string, 3> fields = {"From", "To", "Step"};
+    std::string notANumber = "%1: '%2' is not a number (the decimal separator is '%3').";
+    std::string wholeKelvins =
+        "\u0394T (DeltT) is a whole number of kelvins: %1, %2 and %3 must be whole numbers.";
+    std::string zeroStep = "The step is zero.";
+    std::string upwards = "A step of %1 does not lead from %2 to %3; upwards the step is positive.";
+    std::string downwards =
+        "A step of %1 does not lead from %2 to %3; downwards the step is negative.";
+    std::string tooMany = "From %1 to %2 by %3 gives %4 points; a study takes at most %5. "
+                          "Take a larger step.";
+    std::string farTooMany = "From %1 to %2 by %3 gives too many points; a study takes at most "
+                             "%4. Take a larger step.";
+};
+
 // The study of field from `from` to `to` by `step` (field texts, read with the
 // settings' decimal separator; a negative step runs downwards). Never throws: a
 // range that does not read or has more than kMaxSweepPoints points gives a study
-// whose failure says so in a sentence.
+// whose failure says so in a sentence of `phrases`.
 SweepStudy RunSweepStudy(const calc::CompletedRun& run, calc::FieldId field, std::string_view from,
                          std::string_view to, std::string_view step,
-                         const text::RegionalSettings& settings);
+                         const text::RegionalSettings& settings,
+                         const SweepPhrases& phrases = SweepPhrases());
 
 // The study as a table: a header line (the input's name, Pe, eta_e, ge, D, status),
 // then a line per point, in the text forms of text/textforms.h: numbers as ExactText

@@ -78,4 +78,22 @@ void AppendCsvField(std::string& out, std::string_view text, std::string_view fi
     out += '"';
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < parts.size()) {
+                out.append(*(parts.begin() + n));
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace tervox::text

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ std::string FixedText(long double value, int decimals, std::string_view decimalS
 // The separator of the fields of a table whose numbers carry decimalSeparator: ";"
 // beside a decimal comma, as spreadsheets under such settings read it, "," otherwise.
 std::string_view CsvFieldSeparator(std::string_view decimalSeparator);
+
+// A sentence pattern with its parts filled in: "%1" is the first part, "%2" the
+// second, up to "%9"; a part's own text is never read as a pattern.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 // Appends text as one CSV field: unchanged, or between double quotes with every quote
 // doubled when it holds the field separator, a quote or a line break (RFC 4180).

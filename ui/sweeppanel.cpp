@@ -185,10 +185,30 @@ void SweepPanel::suggestRange() {
 void SweepPanel::sweep() {
     if (!m_run)
         return;
-    m_study =
-        study::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
-                             m_to->text().toStdString(), m_step->text().toStdString(), m_settings);
+    m_study = study::RunSweepStudy(*m_run, field(), m_from->text().toStdString(),
+                                   m_to->text().toStdString(), m_step->text().toStdString(),
+                                   m_settings, phrases());
     showStudy();
+}
+
+// The sentences of a malformed range in the window's language, naming the range
+// fields by their labels here.
+study::SweepPhrases SweepPanel::phrases() const {
+    const auto s = [](const QString& text) { return text.toStdString(); };
+    study::SweepPhrases p;
+    p.fields = {s(tr("From")), s(tr("To")), s(tr("Step"))};
+    p.notANumber = s(tr("%1: '%2' is not a number (the decimal separator is '%3')."));
+    p.wholeKelvins = s(tr("ΔT (DeltT) is a whole number of kelvins: %1, %2 and %3 must be "
+                          "whole numbers."));
+    p.zeroStep = s(tr("The step is zero."));
+    p.upwards = s(tr("A step of %1 does not lead from %2 to %3; upwards the step is positive."));
+    p.downwards =
+        s(tr("A step of %1 does not lead from %2 to %3; downwards the step is negative."));
+    p.tooMany = s(tr("From %1 to %2 by %3 gives %4 points; a study takes at most %5. Take a "
+                     "larger step."));
+    p.farTooMany = s(tr("From %1 to %2 by %3 gives too many points; a study takes at most %4. "
+                        "Take a larger step."));
+    return p;
 }
 
 void SweepPanel::showStudy() {

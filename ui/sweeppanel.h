@@ -58,6 +58,7 @@ private:
     void inputChosen();
     void suggestRange();
     void showStudy();
+    study::SweepPhrases phrases() const;
     void choosePictureFile();
     void chooseTableFile();
     QString separator() const;

@@ -171,4 +171,17 @@ TEST_P(CsvFieldTable, QuotesWhereTheFieldWouldBreak) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvFieldTable, ::testing::ValuesIn(kFieldCases));
 
+// A sentence's parts go where its pattern says, in any order the language needs,
+// and a part is never read as a pattern itself.
+TEST(FillIn, PutsEachPartInItsPlace) {
+    using tervox::text::FillIn;
+    EXPECT_EQ(FillIn("%1: '%2' is not a number", {"From", "abc"}), "From: 'abc' is not a number");
+    EXPECT_EQ(FillIn("%2 %1", {"a", "b"}), "b a");
+    EXPECT_EQ(FillIn("%1 and %1", {"x"}), "x and x");
+    EXPECT_EQ(FillIn("%1", {"%2"}), "%2");
+    EXPECT_EQ(FillIn("100 % and %3", {"a"}), "100 % and %3") << "no such part: kept as written";
+    EXPECT_EQ(FillIn("%", {}), "%");
+    EXPECT_EQ(FillIn("ends in %1", {"\xD0\x9E\xD1\x82"}), "ends in \xD0\x9E\xD1\x82");
+}
+
 } // namespace

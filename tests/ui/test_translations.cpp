@@ -15,6 +15,7 @@
 #include "study/sensitivity.h"
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
+#include "ui/sweeppanel.h"
 #include "ui/translations.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ private slots:
     void diagramAndSweepTextsChangeWithTheLanguage();
     void languageMenuKeepsTheChoiceAndNewWindowsSpeakIt();
     void fixedSentencesOfTheCalculationSpeakTheWindowsLanguage();
+    void aMalformedRangeIsToldInTheWindowsLanguage();
     void calculationNoteSpeaksTheWindowsLanguage_data();
     void calculationNoteSpeaksTheWindowsLanguage();
     void plotLabelsSpeakTheLanguageOfTheTranslationInForce();
@@ -272,6 +274,30 @@ void TestTranslations::fixedSentencesOfTheCalculationSpeakTheWindowsLanguage() {
                 QVERIFY2(shown != reason && !shown.contains(QRegularExpression(u"[a-z]{4,}"_s)),
                          qPrintable(shown));
         }
+    }
+}
+
+// The sweep page names its range fields as they are labelled, in its language.
+void TestTranslations::aMalformedRangeIsToldInTheWindowsLanguage() {
+    for (const Language language : {Language::Russian, Language::English}) {
+        tervox::ui::InstallTranslators(language);
+        Form1Harness h;
+        h.createShown();
+        h.form->Button1Click();
+        auto* window = tervox::ui::testing::OpenIndicatorDiagram(*h.form);
+        QVERIFY(window);
+        auto* panel = window->findChild<tervox::ui::SweepPanel*>();
+        QVERIFY(panel);
+        panel->setRange(tervox::calc::FieldId::StSzhatia, u"abc"_s, u"18"_s, u"1"_s);
+        panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
+        QCOMPARE(panel->findChild<QLabel*>(u"SweepStatus"_s)->text(),
+                 language == Language::Russian
+                     ? u"От: «abc» — не число (десятичный разделитель «,»)."_s
+                     : u"From: 'abc' is not a number (the decimal separator is ',')."_s);
+        panel->setRange(tervox::calc::FieldId::StSzhatia, u"14"_s, u"18"_s, u"0"_s);
+        panel->findChild<QPushButton*>(u"RunSweep"_s)->click();
+        QCOMPARE(panel->findChild<QLabel*>(u"SweepStatus"_s)->text(),
+                 language == Language::Russian ? u"Шаг равен нулю."_s : u"The step is zero."_s);
     }
 }
 
