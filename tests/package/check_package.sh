@@ -62,6 +62,15 @@ if [[ $? -eq 0 && ! -s $work/dfv.log ]]; then ok "desktop-file-validate, no hint
 else cat "$work/dfv.log"; fail "desktop-file-validate"; fi
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tervox.calc.metainfo.xml" \
   && ok "appstreamcli validate" || fail "appstreamcli validate"
+# Both languages of the windows in the menu entry and the software centre's page.
+for key in 'GenericName[ru]=' 'Comment[ru]=' 'Keywords[ru]='; do
+  grep -qF "$key" "$root/usr/share/applications/tervox.desktop" \
+    && ok "menu entry has $key" || fail "menu entry lacks $key"
+done
+for element in '<summary xml:lang="ru">' '<p xml:lang="ru">' '<li xml:lang="ru">'; do
+  grep -qF "$element" "$root/usr/share/metainfo/org.tervox.calc.metainfo.xml" \
+    && ok "metadata has $element" || fail "metadata lacks $element"
+done
 
 # The changelog's latest entry is this package.
 gzip -dc "$root/usr/share/doc/tervox/changelog.Debian.gz" >"$work/changelog" 2>/dev/null
