@@ -1,6 +1,7 @@
 #include "plot/diagramplot.h"
 
 #include "plot/coretext.h"
+#include "plot/fittedtext.h"
 
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
@@ -373,13 +374,15 @@ void DiagramPlot::paintTitleAndLegend(QPainter& p, const Frame& f) const {
     QFont titleFont = f.font;
     titleFont.setBold(true);
     titleFont.setPixelSize(static_cast<int>(std::lround(14 * u)));
-    p.setFont(titleFont);
     p.setPen(kInk);
     const QString type = m_diagram.type == calc::EngineType::Diesel ? tr("Diesel") : tr("Gasoline");
-    p.drawText(
-        QRectF(plot.left() + 40 * u, area.top() + 8 * u, plot.width() - 40 * u, 20 * u),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        tr("Indicator diagram, %1, ε = %2").arg(type, general(static_cast<double>(m_diagram.eps))));
+    const QString title =
+        tr("Indicator diagram, %1, ε = %2").arg(type, general(static_cast<double>(m_diagram.eps)));
+    // Whole on a narrow view: smaller rather than cut.
+    const QRectF titleRect(plot.left() + 40 * u, area.top() + 8 * u,
+                           area.right() - plot.left() - 48 * u, 20 * u);
+    p.setFont(FontToFit(titleFont, title, titleRect.width()));
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setFont(f.font);
 
     struct LegendRow {
@@ -432,8 +435,12 @@ void DiagramPlot::paintFooter(QPainter& p, const Frame& f) const {
     if (const auto difference = m_diagram.loopDifferencePercent())
         footer += tr("    difference: %1 %")
                       .arg(PlotNumber(static_cast<double>(*difference), 2, m_separator));
-    p.drawText(QRectF(plot.left(), area.bottom() - fm.height() - 6 * u, area.width(), fm.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, footer);
+    // Whole on a narrow view: smaller rather than cut.
+    const QRectF footerRect(plot.left(), area.bottom() - fm.height() - 6 * u,
+                            area.right() - plot.left() - 4 * u, fm.height());
+    p.setFont(FontToFit(f.font, footer, footerRect.width()));
+    p.drawText(footerRect, Qt::AlignLeft | Qt::AlignVCenter, footer);
+    p.setFont(f.font);
 }
 
 } // namespace tervox::plot

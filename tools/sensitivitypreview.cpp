@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!window)
         return 1;
     auto* panel = window->findChild<tervox::ui::SensitivityPanel*>();
-    window->findChild<QTabWidget*>(QStringLiteral("DiagramPages"))->setCurrentWidget(panel);
+    window->showPageOf(panel);
     if (!percent.isEmpty())
         panel->findChild<QDoubleSpinBox*>()->setValue(percent.toDouble());
     QElapsedTimer timer;

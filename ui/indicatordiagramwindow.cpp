@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,6 +41,18 @@ QLabel* Value(QWidget* parent, const char* name) {
     return label;
 }
 
+// A page that scrolls where the window is smaller than the page's least size (a
+// small screen, a large scale): the window then still fits the screen, and no
+// control is squeezed below its own least size.
+QScrollArea* Scrolling(QWidget* page, const QString& name) {
+    auto* area = new QScrollArea;
+    area->setAccessibleName(name);
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
 } // namespace
 
 IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent)
@@ -51,6 +64,13 @@ IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent)
 }
 
 IndicatorDiagramWindow::~IndicatorDiagramWindow() = default;
+
+void IndicatorDiagramWindow::showPageOf(const QWidget* content) {
+    auto* pages = findChild<QTabWidget*>(QStringLiteral("DiagramPages"));
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(content))
+            pages->setCurrentIndex(i);
+}
 
 QString IndicatorDiagramWindow::menuText() {
     return tr("Indicator diagram");
@@ -101,9 +121,13 @@ void IndicatorDiagramWindow::buildControls() {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("DiagramPages"));
     pages->setAccessibleName(tr("Pages"));
-    pages->addTab(diagramPage, tr("p–V diagram"));
-    pages->addTab(m_sweep, tr("Sweep"));
-    pages->addTab(m_sensitivity, tr("Sensitivity"));
+    for (const auto& [page, title] : {std::pair<QWidget*, QString>{diagramPage, tr("p–V diagram")},
+                                      {m_sweep, tr("Sweep")},
+                                      {m_sensitivity, tr("Sensitivity")}})
+        pages->addTab(Scrolling(page, title), title);
+    // The pages scroll; their tabs never do: the window's least width shows them all.
+    pages->setUsesScrollButtons(false);
+    pages->setElideMode(Qt::ElideNone);
     // Under the pages, so that every page can close the window.
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseDiagram"));

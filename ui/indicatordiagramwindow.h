@@ -42,6 +42,9 @@ public:
     // calculation note.
     static QString noteText();
     explicit IndicatorDiagramWindow(QWidget* parent = nullptr);
+    // Shows the page that holds `content` (the sweep or sensitivity panel); each page
+    // scrolls its content where the window is small.
+    void showPageOf(const QWidget* content);
     ~IndicatorDiagramWindow() override;
 
     // Shows the run's diagram and estimate, or, with nothing, says that no run has

@@ -12,6 +12,7 @@
 #include "ui/sweepview.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,6 +55,10 @@ QStringList UnreachableControls(QWidget* window) {
                                  ? QString::fromLatin1(w->metaObject()->className())
                                  : w->objectName();
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            // A page that scrolls reaches all of its content: its view shows a part.
+            auto* scrolling = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            if (scrolling && scrolling->viewport() == p)
+                break;
             if (!p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size())))
                 faults << name + u" clipped by "_s + p->metaObject()->className();
             if (p == window)
@@ -155,7 +160,9 @@ void TestDiagramWindowFit::opensWithinTheCalculatorsScreen() {
     QStringList faults = UnreachableOnAnyPage(window);
     QVERIFY2(faults.isEmpty(), qPrintable(u"as opened: "_s + faults.join(u"; "_s)));
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
-    QVERIFY2(least.width() <= 800 - 8 && least.height() <= 600 - 36,
+    const QMargins frame = tervox::ui::kTypicalFrame;
+    QVERIFY2(least.width() <= area.width() - frame.left() - frame.right() &&
+                 least.height() <= area.height() - frame.top() - frame.bottom(),
              qPrintable(u"minimum %1x%2"_s.arg(least.width()).arg(least.height())));
     window->resize(least);
     QTRY_COMPARE(window->size(), least);

@@ -67,11 +67,10 @@ SensitivityPanel* TestSensitivityPanel::openPanel() {
     IndicatorDiagramWindow* window = tervox::ui::testing::OpenIndicatorDiagram(*h->form);
     if (!window)
         return nullptr;
-    auto* pages = window->findChild<QTabWidget*>(u"DiagramPages"_s);
     auto* panel = window->findChild<SensitivityPanel*>(u"SensitivityPanel"_s);
-    if (!pages || !panel)
+    if (!panel)
         return nullptr;
-    pages->setCurrentWidget(panel);
+    window->showPageOf(panel);
     return panel;
 }
 

@@ -93,11 +93,10 @@ SweepPanel* TestSweepPanel::openPanel() {
     IndicatorDiagramWindow* window = openDiagram();
     if (!window)
         return nullptr;
-    auto* pages = window->findChild<QTabWidget*>(u"DiagramPages"_s);
     auto* panel = window->findChild<SweepPanel*>(u"SweepPanel"_s);
-    if (!pages || !panel)
+    if (!panel)
         return nullptr;
-    pages->setCurrentWidget(panel);
+    window->showPageOf(panel);
     return panel;
 }
 
