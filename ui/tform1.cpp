@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -576,8 +577,12 @@ void TForm1::showEvent(QShowEvent* event) {
         m_shownBefore = true;
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->geometry();
-            move(area.x() + (area.width() - width()) / 2,
-                 area.y() + (area.height() - height()) / 2);
+            // Centred; on a screen smaller than the window (a small one, or a large
+            // scale) its top left stays on the free area, where the media bar and
+            // the first fields are, rather than beyond the edge.
+            const QRect free = screen->availableGeometry();
+            move(std::max(area.x() + (area.width() - width()) / 2, free.x()),
+                 std::max(area.y() + (area.height() - height()) / 2, free.y()));
         }
     }
     QWidget::showEvent(event);

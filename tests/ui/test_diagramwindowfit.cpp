@@ -104,6 +104,7 @@ private slots:
 
     void opensWithinTheCalculatorsScreen_data();
     void opensWithinTheCalculatorsScreen();
+    void calculatorKeepsItsCornerOnTheScreen();
     void fitAndCentreKeepsTheMinimumAndTheTitleBar_data();
     void fitAndCentreKeepsTheMinimumAndTheTitleBar();
 
@@ -168,6 +169,21 @@ void TestDiagramWindowFit::opensWithinTheCalculatorsScreen() {
     QTRY_COMPARE(window->size(), least);
     faults = UnreachableOnAnyPage(window);
     QVERIFY2(faults.isEmpty(), qPrintable(u"at the minimum: "_s + faults.join(u"; "_s)));
+}
+
+// The calculator opens centred on its screen; where the screen is smaller than the
+// window (at a large scale), its top left stays on the free area.
+void TestDiagramWindowFit::calculatorKeepsItsCornerOnTheScreen() {
+    const QScreen* screen = h->form->screen();
+    QVERIFY(screen);
+    const QRect area = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    const QPoint at = h->form->pos();
+    QVERIFY2(free.contains(at), qPrintable(u"%1,%2"_s.arg(at.x()).arg(at.y())));
+    if (area.width() >= h->form->width())
+        QVERIFY(qAbs(at.x() + h->form->width() / 2 - area.center().x()) <= 1);
+    if (area.height() >= h->form->height())
+        QVERIFY(qAbs(at.y() + h->form->height() / 2 - area.center().y()) <= 1);
 }
 
 void TestDiagramWindowFit::fitAndCentreKeepsTheMinimumAndTheTitleBar_data() {
