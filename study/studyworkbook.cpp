@@ -197,8 +197,9 @@ public:
         if (m_xml.size() >= kFlushBytes)
             flush(); // a full disk shows here, on the row after, not after the study
         ++m_row;
+        m_rowNumber = std::to_string(m_row + 1);
         m_xml += "<row r=\"";
-        m_xml += std::to_string(m_row + 1);
+        m_xml += m_rowNumber;
         m_xml += "\">";
         m_rowOpen = true;
         return ok();
@@ -311,6 +312,7 @@ private:
         }
         m_xml += "</cols><sheetData>";
         m_row = 0;
+        m_rowNumber = "1";
         m_xml += "<row r=\"1\" ht=\"" + std::to_string(static_cast<int>(kHeaderHeight)) +
                  "\" customHeight=\"1\">";
         m_rowOpen = true;
@@ -339,9 +341,13 @@ private:
     }
 
     void openCell(std::size_t column, const char* style) {
+        // A cell's reference, written for every cell: its parts are made once, the
+        // letters per column and the number per row.
+        while (m_letters.size() <= column)
+            m_letters.push_back(ColumnLetters(m_letters.size()));
         m_xml += "<c r=\"";
-        m_xml += ColumnLetters(column);
-        m_xml += std::to_string(m_row + 1);
+        m_xml += m_letters[column];
+        m_xml += m_rowNumber;
         m_xml += '"';
         if (style) {
             m_xml += " s=\"";
@@ -454,9 +460,11 @@ private:
     bool m_inTable = true;       // rows go to the table's sheets, not the inputs sheet
     ZipPackage m_zip;
     std::vector<Sheet> m_sheets;
-    std::size_t m_sheetEnded = 0; // how many sheets are finished
-    std::string m_xml;            // the open sheet's markup not yet in the package
-    std::size_t m_row = 0;        // the last row begun (0: the header)
+    std::size_t m_sheetEnded = 0;       // how many sheets are finished
+    std::string m_xml;                  // the open sheet's markup not yet in the package
+    std::size_t m_row = 0;              // the last row begun (0: the header)
+    std::string m_rowNumber;            // its number as written, from 1
+    std::vector<std::string> m_letters; // the columns' letters, "A", "B" …
     bool m_rowOpen = false;
     std::string m_failure; // the first failure; empty while all is well
 };

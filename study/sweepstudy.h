@@ -7,6 +7,7 @@
 #include "calc/inputtexts.h"
 #include "calc/quantities.h"
 #include "text/regionalsettings.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -60,21 +61,28 @@ struct SweepStudy {
 inline constexpr std::size_t kMaxSweepPoints = 2000;
 
 // The sentences a malformed range is told in, "%1", "%2" … standing for their parts
-// (text::FillIn): English here; a window gives them in its own language, the names
-// of its range fields included.
+// (text::FillIn): English here, marked for translation; a window gives them in its
+// own language, the names of its range fields included.
 struct SweepPhrases {
     std::array<std::string, 3> fields = {"From", "To", "Step"};
-    std::string notANumber = "%1: '%2' is not a number (the decimal separator is '%3').";
-    std::string wholeKelvins =
-        "\u0394T (DeltT) is a whole number of kelvins: %1, %2 and %3 must be whole numbers.";
-    std::string zeroStep = "The step is zero.";
-    std::string upwards = "A step of %1 does not lead from %2 to %3; upwards the step is positive.";
-    std::string downwards =
-        "A step of %1 does not lead from %2 to %3; downwards the step is negative.";
-    std::string tooMany = "From %1 to %2 by %3 gives %4 points; a study takes at most %5. "
-                          "Take a larger step.";
-    std::string farTooMany = "From %1 to %2 by %3 gives too many points; a study takes at most "
-                             "%4. Take a larger step.";
+    std::string notANumber = TERVOX_TRANSLATABLE(
+        "tervox::CoreText", "%1: '%2' is not a number (the decimal separator is '%3').");
+    std::string wholeKelvins = TERVOX_TRANSLATABLE(
+        "tervox::CoreText",
+        "ΔT (DeltT) is a whole number of kelvins: %1, %2 and %3 must be whole numbers.");
+    std::string zeroStep = TERVOX_TRANSLATABLE("tervox::CoreText", "The step is zero.");
+    std::string upwards = TERVOX_TRANSLATABLE(
+        "tervox::CoreText",
+        "A step of %1 does not lead from %2 to %3; upwards the step is positive.");
+    std::string downwards = TERVOX_TRANSLATABLE(
+        "tervox::CoreText",
+        "A step of %1 does not lead from %2 to %3; downwards the step is negative.");
+    std::string tooMany = TERVOX_TRANSLATABLE(
+        "tervox::CoreText",
+        "From %1 to %2 by %3 gives %4 points; a study takes at most %5. Take a larger step.");
+    std::string farTooMany = TERVOX_TRANSLATABLE(
+        "tervox::CoreText", "From %1 to %2 by %3 gives too many points; a study takes at most "
+                            "%4. Take a larger step.");
 };
 
 // The study of field from `from` to `to` by `step` (field texts, read with the

@@ -1,5 +1,6 @@
 #include "ui/sweeppanel.h"
 
+#include "plot/coretext.h"
 #include "plot/quantitylabels.h"
 #include "plot/sweepexport.h"
 #include "ui/savefiledialog.h"
@@ -194,20 +195,11 @@ void SweepPanel::sweep() {
 // The sentences of a malformed range in the window's language, naming the range
 // fields by their labels here.
 study::SweepPhrases SweepPanel::phrases() const {
-    const auto s = [](const QString& text) { return text.toStdString(); };
     study::SweepPhrases p;
-    p.fields = {s(tr("From")), s(tr("To")), s(tr("Step"))};
-    p.notANumber = s(tr("%1: '%2' is not a number (the decimal separator is '%3')."));
-    p.wholeKelvins = s(tr("ΔT (DeltT) is a whole number of kelvins: %1, %2 and %3 must be "
-                          "whole numbers."));
-    p.zeroStep = s(tr("The step is zero."));
-    p.upwards = s(tr("A step of %1 does not lead from %2 to %3; upwards the step is positive."));
-    p.downwards =
-        s(tr("A step of %1 does not lead from %2 to %3; downwards the step is negative."));
-    p.tooMany = s(tr("From %1 to %2 by %3 gives %4 points; a study takes at most %5. Take a "
-                     "larger step."));
-    p.farTooMany = s(tr("From %1 to %2 by %3 gives too many points; a study takes at most %4. "
-                        "Take a larger step."));
+    p.fields = {tr("From").toStdString(), tr("To").toStdString(), tr("Step").toStdString()};
+    for (std::string* sentence : {&p.notANumber, &p.wholeKelvins, &p.zeroStep, &p.upwards,
+                                  &p.downwards, &p.tooMany, &p.farTooMany})
+        *sentence = plot::CoreText(*sentence).toStdString();
     return p;
 }
 

@@ -26,7 +26,7 @@ common=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../common
 source "$common/scripttest.sh"
 source "$common/nullsinkserver.sh"
 # A home of our own: the report goes to $HOME/Documents/Tervox/result.txt.
-begin_script_test e2e Xvfb xdotool xwininfo pulseaudio pactl parec
+begin_script_test e2e Xvfb xdpyinfo xdotool xwininfo pulseaudio pactl parec
 describe_failure() {
   echo "--- windows"
   for w in $(xdotool search --name . 2>/dev/null); do
@@ -50,10 +50,7 @@ report=$HOME/Documents/Tervox/result.txt
 # --- X server ------------------------------------------------------------------
 screen_w=1024
 screen_h=768
-Xvfb -displayfd 9 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 9>"$root/display" 2>"$root/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$root/display" || die "Xvfb did not start: $(cat "$root/xvfb.log")"
-export DISPLAY=:$(head -n1 "$root/display")
+start_x_server "${screen_w}x${screen_h}"
 rootwin=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 rootwin=$((rootwin))
 

@@ -9,6 +9,7 @@
 #   die       a failure that ends the test, with the tails of the logs in $root (and
 #             whatever `describe_failure` prints, when the script defines it)
 #   wait_for SECONDS COMMAND...  waits for the command to succeed
+#   start_x_server WxH  a private Xvfb of that size, its display in DISPLAY
 
 # begin_script_test NAME TOOL...
 # Skips the test (exit status 77) when a tool is missing; otherwise makes the scratch
@@ -72,4 +73,22 @@ wait_for() {
     ((SECONDS < end)) || return 1
     sleep 0.1
   done
+}
+
+# Starts a private X server of the given size (1024x768) and exports its DISPLAY.
+# Servers that other tests start at the same moment may contend for one display
+# number, so the server is asked to answer before it is used, and started afresh
+# when it does not. Needs Xvfb and xdpyinfo among the test's tools.
+start_x_server() {
+  local size=$1 displayfile=$root/display attempt
+  for attempt in 1 2 3; do
+    rm -f "$displayfile"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfile" 2>>"$root/xvfb.log" &
+    pids+=($!)
+    if wait_for 10 test -s "$displayfile"; then
+      export DISPLAY=":$(head -n1 "$displayfile")"
+      wait_for 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && return 0
+    fi
+  done
+  die "Xvfb did not start"
 }

@@ -11,22 +11,7 @@ language=$2
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   { echo "SKIP: python3-pyatspi is not installed (scripts/install-deps.sh installs it)"; exit 77; }
 
-# A private X server. Servers that other tests start at the same moment may contend
-# for one display number, so the server is asked to answer before it is used, and
-# started afresh when it does not.
-start_x_server() {
-  local displayfile=$root/display
-  rm -f "$displayfile"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>>"$root/xvfb.log" &
-  pids+=($!)
-  wait_for 10 test -s "$displayfile" || return 1
-  export DISPLAY=":$(head -n1 "$displayfile")"
-  wait_for 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1
-}
-for attempt in 1 2 3; do
-  start_x_server && break
-  ((attempt < 3)) || die "Xvfb did not start"
-done
+start_x_server 1280x1024
 
 # The session bus starts the AT-SPI bus on demand (org.a11y.Bus); Qt then exports
 # its tree there. The bridge is forced on, as a running screen reader would ask.

@@ -6,6 +6,6 @@ tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savef
                         ui/studypage.cpp ui/tform3.cpp ui/taboutbox.cpp ui/skin/mediaplayerbar.cpp
                         ui/sensitivitypanel.cpp plot/diagramplot.cpp plot/sweepplot.cpp
                         plot/quantitylabels.cpp plot/fileformat.cpp plot/tornadoplot.cpp
-                        calc/indicatordiagram.cpp study/sensitivity.cpp)
+                        calc/indicatordiagram.cpp study/sensitivity.cpp study/sweepstudy.h)
 # The fixed sentences of the Qt-free layers are marked with this no-op macro.
 tervox_lupdate_options=(-tr-function-alias QT_TRANSLATE_NOOP+=TERVOX_TRANSLATABLE)

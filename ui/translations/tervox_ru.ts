@@ -228,6 +228,34 @@
         <source>not moved: the change is below the 15 significant digits of a moved value</source>
         <translation>не изменялось: изменение меньше 15 значащих цифр изменённого значения</translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number (the decimal separator is &apos;%3&apos;).</source>
+        <translation>%1: «%2» — не число (десятичный разделитель «%3»).</translation>
+    </message>
+    <message>
+        <source>ΔT (DeltT) is a whole number of kelvins: %1, %2 and %3 must be whole numbers.</source>
+        <translation>ΔT (DeltT) — целое число кельвинов: «%1», «%2» и «%3» должны быть целыми числами.</translation>
+    </message>
+    <message>
+        <source>The step is zero.</source>
+        <translation>Шаг равен нулю.</translation>
+    </message>
+    <message>
+        <source>A step of %1 does not lead from %2 to %3; upwards the step is positive.</source>
+        <translation>Шаг %1 не ведёт от %2 к %3: вверх шаг положителен.</translation>
+    </message>
+    <message>
+        <source>A step of %1 does not lead from %2 to %3; downwards the step is negative.</source>
+        <translation>Шаг %1 не ведёт от %2 к %3: вниз шаг отрицателен.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 by %3 gives %4 points; a study takes at most %5. Take a larger step.</source>
+        <translation>От %1 до %2 с шагом %3 — это %4 точек; серия берёт не больше %5. Возьмите шаг крупнее.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 by %3 gives too many points; a study takes at most %4. Take a larger step.</source>
+        <translation>От %1 до %2 с шагом %3 — слишком много точек; серия берёт не больше %4. Возьмите шаг крупнее.</translation>
+    </message>
 </context>
 <context>
     <name>tervox::plot::FileFormat</name>
@@ -576,34 +604,6 @@
     <message>
         <source>Save the study&apos;s table</source>
         <translation>Сохранить таблицу серии</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos; is not a number (the decimal separator is &apos;%3&apos;).</source>
-        <translation>%1: «%2» — не число (десятичный разделитель «%3»).</translation>
-    </message>
-    <message>
-        <source>ΔT (DeltT) is a whole number of kelvins: %1, %2 and %3 must be whole numbers.</source>
-        <translation>ΔT (DeltT) — целое число кельвинов: «%1», «%2» и «%3» должны быть целыми числами.</translation>
-    </message>
-    <message>
-        <source>The step is zero.</source>
-        <translation>Шаг равен нулю.</translation>
-    </message>
-    <message>
-        <source>A step of %1 does not lead from %2 to %3; upwards the step is positive.</source>
-        <translation>Шаг %1 не ведёт от %2 к %3: вверх шаг положителен.</translation>
-    </message>
-    <message>
-        <source>A step of %1 does not lead from %2 to %3; downwards the step is negative.</source>
-        <translation>Шаг %1 не ведёт от %2 к %3: вниз шаг отрицателен.</translation>
-    </message>
-    <message>
-        <source>From %1 to %2 by %3 gives %4 points; a study takes at most %5. Take a larger step.</source>
-        <translation>От %1 до %2 с шагом %3 — это %4 точек; серия берёт не больше %5. Возьмите шаг крупнее.</translation>
-    </message>
-    <message>
-        <source>From %1 to %2 by %3 gives too many points; a study takes at most %4. Take a larger step.</source>
-        <translation>От %1 до %2 с шагом %3 — слишком много точек; серия берёт не больше %4. Возьмите шаг крупнее.</translation>
     </message>
 </context>
 <context>
