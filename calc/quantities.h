@@ -34,10 +34,18 @@ enum class QuantityId {
     est_mcvZ, est_Tz, est_Pz, est_rho,
     // Figures of the whole engine at the rated point (beside the run, not in the report)
     Me, N_litre, iVh, G_air,
+    // The course sections after the thermal calculation: their inputs, then what
+    // they compute (the speed characteristic's other columns are the rated point's
+    // own quantities: Me, Pe, ge, Gt, Cp_real, Pm, Pi, eta_m, nv)
+    esc_a, esc_b, esc_c, esc_ge1, esc_ge2, esc_ge3, n_min, n_max, esc_intervals,
+    hb_exhaust_T, hb_cp_gas, rod_ratio, kin_step,
+    esc_n, esc_Ne, Me_max, n_Me_max, K_adapt,
+    Q0, Qe, Qr, Qnc, Qrest, q_e, q_r, q_nc, q_rest,
+    phi, Sx, v_p, j_p, beta, omega, R_crank, v_p_max, j_p_max, j_p_min,
 };
 // clang-format on
 
-inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::G_air) + 1;
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::j_p_min) + 1;
 
 static_assert(static_cast<std::size_t>(QuantityId::k_tk) + 1 == kFieldCount,
               "the inputs come first, in FieldId order");
@@ -70,8 +78,15 @@ enum class Unit {
     KJPerKmolK2,
     NewtonMetre,
     KWPerCubicDecimetre,
+    Degree,
+    Metre,
+    MetrePerSecondSquared,
+    JoulePerSecond,
+    Percent,
+    KJPerKgK,
+    RadianPerSecond,
 };
-inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::KWPerCubicDecimetre) + 1;
+inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::RadianPerSecond) + 1;
 
 // "MPa" or "МПа"; empty for Unit::None.
 std::string_view UnitText(Unit unit, text::Language language);

@@ -1,5 +1,6 @@
 #include "course/coursetables.h"
 
+#include "calc/quantities.h"
 #include "text/readingtext.h"
 #include "text/textcolumns.h"
 #include "text/textforms.h"
@@ -19,6 +20,27 @@ std::string Table(const Cells& cells) {
     // Numbers to the right, under their headings.
     std::vector<bool> right(cells.front().size(), true);
     return text::AlignedColumns(cells, right);
+}
+
+using calc::QuantityId;
+constexpr text::Language kTableLanguage = text::Language::English;
+
+// "Ne, kW": the symbol on one line and the unit, from the table of quantities.
+std::string Head(QuantityId id) {
+    std::string head = calc::PlainSymbol(id, kTableLanguage);
+    if (const std::string_view unit = calc::UnitOf(id, kTableLanguage); !unit.empty())
+        head += ", " + std::string(unit);
+    return head;
+}
+
+// A unit after its number: a degree sign on it, every other unit after a space.
+std::string UnitAfter(QuantityId id) {
+    const std::string_view unit = calc::UnitOf(id, kTableLanguage);
+    std::string out;
+    if (unit != calc::UnitText(calc::Unit::Degree, kTableLanguage))
+        out += ' ';
+    out += unit;
+    return out;
 }
 
 std::string Fixed(long double v, int decimals, std::string_view sep) {
@@ -41,43 +63,58 @@ void AppendMembers(std::string& out,
 } // namespace
 
 std::string SpeedCharacteristicTable(const SpeedCharacteristic& sc, std::string_view sep) {
-    Cells cells = {{"n, min⁻¹", "Ne, kW", "Me, N·m", "pe, MPa", "ge, g/(kW·h)", "Gt, kg/h",
-                    "vp, m/s", "pm, MPa", "pi, MPa", "ηm", "ηv"}};
+    Cells cells = {{Head(QuantityId::esc_n), Head(QuantityId::esc_Ne), Head(QuantityId::Me),
+                    Head(QuantityId::Pe), Head(QuantityId::ge), Head(QuantityId::Gt),
+                    Head(QuantityId::Cp_real), Head(QuantityId::Pm), Head(QuantityId::Pi),
+                    Head(QuantityId::eta_m), Head(QuantityId::nv)}};
     for (const SpeedPoint& p : sc.points)
         cells.push_back({Fixed(p.n, 0, sep), Fixed(p.Ne, 2, sep), Fixed(p.Me, 2, sep),
                          Fixed(p.pe, 4, sep), Fixed(p.ge, 2, sep), Fixed(p.Gt, 3, sep),
                          Fixed(p.vp, 3, sep), Fixed(p.pm, 4, sep), Fixed(p.pi, 4, sep),
                          Fixed(p.etaM, 4, sep), Fixed(p.etaV, 4, sep)});
     std::string out = Table(cells);
-    out += "Me max " + Fixed(sc.MeMax, 2, sep) + " N·m at " + Fixed(sc.nAtMeMax, 0, sep) +
-           " min⁻¹, adaptability Me max/Me N " + Fixed(sc.adaptability, 4, sep) + "\n";
+    out += calc::PlainSymbol(QuantityId::Me_max, kTableLanguage) + " " + Fixed(sc.MeMax, 2, sep) +
+           UnitAfter(QuantityId::Me_max) + " at " + Fixed(sc.nAtMeMax, 0, sep) +
+           UnitAfter(QuantityId::n_Me_max) + ", " +
+           std::string(calc::MeaningOf(QuantityId::K_adapt, kTableLanguage)) + " " +
+           calc::PlainSymbol(QuantityId::K_adapt, kTableLanguage) + " " +
+           Fixed(sc.adaptability, 4, sep) + "\n";
     return out;
 }
 
 std::string HeatBalanceTable(const HeatBalance& h, std::string_view sep) {
-    Cells cells = {{"Part", "J/s", "%"}};
-    const std::pair<const char*, std::pair<long double, long double>> rows[] = {
-        {"Q0 heat of the fuel", {h.Q0, h.q0}},
-        {"Qe effective work", {h.Qe, h.qe}},
-        {"Qr exhaust gases", {h.Qr, h.qr}},
-        {"Qnc incomplete combustion", {h.Qnc, h.qnc}},
-        {"Qrest coolant and other losses", {h.Qrest, h.qrest}}};
-    for (const auto& [name, values] : rows)
-        cells.push_back({name, Fixed(values.first, 0, sep), Fixed(values.second, 2, sep)});
+    Cells cells = {{"Part", std::string(calc::UnitOf(QuantityId::Q0, kTableLanguage)),
+                    std::string(calc::UnitOf(QuantityId::q_e, kTableLanguage))}};
+    const std::pair<QuantityId, std::pair<long double, long double>> rows[] = {
+        {QuantityId::Q0, {h.Q0, h.q0}},
+        {QuantityId::Qe, {h.Qe, h.qe}},
+        {QuantityId::Qr, {h.Qr, h.qr}},
+        {QuantityId::Qnc, {h.Qnc, h.qnc}},
+        {QuantityId::Qrest, {h.Qrest, h.qrest}}};
+    for (const auto& [id, values] : rows)
+        cells.push_back({calc::PlainSymbol(id, kTableLanguage) + " " +
+                             std::string(calc::MeaningOf(id, kTableLanguage)),
+                         Fixed(values.first, 0, sep), Fixed(values.second, 2, sep)});
     std::vector<bool> right = {false, true, true};
     return text::AlignedColumns(cells, right);
 }
 
 std::string KinematicsTable(const Kinematics& k, std::string_view sep) {
-    Cells cells = {{"φ, °", "Sx, m", "vp, m/s", "jp, m/s²", "β, °"}};
+    Cells cells = {{Head(QuantityId::phi), Head(QuantityId::Sx), Head(QuantityId::v_p),
+                    Head(QuantityId::j_p), Head(QuantityId::beta)}};
     for (const KinematicsPoint& p : k.points)
         cells.push_back({text::ReadingText(p.phi, sep), Fixed(p.Sx, 5, sep), Fixed(p.v, 3, sep),
                          Fixed(p.j, 1, sep), Fixed(p.beta, 3, sep)});
     std::string out = Table(cells);
-    out += "jp max " + Fixed(k.jMax, 1, sep) + " m/s² at 0°, least " + Fixed(k.jMin, 1, sep) +
-           " m/s² at " + Fixed(k.phiAtJMin, 2, sep) + "°, vp max " + Fixed(k.vMax, 3, sep) +
-           " m/s at " + Fixed(k.phiAtVMax, 2, sep) + "°, mean |vp| " + Fixed(k.meanSpeed, 3, sep) +
-           " m/s\n";
+    const auto symbol = [](QuantityId id) { return calc::PlainSymbol(id, kTableLanguage); };
+    out += symbol(QuantityId::j_p_max) + " " + Fixed(k.jMax, 1, sep) + UnitAfter(QuantityId::j_p) +
+           " at 0" + UnitAfter(QuantityId::phi) + ", " + symbol(QuantityId::j_p_min) + " " +
+           Fixed(k.jMin, 1, sep) + UnitAfter(QuantityId::j_p) + " at " +
+           Fixed(k.phiAtJMin, 2, sep) + UnitAfter(QuantityId::phi) + ", " +
+           symbol(QuantityId::v_p_max) + " " + Fixed(k.vMax, 3, sep) + UnitAfter(QuantityId::v_p) +
+           " at " + Fixed(k.phiAtVMax, 2, sep) + UnitAfter(QuantityId::phi) + ", mean |" +
+           symbol(QuantityId::v_p) + "| " + Fixed(k.meanSpeed, 3, sep) +
+           UnitAfter(QuantityId::v_p) + "\n";
     return out;
 }
 

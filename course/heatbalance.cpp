@@ -1,5 +1,6 @@
 #include "course/heatbalance.h"
 
+#include "course/shownvalue.h"
 #include "text/readingtext.h"
 
 namespace tervox::course {
@@ -17,12 +18,12 @@ std::array<InputDefault, 2> HeatBalanceDefaults(long double enteredTr) {
 HeatBalance ComputeHeatBalance(const RatedPoint& rated, const HeatBalanceInputs& in) {
     const Ext tg(in.exhaustTemperature > 0 ? in.exhaustTemperature : rated.Tr.value());
     if (!(tg.value() > rated.T0.value()))
-        throw CourseInputError("the exhaust temperature " + text::ReadingText(tg.value(), ".") +
-                               " K is not above the ambient " +
-                               text::ReadingText(rated.T0.value(), ".") + " K");
+        throw CourseInputError("the exhaust temperature " + Shown(tg.value(), calc::Unit::K) +
+                               " is not above the ambient " +
+                               Shown(rated.T0.value(), calc::Unit::K));
     if (!(in.cpGas > 0))
         throw CourseInputError("the exhaust gases' heat capacity " +
-                               text::ReadingText(in.cpGas, ".") + " kJ/(kg·K) is not positive");
+                               Shown(in.cpGas, calc::Unit::KJPerKgK) + " is not positive");
     HeatBalance h;
     const Ext Q0 = (rated.Hu * rated.Gt) * Ext(kPerHour); // heat of the fuel
     const Ext Qe = Ext(1000) * rated.Ne;                  // effective work

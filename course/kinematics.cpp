@@ -1,5 +1,6 @@
 #include "course/kinematics.h"
 
+#include "course/shownvalue.h"
 #include "text/readingtext.h"
 
 #include <cmath>
@@ -23,8 +24,9 @@ Kinematics ComputeKinematics(long double strokeMm, long double speed, const Kine
                                " is not between 0 and 1");
     const long double steps = 720 / in.stepDegrees;
     if (!(in.stepDegrees > 0) || !(steps >= 1) || std::floor(steps) != steps || steps > 720000)
-        throw CourseInputError("the step " + text::ReadingText(in.stepDegrees, ".") +
-                               "° does not divide the cycle's 720° into whole steps");
+        throw CourseInputError("the step " + Shown(in.stepDegrees, calc::Unit::Degree) +
+                               " does not divide the cycle's " + Shown(720, calc::Unit::Degree) +
+                               " into whole steps");
     if (!(strokeMm > 0) || !(speed > 0))
         throw CourseInputError("the stroke and the speed must be positive");
 

@@ -1,5 +1,6 @@
 #include "course/speedcharacteristic.h"
 
+#include "course/shownvalue.h"
 #include "course/wholecount.h"
 #include "text/readingtext.h"
 
@@ -13,14 +14,11 @@ namespace {
 
 using calc::Ext;
 
+constexpr calc::Unit kPerMinute = calc::Unit::PerMinute;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 // Coefficient sets must give back the rated point to within this: a few units in the
 // last place of an extended sum.
 constexpr long double kIdentitySlack = 1e-15L;
-
-std::string Shown(long double v) {
-    return text::ReadingText(v, ".");
-}
 
 } // namespace
 
@@ -82,7 +80,7 @@ SpeedCharacteristic ComputeSpeedCharacteristic(const RatedPoint& rated,
     RequireWholeCylinderCount(rated.i.value());
     const long double nN = rated.n.value();
     if (!(nN > 0))
-        throw CourseInputError("the rated speed n = " + Shown(nN) + " min⁻¹ is not positive");
+        throw CourseInputError("the rated speed n = " + Shown(nN, kPerMinute) + " is not positive");
     if (std::fabs((in.a + in.b - in.c) - 1) > kIdentitySlack)
         throw CourseInputError(
             "the power law's coefficients give a + b − c = " + Shown(in.a + in.b - in.c) +
@@ -92,14 +90,15 @@ SpeedCharacteristic ComputeSpeedCharacteristic(const RatedPoint& rated,
                                Shown(in.ge1 - in.ge2 + in.ge3) +
                                ", not 1: the characteristic would miss the rated ge at n_N");
     if (!(in.nMin > 0))
-        throw CourseInputError("the lowest speed n_min = " + Shown(in.nMin) +
-                               " min⁻¹ is not positive");
+        throw CourseInputError("the lowest speed n_min = " + Shown(in.nMin, kPerMinute) +
+                               " is not positive");
     if (!(in.nMin <= nN && nN <= in.nMax))
-        throw CourseInputError("the speed range " + Shown(in.nMin) + "…" + Shown(in.nMax) +
-                               " min⁻¹ does not include the rated speed " + Shown(nN) + " min⁻¹");
+        throw CourseInputError("the speed range " + Shown(in.nMin) + "…" +
+                               Shown(in.nMax, kPerMinute) + " does not include the rated speed " +
+                               Shown(nN, kPerMinute));
     if (!(in.nMin < in.nMax))
-        throw CourseInputError("the speed range " + Shown(in.nMin) + "…" + Shown(in.nMax) +
-                               " min⁻¹ is empty");
+        throw CourseInputError("the speed range " + Shown(in.nMin) + "…" +
+                               Shown(in.nMax, kPerMinute) + " is empty");
     if (in.intervals < 1 || in.intervals > 1000)
         throw CourseInputError("the number of speed steps " + std::to_string(in.intervals) +
                                " is not between 1 and 1000");

@@ -202,8 +202,8 @@ bool HoldsUnit(const std::string& text, std::string_view unit) {
 // The sources that label quantities, and the files allowed their own texts: the
 // table itself, and the report's keys and the calculator window's captions, which
 // are fixed texts the program must write exactly as they are.
-const char* const kLayers[] = {"text",     "report", "calc", "study", "note",    "plot",
-                               "document", "ui",     "cli",  "app",   "platform"};
+const char* const kLayers[] = {"text",     "report", "calc", "study", "note",     "plot",
+                               "document", "ui",     "cli",  "app",   "platform", "course"};
 const char* const kOwnTexts[] = {"calc/quantities.cpp", "calc/reportlayout.cpp",
                                  "ui/form1layout.h"};
 
