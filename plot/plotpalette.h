@@ -10,6 +10,8 @@ namespace tervox::plot::plotpalette {
 inline const QColor kBlue(0x1f, 0x5f, 0xa8);
 inline const QColor kRed(0xc0, 0x39, 0x2b);
 inline const QColor kOrange(0xd9, 0x73, 0x1a);
+// A fourth line where one sheet carries four curves (the speed characteristic).
+inline const QColor kGreen(0x2e, 0x7d, 0x32);
 inline const QColor kDarkGrey(0x6b, 0x6b, 0x6b);
 inline const QColor kMidGrey(0x9a, 0x9a, 0x9a);
 inline const QColor kFrameGrey(0xb0, 0xb0, 0xb0);

@@ -4,6 +4,7 @@
 #include "plot/diagramexport.h"
 #include "plot/quantitylabels.h"
 #include "ui/applicationtitle.h"
+#include "ui/coursepage.h"
 #include "ui/designcheckpage.h"
 #include "ui/diagramview.h"
 #include "ui/messagepresenter.h"
@@ -124,13 +125,16 @@ void IndicatorDiagramWindow::buildControls() {
     m_check = new DesignCheckPage(this);
     connect(m_check, &DesignCheckPage::iterationRequested, this,
             &IndicatorDiagramWindow::iterationRequested);
+    // And the course project's sections over the same rated point, on the fifth.
+    m_course = new CoursePage(this);
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("DiagramPages"));
     pages->setAccessibleName(tr("Pages"));
     for (const auto& [page, title] : {std::pair<QWidget*, QString>{diagramPage, tr("p–V diagram")},
                                       {m_sweep, tr("Sweep")},
                                       {m_sensitivity, tr("Sensitivity")},
-                                      {m_check, tr("Check")}})
+                                      {m_check, tr("Check")},
+                                      {m_course, tr("Course project")}})
         pages->addTab(Scrolling(page, title), title);
     // The pages scroll; their tabs never do: the window's least width shows them all.
     pages->setUsesScrollButtons(false);
@@ -283,6 +287,7 @@ void IndicatorDiagramWindow::setRun(const std::optional<calc::CompletedRun>& run
     m_sweep->setRun(m_run, m_settings);
     m_sensitivity->setRun(m_run, m_settings);
     m_check->setRun(m_run, m_settings);
+    m_course->setRun(m_run, m_settings);
     refresh();
 }
 

@@ -19,6 +19,7 @@ class QTabWidget;
 
 namespace tervox::ui {
 
+class CoursePage;
 class DesignCheckPage;
 class DiagramView;
 class MessagePresenter;
@@ -34,7 +35,8 @@ class SweepPanel;
 // The picture (PNG, SVG) and the curves (CSV) can be saved, and the run's
 // calculation note (PDF, ODT, HTML). A second page studies one input of the same run
 // over a range (SweepPanel), a third how much each input moves Pe, eta_e, ge and D
-// (SensitivityPanel).
+// (SensitivityPanel), a fourth what an examiner checks (DesignCheckPage), a fifth the
+// course project's sections over the run's rated point (CoursePage).
 class IndicatorDiagramWindow : public QWidget {
     Q_OBJECT
 public:
@@ -138,6 +140,7 @@ private:
     QLabel* m_status = nullptr;
     SweepPanel* m_sweep = nullptr;
     SensitivityPanel* m_sensitivity = nullptr;
+    CoursePage* m_course = nullptr;
 };
 
 } // namespace tervox::ui

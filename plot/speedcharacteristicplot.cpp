@@ -1,0 +1,241 @@
+#include "plot/speedcharacteristicplot.h"
+
+#include "plot/plotpalette.h"
+#include "plot/plotscale.h"
+#include "plot/quantitylabels.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tervox::plot {
+
+namespace {
+
+using calc::QuantityId;
+
+constexpr QuantityId kQuantity[] = {QuantityId::Me, QuantityId::esc_Ne, QuantityId::ge,
+                                    QuantityId::Gt};
+
+const QColor& ColourOf(std::size_t curve) {
+    static const QColor* const colours[] = {&plotpalette::kRed, &plotpalette::kBlue,
+                                            &plotpalette::kOrange, &plotpalette::kGreen};
+    return *colours[curve];
+}
+
+// Every scale has this many steps, so that all four meet the lines of one grid.
+constexpr int kDivisions = 6;
+// Between the two scales on one side: room for the inner scale's numbers.
+constexpr double kScaleGap = 64;
+
+bool Finite(long double v) {
+    return std::isfinite(static_cast<double>(v));
+}
+
+} // namespace
+
+SpeedCharacteristicPlot::SpeedCharacteristicPlot(const course::SpeedCharacteristic& sc,
+                                                 long double ratedSpeed, QString decimalSeparator)
+    : m_characteristic(sc), m_ratedSpeed(ratedSpeed), m_separator(std::move(decimalSeparator)) {
+    if (sc.points.size() < 2)
+        return;
+    m_drawable = Finite(ratedSpeed);
+    for (const course::SpeedPoint& p : sc.points)
+        for (std::size_t c = 0; c < kCurveCount; ++c)
+            m_drawable = m_drawable && Finite(p.n) && Finite(valueOf(p, c));
+    if (!m_drawable)
+        return;
+    const double nLow = static_cast<double>(sc.points.front().n);
+    const double nHigh = static_cast<double>(sc.points.back().n);
+    m_x = {nLow, nHigh, NiceStep(nHigh - nLow, 8)};
+    for (std::size_t c = 0; c < kCurveCount; ++c) {
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (const course::SpeedPoint& p : sc.points) {
+            low = std::min(low, static_cast<double>(valueOf(p, c)));
+            high = std::max(high, static_cast<double>(valueOf(p, c)));
+        }
+        if (c == CurveMe && Finite(sc.MeMax))
+            high = std::max(high, static_cast<double>(sc.MeMax));
+        m_y[c] = RangeInSteps(low, high, kDivisions);
+    }
+}
+
+QString SpeedCharacteristicPlot::title() {
+    return tr("External speed characteristic");
+}
+
+long double SpeedCharacteristicPlot::valueOf(const course::SpeedPoint& p, std::size_t curve) const {
+    switch (curve) {
+    case CurveMe:
+        return p.Me;
+    case CurveNe:
+        return p.Ne;
+    case CurveGe:
+        return p.ge;
+    default:
+        return p.Gt;
+    }
+}
+
+QRectF SpeedCharacteristicPlot::plotRect(const QRectF& area) const {
+    const double u = PictureScale(area);
+    const double side = (kScaleGap + 58) * u;
+    return area.adjusted(side, 78 * u, -side, -92 * u);
+}
+
+double SpeedCharacteristicPlot::scaleX(const QRectF& area, std::size_t curve) const {
+    const double u = PictureScale(area);
+    const QRectF plot = plotRect(area);
+    switch (curve) {
+    case CurveMe:
+        return plot.left() - kScaleGap * u;
+    case CurveNe:
+        return plot.left();
+    case CurveGe:
+        return plot.right();
+    default:
+        return plot.right() + kScaleGap * u;
+    }
+}
+
+QPointF SpeedCharacteristicPlot::map(const QRectF& area, std::size_t curve, long double n,
+                                     long double value) const {
+    const QRectF plot = plotRect(area);
+    return {m_x.xOf(plot, static_cast<double>(n)),
+            m_y[curve].yOf(plot, static_cast<double>(value))};
+}
+
+void SpeedCharacteristicPlot::paint(QPainter& p, const QRectF& area) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(area, Qt::white);
+    const double u = PictureScale(area);
+    p.setPen(plotpalette::kInk);
+    if (!m_drawable) {
+        p.setFont(PlotFont(u, 12));
+        p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
+                   Qt::AlignCenter | Qt::TextWordWrap,
+                   tr("The characteristic has no points that can be drawn."));
+        p.restore();
+        return;
+    }
+    p.setFont(PlotFont(u, 14, true));
+    p.drawText(QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
+               Qt::AlignLeft | Qt::AlignVCenter, title());
+    p.setFont(PlotFont(u, 12));
+    PaintGrid(p, m_x, m_y[CurveNe], plotRect(area), u);
+    paintScales(p, area);
+    paintCurves(p, area);
+    paintMarks(p, area);
+    paintLegend(p, area);
+    p.restore();
+}
+
+// Each curve's scale in its colour, captioned above: the outer scales' captions a
+// line higher than the inner ones', so that neighbours do not run into each other.
+void SpeedCharacteristicPlot::paintScales(QPainter& p, const QRectF& area) const {
+    const double u = PictureScale(area);
+    const QRectF plot = plotRect(area);
+    const QFontMetricsF fm(p.font());
+    PaintHorizontalScale(p, m_x, plot, SymbolAndUnit(QuantityId::esc_n), m_separator, u);
+    for (std::size_t c = 0; c < kCurveCount; ++c) {
+        const double x = scaleX(area, c);
+        const bool left = c == CurveMe || c == CurveNe;
+        PaintVerticalScale(p, m_y[c], plot, x, left, ColourOf(c), m_separator, u);
+        const bool outer = c == CurveMe || c == CurveGt;
+        const double y = plot.top() - (outer ? 2 : 1) * (fm.height() + 4 * u) - 4 * u;
+        p.setPen(ColourOf(c));
+        const QString caption = SymbolAndUnit(kQuantity[c]);
+        p.drawText(QRectF(x - 80 * u, y, 160 * u, fm.height() + 4 * u), Qt::AlignCenter, caption);
+    }
+}
+
+void SpeedCharacteristicPlot::paintCurves(QPainter& p, const QRectF& area) const {
+    const double u = PictureScale(area);
+    p.save();
+    for (std::size_t c = 0; c < kCurveCount; ++c) {
+        QPainterPath line;
+        for (const course::SpeedPoint& point : m_characteristic.points) {
+            const QPointF at = map(area, c, point.n, valueOf(point, c));
+            if (line.elementCount() == 0)
+                line.moveTo(at);
+            else
+                line.lineTo(at);
+        }
+        QPen pen(ColourOf(c), 2 * u);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ColourOf(c));
+        for (const course::SpeedPoint& point : m_characteristic.points)
+            p.drawEllipse(map(area, c, point.n, valueOf(point, c)), 2.6 * u, 2.6 * u);
+    }
+    p.restore();
+}
+
+// The rated speed, dotted through the sheet, and the greatest torque.
+void SpeedCharacteristicPlot::paintMarks(QPainter& p, const QRectF& area) const {
+    const double u = PictureScale(area);
+    const QRectF plot = plotRect(area);
+    const QFontMetricsF fm(p.font());
+    if (m_ratedSpeed >= m_x.low && m_ratedSpeed <= m_x.high) {
+        const double x = m_x.xOf(plot, static_cast<double>(m_ratedSpeed));
+        p.setPen(QPen(plotpalette::kDarkGrey, 1.2 * u, Qt::DotLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const QuantityLabel rated = LabelOf(QuantityId::Chastota);
+        const QString text =
+            QStringLiteral("%1 %2 %3")
+                .arg(rated.meaning, PlotNumber(static_cast<double>(m_ratedSpeed), 0, m_separator),
+                     rated.unit);
+        const double width = fm.horizontalAdvance(text) + 8 * u;
+        // Inside the plot, left of the line, where the curves fall away at the top.
+        const QRectF box(x - width - 4 * u, plot.top() + 4 * u, width, fm.height() + 2 * u);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 225));
+        p.drawRect(box);
+        p.setPen(plotpalette::kDarkGrey);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    const long double MeMax = m_characteristic.MeMax;
+    if (Finite(MeMax) && m_characteristic.nAtMeMax >= m_x.low &&
+        m_characteristic.nAtMeMax <= m_x.high) {
+        const QuantityLabel l = LabelOf(QuantityId::Me_max);
+        PaintMarkedValue(
+            p, map(area, CurveMe, m_characteristic.nAtMeMax, MeMax),
+            QStringLiteral("%1 = %2 %3")
+                .arg(l.symbol, PlotNumber(static_cast<double>(MeMax), 1, m_separator), l.unit),
+            ColourOf(CurveMe), plot, u);
+    }
+}
+
+// A swatch of each curve's colour and its meaning, in rows under the scale of n.
+void SpeedCharacteristicPlot::paintLegend(QPainter& p, const QRectF& area) const {
+    const double u = PictureScale(area);
+    const QFontMetricsF fm(p.font());
+    const double rowHeight = fm.height() + 6 * u;
+    double x = area.left() + 16 * u;
+    double y = area.bottom() - 2 * rowHeight;
+    for (std::size_t c = 0; c < kCurveCount; ++c) {
+        const QuantityLabel l = LabelOf(kQuantity[c]);
+        const QString text = QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning);
+        const double width = 30 * u + fm.horizontalAdvance(text) + 24 * u;
+        if (x + width > area.right() && x > area.left() + 16 * u) {
+            x = area.left() + 16 * u;
+            y += rowHeight;
+        }
+        const double mid = y + rowHeight / 2;
+        p.setPen(QPen(ColourOf(c), 2.4 * u));
+        p.drawLine(QPointF(x, mid), QPointF(x + 22 * u, mid));
+        p.setPen(plotpalette::kInk);
+        p.drawText(QRectF(x + 30 * u, y, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += width;
+    }
+}
+
+} // namespace tervox::plot

@@ -1,0 +1,39 @@
+#include "ui/coursepage.h"
+
+#include "course/ratedpoint.h"
+#include "ui/heatbalancesection.h"
+#include "ui/kinematicssection.h"
+#include "ui/speedcharacteristicsection.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tervox::ui {
+
+CoursePage::CoursePage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CoursePage"));
+    m_speed = new SpeedCharacteristicSection(this);
+    m_heat = new HeatBalanceSection(this);
+    m_kinematics = new KinematicsSection(this);
+    m_sections = new QTabWidget(this);
+    m_sections->setObjectName(QStringLiteral("CourseSections"));
+    m_sections->setAccessibleName(tr("Sections of the course project"));
+    m_sections->addTab(m_speed, tr("Speed characteristic"));
+    m_sections->addTab(m_heat, tr("Heat balance"));
+    m_sections->addTab(m_kinematics, tr("Kinematics"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_sections);
+}
+
+void CoursePage::setRun(const std::optional<calc::CompletedRun>& run,
+                        const text::RegionalSettings& settings) {
+    std::optional<course::RatedPoint> rated;
+    if (run)
+        rated = course::RatedPointOf(*run);
+    m_speed->setRun(rated, settings);
+    m_heat->setRun(rated, settings);
+    m_kinematics->setRun(rated, settings);
+}
+
+} // namespace tervox::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/completedrun.h"
+#include "text/regionalsettings.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QTabWidget;
+
+namespace tervox::ui {
+
+class HeatBalanceSection;
+class KinematicsSection;
+class SpeedCharacteristicSection;
+
+// The indicator diagram window's page of the course project after the thermal
+// calculation: the external speed characteristic, the heat balance and the
+// kinematics of the crank mechanism, a tab each, all over the rated point of the
+// completed run. Information only: nothing here changes the run or its report.
+class CoursePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CoursePage(QWidget* parent = nullptr);
+
+    // A new run (or none) computes every section again with the fields as they stand,
+    // a field left at its default taking the new run's.
+    void setRun(const std::optional<calc::CompletedRun>& run,
+                const text::RegionalSettings& settings);
+
+    SpeedCharacteristicSection* speed() const { return m_speed; }
+    HeatBalanceSection* heat() const { return m_heat; }
+    KinematicsSection* kinematics() const { return m_kinematics; }
+    QTabWidget* sections() const { return m_sections; }
+
+private:
+    QTabWidget* m_sections = nullptr;
+    SpeedCharacteristicSection* m_speed = nullptr;
+    HeatBalanceSection* m_heat = nullptr;
+    KinematicsSection* m_kinematics = nullptr;
+};
+
+} // namespace tervox::ui

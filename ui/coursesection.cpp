@@ -1,0 +1,197 @@
+#include "ui/coursesection.h"
+
+#include "plot/quantitylabels.h"
+#include "text/textforms.h"
+#include "ui/courseinputform.h"
+#include "ui/plotview.h"
+#include "ui/savefiledialog.h"
+#include "ui/studypage.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace tervox::ui {
+
+CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name + QStringLiteral("Section"));
+    m_form = new CourseInputForm(this);
+    m_form->setObjectName(name + QStringLiteral("Inputs"));
+    connect(m_form, &CourseInputForm::computeRequested, this, &CourseSection::compute);
+
+    m_compute = new QPushButton(tr("Compute"), this);
+    m_compute->setObjectName(name + QStringLiteral("Compute"));
+    m_compute->setToolTip(tr("Computes the section with the inputs as they stand (Enter in a "
+                             "field does the same)."));
+    connect(m_compute, &QPushButton::clicked, this, &CourseSection::compute);
+    m_defaults = new QPushButton(tr("Defaults"), this);
+    m_defaults->setObjectName(name + QStringLiteral("Defaults"));
+    m_defaults->setToolTip(tr("Puts back the defaults for the run's engine type and computes."));
+    connect(m_defaults, &QPushButton::clicked, this, &CourseSection::restoreDefaults);
+
+    auto* inputs = new QGroupBox(tr("Inputs"), this);
+    auto* inputColumn = new QVBoxLayout(inputs);
+    inputColumn->addWidget(m_form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_compute);
+    buttons->addWidget(m_defaults);
+    buttons->addStretch(1);
+    inputColumn->addLayout(buttons);
+    inputColumn->addStretch(1);
+    // The captions wrap: the column keeps a width that reads them in two lines.
+    inputs->setMinimumWidth(360);
+    inputs->setMaximumWidth(400);
+
+    m_view = new PlotView(this);
+    m_view->setObjectName(name + QStringLiteral("Plot"));
+    m_view->setAccessibleName(tr("Plot"));
+    // Beside the inputs on a 1024 x 768 screen; larger with the window.
+    m_view->setMinimumSize(440, 300);
+
+    m_status = NewStatusLine(this, name + QStringLiteral("Status"));
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(name + QStringLiteral("Table"));
+    m_table->setAccessibleName(tr("Table of results"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setMinimumHeight(170);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table for the next control
+
+    m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), this);
+    m_savePicture->setObjectName(name + QStringLiteral("SavePicture"));
+    connect(m_savePicture, &QPushButton::clicked, this, &CourseSection::choosePictureFile);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(inputs);
+    top->addWidget(m_view, 1);
+    auto* saves = new QVBoxLayout;
+    saves->addWidget(m_savePicture);
+    saves->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_table, 1);
+    bottom->addLayout(saves);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top, 3);
+    column->addWidget(m_status);
+    column->addLayout(bottom, 2);
+}
+
+CourseSection::~CourseSection() = default;
+
+QString CourseSection::fixed(long double value, int decimals) const {
+    return QString::fromStdString(text::FixedText(value, decimals, separator()));
+}
+
+QString CourseSection::valued(calc::QuantityId id, long double value, int decimals) const {
+    const plot::QuantityLabel l = plot::LabelOf(id);
+    QString out = l.symbol + QStringLiteral(" = ") + fixed(value, decimals);
+    if (!l.unit.isEmpty())
+        out += QLatin1Char(' ') + l.unit;
+    return out;
+}
+
+QStringList CourseSection::heads(std::initializer_list<calc::QuantityId> ids) {
+    QStringList out;
+    for (const calc::QuantityId id : ids)
+        out << plot::SymbolAndUnit(id);
+    return out;
+}
+
+void CourseSection::setRun(const std::optional<course::RatedPoint>& rated,
+                           const text::RegionalSettings& settings) {
+    m_rated = rated;
+    m_settings = settings;
+    for (QWidget* w : {static_cast<QWidget*>(m_form), static_cast<QWidget*>(m_compute),
+                       static_cast<QWidget*>(m_defaults)})
+        w->setEnabled(m_rated.has_value());
+    if (!m_rated) {
+        m_computed = false;
+        m_view->setPicture({});
+        m_view->setHint(NoRunText());
+        m_table->clear();
+        m_table->setRowCount(0);
+        m_table->setColumnCount(0);
+        m_status->setText(NoRunText());
+        ShowAlarm(m_status, false);
+        m_savePicture->setEnabled(false);
+        return;
+    }
+    m_form->setDefaults(defaults(*m_rated), separator());
+    compute();
+}
+
+void CourseSection::restoreDefaults() {
+    m_form->restoreDefaults();
+    compute();
+}
+
+void CourseSection::compute() {
+    if (!m_rated)
+        return;
+    course::CourseInputs inputs = course::DefaultCourseInputs(m_rated->type, m_rated->n.value());
+    try {
+        m_form->readInto(inputs);
+        computeResult(*m_rated, inputs);
+    } catch (const std::exception& e) {
+        // A refused input (course::CourseInputError) or a point's arithmetic that
+        // failed (calc::FloatingPointError): the sentence says which.
+        showRefusal(QString::fromStdString(e.what()));
+        return;
+    }
+    m_computed = true;
+    showResult();
+}
+
+void CourseSection::showResult() {
+    const CourseTableContent content = table();
+    m_table->clear();
+    m_table->setColumnCount(static_cast<int>(content.heads.size()));
+    m_table->setHorizontalHeaderLabels(content.heads);
+    m_table->setRowCount(static_cast<int>(content.rows.size()));
+    for (std::size_t r = 0; r < content.rows.size(); ++r)
+        for (int c = 0; c < content.rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(content.rows[r][c]);
+            item->setTextAlignment((c < content.textColumns ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
+            m_table->setItem(static_cast<int>(r), c, item);
+        }
+    m_table->resizeColumnsToContents();
+    m_view->setPicture(picture());
+    ShowAlarm(m_status, false);
+    m_status->setText(content.summary);
+    m_savePicture->setEnabled(true);
+}
+
+void CourseSection::showRefusal(const QString& reason) {
+    m_computed = false;
+    m_table->clear();
+    m_table->setRowCount(0);
+    m_table->setColumnCount(0);
+    m_view->setPicture({});
+    m_view->setHint(reason);
+    ShowAlarm(m_status, true);
+    m_status->setText(reason);
+    m_savePicture->setEnabled(false);
+}
+
+QString CourseSection::savePicture(const QString& path) {
+    const QString failure = m_computed ? writePicture(path) : tr("Nothing is computed to save.");
+    ShowSaveOutcome(m_status, path, failure);
+    return failure;
+}
+
+void CourseSection::choosePictureFile() {
+    const QString path = AskPicturePath(this, tr("Save the picture"), pictureFileName());
+    if (!path.isEmpty())
+        savePicture(path);
+}
+
+} // namespace tervox::ui

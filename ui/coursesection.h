@@ -1,0 +1,104 @@
+#pragma once
+
+#include "calc/quantities.h"
+#include "course/courseinputs.h"
+#include "course/ratedpoint.h"
+#include "plot/plotfile.h"
+#include "text/regionalsettings.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tervox::ui {
+
+class CourseInputForm;
+class PlotView;
+
+// What a section shows of its result: the table's column heads and rows (the first
+// `textColumns` columns words, the others numbers), and a line that sums it up.
+struct CourseTableContent {
+    QStringList heads;
+    std::vector<QStringList> rows;
+    int textColumns = 0;
+    QString summary;
+};
+
+// One section of the course project over the rated point of the completed run: its
+// inputs (CourseInputForm) with Compute and Defaults, the plot, the table of results
+// and the buttons that save them. A refused input is told on the page in the alarm
+// colour, with the table and the plot emptied: nothing is shown that the inputs did
+// not give. The sections differ only in what they compute, tabulate and paint.
+class CourseSection : public QWidget {
+    Q_OBJECT
+public:
+    ~CourseSection() override;
+
+    // The rated point of the run (none before the first completed run): its defaults
+    // fill the fields left at theirs, and the section computes with the fields.
+    void setRun(const std::optional<course::RatedPoint>& rated,
+                const text::RegionalSettings& settings);
+
+    CourseInputForm* form() const { return m_form; }
+    bool computed() const { return m_computed; }
+
+    // Writes the picture (.png, .svg) as the name says; the status line tells the
+    // outcome. Returns an empty string on success, otherwise the reason.
+    QString savePicture(const QString& path);
+
+public slots:
+    // Reads the fields and computes; a refused input is told in the status line.
+    void compute();
+    // The fields back to the run's defaults, and the section computed with them.
+    void restoreDefaults();
+
+protected:
+    // name: the object names' stem ("Speed" gives "SpeedCompute", "SpeedTable", …).
+    CourseSection(const QString& name, QWidget* parent);
+
+    // The section's inputs with their defaults for the rated point.
+    virtual std::vector<course::InputDefault> defaults(const course::RatedPoint& rated) const = 0;
+    // Computes and keeps the result; throws what the section's computation throws.
+    virtual void computeResult(const course::RatedPoint& rated,
+                               const course::CourseInputs& inputs) = 0;
+    virtual CourseTableContent table() const = 0;
+    // Paints the kept result; it lives until the next computation.
+    virtual plot::PlotPainter picture() const = 0;
+    virtual QString writePicture(const QString& path) const = 0;
+    // The name the save dialog offers ("speed-characteristic.png").
+    virtual QString pictureFileName() const = 0;
+
+    const std::string& separator() const { return m_settings.decimalSeparator; }
+    QString fixed(long double value, int decimals) const;
+    // "Me max = 612,34 N·m": a quantity of the table with its value and unit.
+    QString valued(calc::QuantityId id, long double value, int decimals) const;
+    // The quantities' heads of a table: "Ne, kW".
+    static QStringList heads(std::initializer_list<calc::QuantityId> ids);
+
+private:
+    void showResult();
+    void showRefusal(const QString& reason);
+    void choosePictureFile();
+
+    std::optional<course::RatedPoint> m_rated;
+    text::RegionalSettings m_settings;
+    bool m_computed = false;
+
+    CourseInputForm* m_form = nullptr;
+    QPushButton* m_compute = nullptr;
+    QPushButton* m_defaults = nullptr;
+    PlotView* m_view = nullptr;
+    QLabel* m_status = nullptr;
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_savePicture = nullptr;
+};
+
+} // namespace tervox::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "course/kinematics.h"
+#include "plot/kinematicsplot.h"
+#include "ui/coursesection.h"
+
+#include <memory>
+#include <optional>
+
+namespace tervox::ui {
+
+// The kinematics of the crank mechanism at the rated speed: the piston's travel,
+// speed and acceleration and the rod's angle over the cycle, tabulated at every step
+// of crank angle and plotted in three panels.
+class KinematicsSection : public CourseSection {
+    Q_OBJECT
+public:
+    explicit KinematicsSection(QWidget* parent = nullptr);
+    ~KinematicsSection() override;
+
+    const std::optional<course::Kinematics>& result() const { return m_result; }
+
+protected:
+    std::vector<course::InputDefault> defaults(const course::RatedPoint& rated) const override;
+    void computeResult(const course::RatedPoint& rated,
+                       const course::CourseInputs& inputs) override;
+    CourseTableContent table() const override;
+    plot::PlotPainter picture() const override;
+    QString writePicture(const QString& path) const override;
+    QString pictureFileName() const override;
+
+private:
+    std::optional<course::Kinematics> m_result;
+    std::unique_ptr<plot::KinematicsPlot> m_plot;
+};
+
+} // namespace tervox::ui
