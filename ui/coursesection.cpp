@@ -45,8 +45,8 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     inputColumn->addLayout(buttons);
     inputColumn->addStretch(1);
     // The captions wrap: the column keeps a width that reads them in two lines.
-    inputs->setMinimumWidth(360);
-    inputs->setMaximumWidth(400);
+    inputs->setMinimumWidth(380);
+    inputs->setMaximumWidth(460);
 
     m_view = new PlotView(this);
     m_view->setObjectName(name + QStringLiteral("Plot"));

@@ -6,6 +6,10 @@ tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savef
                         ui/studypage.cpp ui/tform3.cpp ui/taboutbox.cpp ui/skin/mediaplayerbar.cpp ui/skin/spinedit.cpp
                         ui/sensitivitypanel.cpp ui/designcheckpage.cpp plot/diagramplot.cpp plot/sweepplot.cpp
                         plot/quantitylabels.cpp plot/fileformat.cpp plot/tornadoplot.cpp
-                        calc/indicatordiagram.cpp study/sensitivity.cpp study/sweepstudy.h)
+                        calc/indicatordiagram.cpp study/sensitivity.cpp study/sweepstudy.h
+                        ui/coursepage.cpp ui/coursesection.cpp ui/courseinputform.cpp
+                        ui/speedcharacteristicsection.cpp ui/heatbalancesection.cpp ui/kinematicssection.cpp
+                        plot/speedcharacteristicplot.cpp plot/heatbalanceplot.cpp plot/kinematicsplot.cpp
+                        plot/courseexport.cpp)
 # The fixed sentences of the Qt-free layers are marked with this no-op macro.
 tervox_lupdate_options=(-tr-function-alias QT_TRANSLATE_NOOP+=TERVOX_TRANSLATABLE)

@@ -53,6 +53,47 @@
     </message>
 </context>
 <context>
+    <name>HeatBalancePlot</name>
+    <message>
+        <source>Heat balance</source>
+        <translation>Тепловой баланс</translation>
+    </message>
+    <message>
+        <source>The heat balance has no values that can be drawn.</source>
+        <translation>В тепловом балансе нет значений, которые можно нарисовать.</translation>
+    </message>
+    <message>
+        <source>%1: the parts of %2 = %3 %4</source>
+        <translation>%1: составляющие %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>Share of %1, %2</source>
+        <translation>Доля от %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KinematicsPlot</name>
+    <message>
+        <source>Kinematics of the crank mechanism</source>
+        <translation>Кинематика кривошипно-шатунного механизма</translation>
+    </message>
+    <message>
+        <source>The kinematics has no points that can be drawn.</source>
+        <translation>В кинематике нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedCharacteristicPlot</name>
+    <message>
+        <source>External speed characteristic</source>
+        <translation>Внешняя скоростная характеристика</translation>
+    </message>
+    <message>
+        <source>The characteristic has no points that can be drawn.</source>
+        <translation>В характеристике нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
     <name>SweepPlot</name>
     <message>
         <source>The study has no points.</source>
@@ -258,6 +299,13 @@
     </message>
 </context>
 <context>
+    <name>tervox::plot::CourseExport</name>
+    <message>
+        <source>there is nothing to draw</source>
+        <translation>рисовать нечего</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::FileFormat</name>
     <message>
         <source>PNG picture</source>
@@ -294,6 +342,87 @@
         <source>en</source>
         <comment>the translation&apos;s language: ru or en</comment>
         <translation>ru</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::CourseInputForm</name>
+    <message>
+        <source>entered</source>
+        <translation>введено</translation>
+    </message>
+    <message>
+        <source>assumed</source>
+        <translation>допущение</translation>
+    </message>
+    <message>
+        <source>source %1</source>
+        <translation>источник %1</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is not a number (the decimal separator is “%3”)</source>
+        <translation>%1: «%2» — не число (десятичный разделитель «%3»)</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::CoursePage</name>
+    <message>
+        <source>Sections of the course project</source>
+        <translation>Разделы курсового проекта</translation>
+    </message>
+    <message>
+        <source>Speed characteristic</source>
+        <translation>Скоростная характеристика</translation>
+    </message>
+    <message>
+        <source>Heat balance</source>
+        <translation>Тепловой баланс</translation>
+    </message>
+    <message>
+        <source>Kinematics</source>
+        <translation>Кинематика</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::CourseSection</name>
+    <message>
+        <source>Compute</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Computes the section with the inputs as they stand (Enter in a field does the same).</source>
+        <translation>Рассчитывает раздел с исходными данными в полях (то же делает Enter в поле).</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Puts back the defaults for the run&apos;s engine type and computes.</source>
+        <translation>Возвращает значения по умолчанию для типа двигателя расчёта и рассчитывает.</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Table of results</source>
+        <translation>Таблица результатов</translation>
+    </message>
+    <message>
+        <source>Picture (PNG, SVG)...</source>
+        <translation>Рисунок (PNG, SVG)...</translation>
+    </message>
+    <message>
+        <source>Nothing is computed to save.</source>
+        <translation>Нечего сохранять: раздел не рассчитан.</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>Сохранить рисунок</translation>
     </message>
 </context>
 <context>
@@ -440,6 +569,25 @@
     </message>
 </context>
 <context>
+    <name>tervox::ui::HeatBalanceSection</name>
+    <message>
+        <source>Part of the heat</source>
+        <translation>Составляющая теплоты</translation>
+    </message>
+    <message>
+        <source>Heat, %1</source>
+        <translation>Теплота, %1</translation>
+    </message>
+    <message>
+        <source>Share of %1, %2</source>
+        <translation>Доля от %1, %2</translation>
+    </message>
+    <message>
+        <source>%1; the air through the engine %2.</source>
+        <translation>%1; расход воздуха через двигатель %2.</translation>
+    </message>
+</context>
+<context>
     <name>tervox::ui::IndicatorDiagramWindow</name>
     <message>
         <source>Indicator diagram - %1</source>
@@ -569,6 +717,10 @@
         <source>Tr, the piston speed and the estimated Tz, pz and ρ take the values their run computes, round by round; the rounds are shown on the Check page.</source>
         <translation>Tr, скорость поршня и оценка Tz, pz и ρ заменяются рассчитанными, итерация за итерацией; итерации показаны на странице «Проверка».</translation>
     </message>
+    <message>
+        <source>Course project</source>
+        <translation>Курсовой проект</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::MediaPlayerBar</name>
@@ -673,6 +825,13 @@
     <message>
         <source>Save the sensitivity chart</source>
         <translation>Сохранить диаграмму чувствительности</translation>
+    </message>
+</context>
+<context>
+    <name>tervox::ui::SpeedCharacteristicSection</name>
+    <message>
+        <source>%1 at %2; %3.</source>
+        <translation>%1 при %2; %3.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,330 @@
+// The Course project page of the indicator diagram window: each section computes
+// with the run's defaults and shows their sources, a refused input is told on the
+// page with nothing half-computed left in view, Enter and Defaults work from the
+// keyboard, a new run recomputes, and the pictures are written and read back.
+#include "common/completedrun.h"
+#include "common/tervoxtestmain.h"
+#include "course/courseinputerror.h"
+#include "course/ratedpoint.h"
+#include "plot/quantitylabels.h"
+#include "text/numberformat.h"
+#include "text/textforms.h"
+#include "ui/courseinputform.h"
+#include "ui/coursepage.h"
+#include "ui/heatbalancesection.h"
+#include "ui/indicatordiagramwindow.h"
+#include "ui/kinematicssection.h"
+#include "ui/plotview.h"
+#include "ui/speedcharacteristicsection.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+namespace calc = tervox::calc;
+namespace course = tervox::course;
+using tervox::ui::CourseInputForm;
+using tervox::ui::CoursePage;
+using tervox::ui::CourseSection;
+
+namespace {
+
+const tervox::text::RegionalSettings kComma{",", "dd.MM.yyyy"};
+
+QString Fixed(long double value, int decimals) {
+    return QString::fromStdString(tervox::text::FixedText(value, decimals, ","));
+}
+
+QTableWidget* TableOf(CourseSection* section) {
+    return section->findChild<QTableWidget*>();
+}
+
+QString StatusOf(CourseSection* section) {
+    for (QLabel* label : section->findChildren<QLabel*>())
+        if (label->objectName().endsWith(u"Status"_s))
+            return label->text();
+    return {};
+}
+
+QString OriginOf(CourseSection* section, const QString& input) {
+    auto* label = section->findChild<QLabel*>(input + u"Origin"_s);
+    return label ? label->text() : u"(no origin label)"_s;
+}
+
+// Every cell a number or words, none a NaN or an infinity.
+QStringList NonNumbers(QTableWidget* table) {
+    QStringList bad;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString text = table->item(r, c) ? table->item(r, c)->text() : QString();
+            if (text.isEmpty() || text.contains(u"nan"_s, Qt::CaseInsensitive) ||
+                text.contains(u"inf"_s, Qt::CaseInsensitive))
+                bad << u"%1,%2 '%3'"_s.arg(r).arg(c).arg(text);
+        }
+    return bad;
+}
+
+// The sentence the course layer gives for an input it refuses, asked directly.
+QString Refusal(const std::function<void()>& compute) {
+    try {
+        compute();
+    } catch (const course::CourseInputError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return u"(accepted)"_s;
+}
+
+// What the page says of a text that is not a number under the comma.
+QString NotANumber(const char* input, const QString& text) {
+    return CourseInputForm::tr("%1: \u201c%2\u201d is not a number (the decimal separator is "
+                               "\u201c%3\u201d)")
+        .arg(tervox::plot::LabelOf(*calc::QuantityOfKey(input)).symbol, text, u","_s);
+}
+
+} // namespace
+
+class TestCoursePage : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowHasTheCoursePageAsItsFifthTab();
+    void beforeAnyRunTheSectionsCannotCompute();
+    void defaultsComputeTheRatedPointOfEachEngineType_data();
+    void defaultsComputeTheRatedPointOfEachEngineType();
+    void refusedInputsAreToldAndLeaveNoTable_data();
+    void refusedInputsAreToldAndLeaveNoTable();
+    void enterComputesAndDefaultsRestore();
+    void aNewRunRecomputesAndKeepsTypedInputs();
+    void picturesAreWrittenAndReadBack_data();
+    void picturesAreWrittenAndReadBack();
+
+private:
+    std::unique_ptr<CoursePage> pageWith(calc::EngineType type);
+};
+
+std::unique_ptr<CoursePage> TestCoursePage::pageWith(calc::EngineType type) {
+    auto page = std::make_unique<CoursePage>();
+    page->setRun(tervox::test::Run(type), kComma);
+    return page;
+}
+
+void TestCoursePage::theWindowHasTheCoursePageAsItsFifthTab() {
+    tervox::ui::IndicatorDiagramWindow window;
+    window.setRun(tervox::test::Run(calc::EngineType::Diesel), kComma);
+    auto* pages = window.findChild<QTabWidget*>(u"DiagramPages"_s);
+    QVERIFY(pages);
+    QCOMPARE(pages->count(), 5);
+    auto* page = window.findChild<CoursePage*>();
+    QVERIFY(page);
+    QVERIFY(pages->widget(4)->isAncestorOf(page));
+    QCOMPARE(pages->tabText(4), tervox::ui::IndicatorDiagramWindow::tr("Course project"));
+    // The window's run reaches the page: every section has computed.
+    QVERIFY(page->speed()->computed());
+    QVERIFY(page->heat()->computed());
+    QVERIFY(page->kinematics()->computed());
+}
+
+void TestCoursePage::beforeAnyRunTheSectionsCannotCompute() {
+    CoursePage page;
+    page.setRun(std::nullopt, kComma);
+    for (CourseSection* section :
+         std::initializer_list<CourseSection*>{page.speed(), page.heat(), page.kinematics()}) {
+        QVERIFY(!section->computed());
+        QCOMPARE(TableOf(section)->rowCount(), 0);
+        const auto buttons = section->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons)
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        QVERIFY(!StatusOf(section).isEmpty());
+    }
+}
+
+void TestCoursePage::defaultsComputeTheRatedPointOfEachEngineType_data() {
+    QTest::addColumn<calc::EngineType>("type");
+    QTest::newRow("diesel") << calc::EngineType::Diesel;
+    QTest::newRow("gasoline") << calc::EngineType::Gasoline;
+}
+
+void TestCoursePage::defaultsComputeTheRatedPointOfEachEngineType() {
+    QFETCH(calc::EngineType, type);
+    const calc::CompletedRun run = tervox::test::Run(type);
+    const course::RatedPoint rated = course::RatedPointOf(run);
+    const auto page = pageWith(type);
+
+    // The rated speed's row carries the run's own power.
+    QTableWidget* speed = TableOf(page->speed());
+    QVERIFY(speed->rowCount() > 2);
+    int ratedRow = -1;
+    for (int r = 0; r < speed->rowCount(); ++r)
+        if (speed->item(r, 0)->text() == Fixed(rated.n.value(), 0))
+            ratedRow = r;
+    QVERIFY2(ratedRow >= 0, "no row at the rated speed");
+    QCOMPARE(speed->item(ratedRow, 1)->text(), Fixed(rated.Ne.value(), 2));
+
+    // Each section's table is whole: numbers everywhere, none NaN.
+    for (CourseSection* section :
+         std::initializer_list<CourseSection*>{page->speed(), page->heat(), page->kinematics()}) {
+        QVERIFY(section->computed());
+        QVERIFY(TableOf(section)->rowCount() > 0);
+        const QStringList bad = NonNumbers(TableOf(section));
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; "_s)));
+        QVERIFY(section->findChild<tervox::ui::PlotView*>()->showsPicture());
+    }
+    // The heat balance's first row is the fuel's heat, 100 % of itself.
+    QCOMPARE(TableOf(page->heat())->item(0, 2)->text(), Fixed(100, 2));
+
+    // Each default says where it comes from: a source, or that it is assumed.
+    const auto speedDefaults = course::SpeedCharacteristicDefaults(type, rated.n.value());
+    for (const course::InputDefault& d : speedDefaults) {
+        const QString expected =
+            d.source[0] == '\0' ? CourseInputForm::tr("assumed")
+                                : CourseInputForm::tr("source %1").arg(QLatin1String(d.source));
+        QCOMPARE(OriginOf(page->speed(), QLatin1String(d.name)), expected);
+    }
+    QCOMPARE(OriginOf(page->kinematics(), u"rod_ratio"_s), CourseInputForm::tr("assumed"));
+    QCOMPARE(OriginOf(page->heat(), u"hb_cp_gas"_s),
+             CourseInputForm::tr("source %1").arg(u"S24"_s));
+}
+
+void TestCoursePage::refusedInputsAreToldAndLeaveNoTable_data() {
+    QTest::addColumn<int>("section"); // 0 speed, 1 heat, 2 kinematics
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // a part of the status line
+    const course::RatedPoint rated =
+        course::RatedPointOf(tervox::test::Run(calc::EngineType::Diesel));
+    const auto kinematics = [&rated](long double ratio, long double step) {
+        return Refusal([&] {
+            course::ComputeKinematics(rated.S.value(), rated.n.value(), {ratio, step});
+        });
+    };
+    QTest::newRow("not a number") << 0 << u"esc_a"_s << u"0.5"_s << NotANumber("esc_a", u"0.5"_s);
+    QTest::newRow("empty") << 1 << u"hb_cp_gas"_s << QString() << NotANumber("hb_cp_gas", {});
+    QTest::newRow("rod ratio of 1,5") << 2 << u"rod_ratio"_s << u"1,5"_s << kinematics(1.5L, 1);
+    QTest::newRow("step not dividing 720") << 2 << u"kin_step"_s << u"7"_s << kinematics(0.28L, 7);
+    QTest::newRow("steps not whole") << 0 << u"esc_intervals"_s << u"2,5"_s << Refusal([] {
+        course::CourseInputs in;
+        course::SetCourseInput(in, "esc_intervals", 2.5L);
+    });
+    QTest::newRow("range above the rated speed")
+        << 0 << u"n_min"_s << Fixed(rated.n.value() + 100, 0) << Refusal([&rated] {
+               auto in = course::DefaultSpeedCharacteristicInputs(rated.type, rated.n.value());
+               in.nMin = rated.n.value() + 100;
+               course::ComputeSpeedCharacteristic(rated, in);
+           });
+}
+
+void TestCoursePage::refusedInputsAreToldAndLeaveNoTable() {
+    QFETCH(int, section);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QVERIFY2(expected != u"(accepted)"_s, "the course layer takes the input");
+    const auto page = pageWith(calc::EngineType::Diesel);
+    CourseSection* const sections[] = {page->speed(), page->heat(), page->kinematics()};
+    CourseSection* s = sections[section];
+    QVERIFY(s->computed());
+    QLineEdit* field = s->form()->field(input);
+    QVERIFY(field);
+    field->setText(text);
+    s->findChild<QPushButton*>(s->objectName().chopped(7) + u"Compute"_s)->click();
+    QVERIFY(!s->computed());
+    QVERIFY2(StatusOf(s).contains(expected), qPrintable(StatusOf(s)));
+    QCOMPARE(TableOf(s)->rowCount(), 0);
+    QVERIFY(!s->findChild<tervox::ui::PlotView*>()->showsPicture());
+    // Nothing to save from a refusal.
+    QVERIFY(
+        !s->findChild<QPushButton*>(s->objectName().chopped(7) + u"SavePicture"_s)->isEnabled());
+}
+
+void TestCoursePage::enterComputesAndDefaultsRestore() {
+    const auto page = pageWith(calc::EngineType::Diesel);
+    tervox::ui::KinematicsSection* k = page->kinematics();
+    page->show();
+    page->sections()->setCurrentWidget(k);
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QLineEdit* ratio = k->form()->field(u"rod_ratio"_s);
+    ratio->setFocus();
+    ratio->selectAll();
+    QTest::keyClicks(ratio, u"0,25"_s);
+    QCOMPARE(OriginOf(k, u"rod_ratio"_s), CourseInputForm::tr("entered"));
+    QTest::keyClick(ratio, Qt::Key_Return);
+    QVERIFY(k->result().has_value());
+    // The acceleration at TDC is Rω²(1 + λ) with the λ typed.
+    const auto& r = *k->result();
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(r.R * r.omega * r.omega * 1.25L, 1));
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(r.jMax, 1));
+
+    k->findChild<QPushButton*>(u"KinematicsDefaults"_s)->click();
+    QCOMPARE(ratio->text(), u"0,28"_s);
+    QCOMPARE(OriginOf(k, u"rod_ratio"_s), CourseInputForm::tr("assumed"));
+    const auto& d = *k->result();
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(d.R * d.omega * d.omega * 1.28L, 1));
+}
+
+void TestCoursePage::aNewRunRecomputesAndKeepsTypedInputs() {
+    const auto page = pageWith(calc::EngineType::Diesel);
+    page->kinematics()->form()->field(u"kin_step"_s)->setText(u"2"_s);
+    const calc::CompletedRun gasoline = tervox::test::Run(calc::EngineType::Gasoline);
+    page->setRun(gasoline, kComma);
+    const course::RatedPoint rated = course::RatedPointOf(gasoline);
+    // The typed step stays: 0…720° in steps of 2°.
+    QCOMPARE(TableOf(page->kinematics())->rowCount(), 361);
+    // The speed inputs left at their defaults take the gasoline engine's.
+    const auto defaults = course::SpeedCharacteristicDefaults(rated.type, rated.n.value());
+    for (const course::InputDefault& d : defaults)
+        QCOMPARE(page->speed()->form()->field(QLatin1String(d.name))->text(),
+                 QString::fromStdString(tervox::text::FormatNumber(d.value, ",")));
+    QCOMPARE(page->speed()->result()->points.back().n,
+             course::DefaultSpeedCharacteristicInputs(rated.type, rated.n.value()).nMax);
+}
+
+void TestCoursePage::picturesAreWrittenAndReadBack_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("name");
+    for (const auto& [index, stem] : {std::pair{0, "speed"}, {1, "heat"}, {2, "kinematics"}}) {
+        QTest::newRow(qPrintable(QString::fromLatin1(stem) + u".png"_s))
+            << index << QString::fromLatin1(stem) + u".png"_s;
+        QTest::newRow(qPrintable(QString::fromLatin1(stem) + u".SVG"_s))
+            << index << QString::fromLatin1(stem) + u".SVG"_s;
+    }
+}
+
+void TestCoursePage::picturesAreWrittenAndReadBack() {
+    QFETCH(int, section);
+    QFETCH(QString, name);
+    const auto page = pageWith(calc::EngineType::Gasoline);
+    CourseSection* const sections[] = {page->speed(), page->heat(), page->kinematics()};
+    CourseSection* s = sections[section];
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QCOMPARE(s->savePicture(path), QString());
+    if (name.endsWith(u".png"_s)) {
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(1200, 840));
+        // Not a blank sheet: a good share of the pixels carry ink or colour.
+        int inked = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                inked += image.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(inked > 2000, qPrintable(QString::number(inked)));
+    } else {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+    }
+    // A name of another kind is refused and writes nothing.
+    const QString other = dir.filePath(u"picture.txt"_s);
+    QVERIFY(!s->savePicture(other).isEmpty());
+    QVERIFY(!QFile::exists(other));
+}
+
+TERVOX_TEST_MAIN(TestCoursePage)
+#include "test_coursepage.moc"
