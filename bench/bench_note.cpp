@@ -49,6 +49,39 @@ void BM_NotePdf(benchmark::State& st) {
 }
 BENCHMARK(BM_NotePdf)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
+// The same PDF without the course sections: the difference is what they add (target:
+// under 100 ms).
+void BM_NotePdfWithoutCourse(benchmark::State& st) {
+    const calc::CompletedRun run = DefaultRun(st);
+    auto parts =
+        tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
+    parts.speed.reset();
+    parts.heat.reset();
+    parts.kinematics.reset();
+    for (auto _ : st) {
+        const QByteArray bytes =
+            tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Pdf);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_NotePdfWithoutCourse)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("gasoline")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NotePdfOnly(benchmark::State& st) {
+    const calc::CompletedRun run = DefaultRun(st);
+    const auto parts =
+        tervox::document::NoteOfRun(run, tervox::text::Language::Russian, ",", "05.03.2026");
+    for (auto _ : st) {
+        const QByteArray bytes =
+            tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Pdf);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_NotePdfOnly)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
 void BM_NoteOdt(benchmark::State& st) {
     NoteAs(st, tervox::plot::FileFormat::Odt);
 }

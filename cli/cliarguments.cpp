@@ -3,6 +3,8 @@
 #include "calc/inputfields.h"
 #include "course/courseinputs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <iterator>
@@ -59,11 +61,22 @@ CliArguments::Shard ParseShard(const std::string& text) {
 // Two outputs naming one file would leave only the one written last; "-" (standard
 // output) is shared as before. Names are compared as the files they stand for.
 void CheckDistinctOutputs(const CliArguments& a) {
-    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
-        {"--report", &a.reportPath}, {"--csv", &a.csvPath},   {"--json", &a.jsonPath},
-        {"--jsonl", &a.jsonlPath},   {"--xlsx", &a.xlsxPath}, {"--diagram", &a.diagramPath},
-        {"--note", &a.notePath},
-    };
+    std::vector<std::pair<std::string, std::string>> outputs; // option, path
+    for (const auto& [option, path] : {std::pair{"--report", &a.reportPath},
+                                       {"--csv", &a.csvPath},
+                                       {"--json", &a.jsonPath},
+                                       {"--jsonl", &a.jsonlPath},
+                                       {"--xlsx", &a.xlsxPath},
+                                       {"--diagram", &a.diagramPath},
+                                       {"--note", &a.notePath}})
+        if (*path)
+            outputs.emplace_back(option, **path);
+    for (const auto& [option, paths] :
+         {std::pair{"--course-table", &a.courseTablePaths}, {"--plot", &a.plotPaths}})
+        for (const std::string& path : *paths)
+            for (const std::string& section : a.courseSections)
+                outputs.emplace_back(option,
+                                     CourseFilePath(path, section, a.courseSections.size()));
     // Absolute first: weakly_canonical leaves a relative name whose first part does
     // not exist as it is, so "a.csv" and "./a.csv" would differ.
     const auto fileOf = [](const std::string& path) {
@@ -72,14 +85,22 @@ void CheckDistinctOutputs(const CliArguments& a) {
         const std::filesystem::path file = std::filesystem::weakly_canonical(absolute, ec);
         return ec ? absolute.lexically_normal() : file;
     };
-    for (std::size_t i = 0; i < std::size(outputs); ++i)
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-            const auto& p = *outputs[i].second;
-            const auto& q = *outputs[j].second;
-            if (p && q && *p != "-" && *q != "-" && fileOf(*p) == fileOf(*q))
-                throw UsageError(std::string(outputs[i].first) + " and " + outputs[j].first +
-                                 " name the same file " + *q + ": one would overwrite the other");
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            const std::string& p = outputs[i].second;
+            const std::string& q = outputs[j].second;
+            if (p != "-" && q != "-" && fileOf(p) == fileOf(q))
+                throw UsageError(outputs[i].first + " and " + outputs[j].first +
+                                 " name the same file " + q + ": one would overwrite the other");
         }
+}
+
+// ".csv" of "a/Table.CSV"; empty when the name has no extension.
+std::string LowerExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
 }
 
 // A separator that could be part of a number would make the texts unreadable: "1" as
@@ -149,12 +170,25 @@ void TakeFieldText(CliArguments& out, const std::string& arg) {
 
 } // namespace
 
+std::string CourseFilePath(const std::string& path, const std::string& section,
+                           std::size_t sectionCount) {
+    if (sectionCount <= 1 || path == "-")
+        return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        dot = path.size();
+    return path.substr(0, dot) + "-" + section + path.substr(dot);
+}
+
 std::string UsageText() {
     return "Usage: tervox-calc [--gasoline | --diesel] [--report PATH] [--decimal-separator SEP]\n"
            "                   [--date-format PATTERN] [--diagram FILE] [--estimate] [--note "
            "FILE]\n"
            "                   [--check] [--sweep NAME=VALUES ... [--shard K/N]]\n"
            "                   [--iterate [PERCENT]] [--iterate-combustion] [--course SECTIONS]\n"
+           "                   [--course-table FILE] [--plot FILE]\n"
            "                   [--sensitivity [PERCENT]] [--csv FILE] [--json FILE | --jsonl "
            "FILE]\n"
            "                   [--xlsx FILE] [NAME=TEXT ...]\n"
@@ -195,6 +229,12 @@ std::string UsageText() {
            "                           Their inputs as NAME=TEXT: esc_a esc_b esc_c esc_ge1\n"
            "                           esc_ge2 esc_ge3 n_min n_max esc_intervals hb_exhaust_T\n"
            "                           hb_cp_gas rod_ratio kin_step\n"
+           "  --course-table FILE      also write each section's table as a file: .csv, .jsonl\n"
+           "                           or .xlsx (exact values under the quantities' keys);\n"
+           "                           with several sections, one file each, the section's\n"
+           "                           name before the extension (t.csv: t-speed.csv …)\n"
+           "  --plot FILE              also draw each section's plot: .png or .svg, named as\n"
+           "                           --course-table's files; both options repeatable\n"
            "  --note FILE              also write the calculation note of the run (.pdf, .odt,\n"
            "                           .html): every formula with its numbers, the estimate, the\n"
            "                           diagram and the design check, in the language of LANGUAGE,\n"
@@ -329,6 +369,14 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
                                      " (speed, heat, kinematics or all)");
                 }
             }
+        } else if (auto table = valueOf("--course-table")) {
+            if (*table == "-")
+                throw UsageError("--course-table writes files, not standard output");
+            out.courseTablePaths.push_back(*table);
+        } else if (auto plot = valueOf("--plot")) {
+            if (*plot == "-")
+                throw UsageError("--plot writes files, not standard output");
+            out.plotPaths.push_back(*plot);
         } else if (arg == "--iterate-combustion") {
             out.iterate = true;
             out.iterateCombustion = true;
@@ -342,6 +390,16 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     CheckDistinctOutputs(out);
     if (out.check && (!out.sweeps.empty() || out.sensitivity))
         throw UsageError("--check describes one run and does not go with --sweep or --sensitivity");
+    if ((!out.courseTablePaths.empty() || !out.plotPaths.empty()) && out.courseSections.empty())
+        throw UsageError("--course-table and --plot write course sections and need --course");
+    for (const std::string& path : out.courseTablePaths)
+        if (const std::string ext = LowerExtension(path);
+            ext != ".csv" && ext != ".jsonl" && ext != ".xlsx")
+            throw UsageError("--course-table " + path +
+                             ": the name must end in .csv, .jsonl or .xlsx");
+    for (const std::string& path : out.plotPaths)
+        if (const std::string ext = LowerExtension(path); ext != ".png" && ext != ".svg")
+            throw UsageError("--plot " + path + ": the name must end in .png or .svg");
     if (!out.courseInputs.empty() && out.courseSections.empty())
         throw UsageError("course inputs (" + out.courseInputs.front().first + " …) need --course");
     if (!out.courseSections.empty() && (!out.sweeps.empty() || out.sensitivity || out.iterate))

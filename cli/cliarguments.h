@@ -73,6 +73,10 @@ struct CliArguments {
     // given as NAME=TEXT with the course's names, in the order given.
     std::vector<std::string> courseSections;
     std::vector<std::pair<std::string, std::string>> courseInputs;
+    // --course-table FILE (.csv, .jsonl, .xlsx) and --plot FILE (.png, .svg), each
+    // repeatable: the sections' tables and pictures as files (see CourseFilePath).
+    std::vector<std::string> courseTablePaths;
+    std::vector<std::string> plotPaths;
     bool iterate = false;
     std::optional<std::string> iteratePercent;
     bool iterateCombustion = false;
@@ -89,6 +93,12 @@ public:
 // Writes the fields not given on the command line as the window's defaults with
 // that decimal separator, so that they read back under it.
 void WriteDefaultsWith(CliArguments& arguments, std::string_view decimalSeparator);
+
+// The file a course section goes to: the path as given when one section is asked
+// for, otherwise the section's name before the extension ("esc.csv" and "speed" give
+// "esc-speed.csv"), so that each section has a file of its own.
+std::string CourseFilePath(const std::string& path, const std::string& section,
+                           std::size_t sectionCount);
 
 // The usage text printed by --help.
 std::string UsageText();

@@ -3,9 +3,8 @@
 #include "calc/parsereal.h"
 #include "calc/runcalculation.h"
 #include "cli/cliarguments.h"
+#include "cli/courseoutput.h"
 #include "cli/diagramoutput.h"
-#include "course/courseinputs.h"
-#include "course/coursetables.h"
 #include "note/checktable.h"
 #include "note/consistency.h"
 #include "note/consistencytable.h"
@@ -402,61 +401,6 @@ int RunSensitivityCommand(const cli::CliArguments& a, const text::RegionalSettin
 
 } // namespace
 
-// The course sections asked for, after a completed run: their tables to `out` and,
-// as JSON, to `json` (a "course" object's text). Nonzero, with the reason on
-// standard error, when a section's input is refused.
-int ComputeCourse(const cli::CliArguments& a, const calc::CompletedRun& run,
-                  const text::RegionalSettings& settings, std::ostream& out, std::string& json) {
-    const course::RatedPoint rated = course::RatedPointOf(run);
-    course::CourseInputs inputs = course::DefaultCourseInputs(run.type, rated.n.value());
-    try {
-        for (const auto& [name, textValue] : a.courseInputs) {
-            const auto value = calc::TryParseReal(textValue, settings.decimalSeparator);
-            if (!value)
-                throw course::CourseInputError(name + ": '" + textValue +
-                                               "' is not a number (the decimal separator is '" +
-                                               settings.decimalSeparator + "')");
-            course::SetCourseInput(inputs, name, *value);
-        }
-        const std::string& sep = settings.decimalSeparator;
-        json = "{";
-        const auto section = [&](const char* name) {
-            return std::find(a.courseSections.begin(), a.courseSections.end(), name) !=
-                   a.courseSections.end();
-        };
-        const auto member = [&json](const char* name, const std::string& value) {
-            if (json.size() > 1)
-                json += ',';
-            json += text::JsonString(name);
-            json += ':';
-            json += value;
-        };
-        if (section("speed")) {
-            const auto sc = course::ComputeSpeedCharacteristic(rated, inputs.speed);
-            out << "External speed characteristic:\n"
-                << text::ValidUtf8(course::SpeedCharacteristicTable(sc, sep));
-            member("speed", course::JsonSpeedCharacteristic(sc));
-        }
-        if (section("heat")) {
-            const auto h = course::ComputeHeatBalance(rated, inputs.heat);
-            out << "Heat balance:\n" << text::ValidUtf8(course::HeatBalanceTable(h, sep));
-            member("heat", course::JsonHeatBalance(h));
-        }
-        if (section("kinematics")) {
-            const auto k =
-                course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
-            out << "Kinematics of the crank mechanism:\n"
-                << text::ValidUtf8(course::KinematicsTable(k, sep));
-            member("kinematics", course::JsonKinematics(k));
-        }
-        json += '}';
-    } catch (const std::exception& e) {
-        Say(std::string("tervox-calc: course: ") + e.what());
-        return 1;
-    }
-    return 0;
-}
-
 // A word a POSIX shell reads back as it stands: quoted unless plainly safe.
 std::string ShellWord(const std::string& word) {
     const bool plain = !word.empty() &&
@@ -597,18 +541,18 @@ int main(int argc, char** argv) {
     if (const int status = WriteCopy(a.csvPath, study::CsvHeader() + study::CsvRow(row)))
         return status;
     // The course sections of a completed run, printed after the run's own lines.
-    std::ostringstream courseTables;
-    std::string courseJson;
+    std::optional<cli::CourseSections> course;
     int courseStatus = 0;
-    if (!a.courseSections.empty() && failure.empty())
-        courseStatus =
-            ComputeCourse(a, calc::CompletedRun{a.type, state}, settings, courseTables, courseJson);
+    if (!a.courseSections.empty() && failure.empty()) {
+        course = cli::ComputeCourse(a, calc::CompletedRun{a.type, state}, settings);
+        courseStatus = course ? 0 : 1;
+    }
 
     // A run's JSON is one object on one line: the same text as JSON Lines.
     std::string object = a.check ? JsonObjectWithChecks(row, checks) : study::JsonObject(row);
-    if (!courseJson.empty()) {
+    if (course) {
         object.pop_back(); // the closing brace
-        object += ",\"course\":" + courseJson + "}";
+        object += ",\"course\":" + course->json + "}";
     }
     if (const int status = WriteCopy(a.jsonCopyPath(), object + "\n"))
         return status;
@@ -629,7 +573,11 @@ int main(int argc, char** argv) {
     std::ostream& out = a.tableOnStandardOutput() ? std::cerr : std::cout;
     out << text::ValidUtf8(platform::SavedResultsMessage(reportPath)) << '\n';
     const int status = cli::WriteDiagramOutputs(a, state, settings, out, std::cerr);
-    out << courseTables.str();
+    if (course) {
+        out << text::ValidUtf8(course->tables);
+        if (cli::WriteCourseFiles(a, *course, WorkbookInputsOf(a, settings), settings) != 0)
+            courseStatus = 1;
+    }
     if (a.check) {
         out << "Engine figures:\n"
             << text::ValidUtf8(

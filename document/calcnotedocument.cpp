@@ -26,13 +26,17 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace tervox::document {
 
 namespace {
+
+using calc::QuantityId;
 
 // The document's own captions. They are few and fixed, and the command line that
 // writes notes has no translator of its own, so both languages stand here.
@@ -123,6 +127,46 @@ constexpr Caption kDeviation{"Deviation, %", "Расхождение, %"};
 constexpr Caption kTolerance{"Tolerance", "Допуск"};
 constexpr Caption kNoTolerance{"none on record", "нет сведений"};
 constexpr Caption kComputedBy{"Computed by", "Как рассчитано"};
+constexpr Caption kSpeed{"External speed characteristic", "Внешняя скоростная характеристика"};
+constexpr Caption kSpeedIntro{
+    "The engine at full load from n_min to n_max, r = n_x/n_N: Ne_x = Ne·(a·r + b·r² − c·r³) "
+    "(S. R. Leiderman's law), Me_x = 3·10⁴·Ne_x/(π·n_x), ge_x = ge_N·(ge1 − ge2·r + ge3·r²), "
+    "GT_x = ge_x·Ne_x·10⁻³, pe_x = 120·Ne_x/(Vh·n_x·i), ηv,x = pe_x·l0·α·ge_x/(3600·ρ0), the "
+    "excess-air coefficient held at its rated value (assumed).",
+    "Двигатель при полной нагрузке от n_min до n_max, r = n_x/n_N: Ne_x = Ne·(a·r + b·r² − "
+    "c·r³) (зависимость С. Р. Лейдермана), Me_x = 3·10⁴·Ne_x/(π·n_x), ge_x = ge_N·(ge1 − "
+    "ge2·r + ge3·r²), GT_x = ge_x·Ne_x·10⁻³, pe_x = 120·Ne_x/(Vh·n_x·i), ηv,x = "
+    "pe_x·l0·α·ge_x/(3600·ρ0); коэффициент избытка воздуха принят равным номинальному "
+    "(допущение)."};
+constexpr Caption kHeat{"Heat balance", "Тепловой баланс"};
+constexpr Caption kHeatIntro{
+    "The heat of the fuel Q0 = Hu·GT shared between the effective work Qe = 1000·Ne, the "
+    "exhaust gases Qr = (Gв + GT)·cp·(Tr − T0)/3.6 (cp = %1; the exhaust at the entered "
+    "Tr, assumed) and incomplete combustion (a rich gasoline engine only). No "
+    "design-stage law of the coolant's share is on record: the coolant and every other loss "
+    "are the remainder.",
+    "Теплота топлива Q0 = Hu·GT распределяется на эффективную работу Qe = 1000·Ne, "
+    "отработавшие газы Qr = (Gв + GT)·cp·(Tr − T0)/3,6 (cp = %1; температура "
+    "газов равна введённой Tr, допущение) и неполноту сгорания (только богатая смесь "
+    "бензинового двигателя). Закон теплоотдачи в охлаждающую жидкость для проектного расчёта "
+    "не найден: охлаждение и прочие потери составляют остаток."};
+constexpr Caption kKinematics{"Kinematics of the crank mechanism",
+                              "Кинематика кривошипно-шатунного механизма"};
+constexpr Caption kKinematicsIntro{
+    "Sx = R·[(1 − cos φ) + (λ/4)·(1 − cos 2φ)], vп = ωR·(sin φ + (λ/2)·sin 2φ), "
+    "jп = ω²R·(cos φ + λ·cos 2φ), sin β = λ·sin φ, with R = S/2, ω = π·n/30 and the rod ratio "
+    "λ = R/Lш = 0,28 (assumed). Every 30° of the first revolution:",
+    "Sx = R·[(1 − cos φ) + (λ/4)·(1 − cos 2φ)], vп = ωR·(sin φ + (λ/2)·sin 2φ), "
+    "jп = ω²R·(cos φ + λ·cos 2φ), sin β = λ·sin φ, где R = S/2, ω = π·n/30, λ = R/Lш = 0,28 "
+    "(допущение). Через каждые 30° первого оборота:"};
+constexpr Caption kExaminer{"Examiner's checks", "Проверки"};
+constexpr Caption kPart{"Part", "Составляющая"};
+constexpr Caption kShare{"Share, %", "Доля, %"};
+constexpr Caption kAdaptability{"The torque's maximum %1 at %2; adaptability %3.",
+                                "Максимум крутящего момента %1 при %2; коэффициент "
+                                "приспособляемости %3."};
+constexpr Caption kNoCourse{"The course sections were not computed: ",
+                            "Разделы курсового проекта не рассчитаны: "};
 // clang-format on
 
 constexpr char kDiagramUrl[] = "tervox-note:diagram";
@@ -243,6 +287,7 @@ public:
         figures();
         consistency();
         check();
+        courseSections();
         m_out += QLatin1String("</body>\n</html>\n");
         return m_out;
     }
@@ -485,6 +530,115 @@ private:
         }
         tableEnd();
         m_out += notes;
+    }
+
+    QString num(long double v, int decimals) const {
+        return Escaped(text::FixedText(v, decimals, m_parts.decimalSeparator));
+    }
+    QString plain(QuantityId id) const { return Escaped(calc::PlainSymbol(id, m_parts.language)); }
+    // "198,51 N·m": a number and its quantity's unit.
+    QString withUnit(long double v, int decimals, QuantityId id) const {
+        return num(v, decimals) + QChar(0x00A0) + MarkupToHtml(calc::UnitOf(id, m_parts.language));
+    }
+    // A grid table whose heads are quantities: "Ne, kW".
+    void quantityHeads(std::initializer_list<QuantityId> ids) {
+        m_out += QLatin1String("<table class=\"grid\" width=\"100%\" border=\"1\" "
+                               "cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>");
+        for (const QuantityId id : ids) {
+            QString head = plain(id);
+            if (const std::string_view unit = calc::UnitOf(id, m_parts.language); !unit.empty())
+                head += QStringLiteral(", ") + MarkupToHtml(unit);
+            m_out += QStringLiteral("<th>%1</th>").arg(head);
+        }
+        m_out += QLatin1String("</tr></thead>\n<tbody>\n");
+    }
+
+    // A row of an examiner's check: what must hold, and its two sides.
+    void examinerRow(const QString& check, long double left, long double right, int decimals) {
+        m_out += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td "
+                                "align=\"right\">%3</td></tr>\n")
+                     .arg(check, num(left, decimals), num(right, decimals));
+    }
+
+    void courseSections() {
+        if (!m_parts.courseFailure.empty()) {
+            m_out += QStringLiteral("<p>%1%2</p>\n")
+                         .arg(text(kNoCourse), Escaped(m_parts.courseFailure));
+            return;
+        }
+        if (m_parts.speed) {
+            const course::SpeedCharacteristic& sc = *m_parts.speed;
+            heading(text(kSpeed));
+            m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kSpeedIntro));
+            quantityHeads({QuantityId::esc_n, QuantityId::esc_Ne, QuantityId::Me, QuantityId::Pe,
+                           QuantityId::ge, QuantityId::Gt, QuantityId::nv});
+            for (const course::SpeedPoint& p : sc.points)
+                m_out += QStringLiteral("<tr data-speed=\"%1\"><td align=\"right\">%2</td><td "
+                                        "align=\"right\">%3</td><td align=\"right\">%4</td><td "
+                                        "align=\"right\">%5</td><td align=\"right\">%6</td><td "
+                                        "align=\"right\">%7</td><td align=\"right\">%8</td></tr>\n")
+                             .arg(num(p.n, 0), num(p.n, 0), num(p.Ne, 2), num(p.Me, 2),
+                                  num(p.pe, 4), num(p.ge, 2), num(p.Gt, 3))
+                             .arg(num(p.etaV, 4));
+            tableEnd();
+            const auto rated = std::find_if(sc.points.begin(), sc.points.end(),
+                                            [&](const auto& p) { return p.Ne == m_parts.ratedNe; });
+            tableStart({{kExaminer, 50}, {kComputed, 25}, {kValue, 25}});
+            if (rated != sc.points.end()) {
+                examinerRow(QStringLiteral("Ne(n_N) = Ne"), rated->Ne, m_parts.ratedNe, 2);
+                examinerRow(QStringLiteral("ge(n_N) = ge"), rated->ge, m_parts.ratedGe, 2);
+                examinerRow(QStringLiteral("ηv(n_N) = ηv"), rated->etaV, m_parts.ratedEtaV, 4);
+            }
+            tableEnd();
+            m_out += QStringLiteral("<p>%1</p>\n")
+                         .arg(text(kAdaptability)
+                                  .arg(withUnit(sc.MeMax, 2, QuantityId::Me_max),
+                                       withUnit(sc.nAtMeMax, 0, QuantityId::n_Me_max),
+                                       plain(QuantityId::K_adapt) + QStringLiteral(" = ") +
+                                           num(sc.adaptability, 4)));
+        }
+        if (m_parts.heat) {
+            const course::HeatBalance& h = *m_parts.heat;
+            heading(text(kHeat));
+            m_out += QStringLiteral("<p class=\"intro\">%1</p>\n")
+                         .arg(text(kHeatIntro)
+                                  .arg(withUnit(course::HeatBalanceInputs{}.cpGas, 3,
+                                                QuantityId::hb_cp_gas)));
+            tableStart({{kPart, 50}, {kValue, 25}, {kShare, 25}});
+            for (const auto& [id, q, share] :
+                 {std::tuple{QuantityId::Q0, h.Q0, h.q0}, std::tuple{QuantityId::Qe, h.Qe, h.qe},
+                  std::tuple{QuantityId::Qr, h.Qr, h.qr}, std::tuple{QuantityId::Qnc, h.Qnc, h.qnc},
+                  std::tuple{QuantityId::Qrest, h.Qrest, h.qrest}})
+                m_out += QStringLiteral("<tr data-heat=\"%1\"><td>%2 — %3</td><td "
+                                        "align=\"right\">%4</td><td align=\"right\">%5</td></tr>\n")
+                             .arg(Escaped(std::string(calc::QuantityInfo(id).key)),
+                                  MarkupToHtml(calc::SymbolOf(id, m_parts.language)),
+                                  Escaped(std::string(calc::MeaningOf(id, m_parts.language))),
+                                  withUnit(q, 0, id), num(share, 2));
+            tableEnd();
+            tableStart({{kExaminer, 50}, {kComputed, 25}, {kValue, 25}});
+            examinerRow(QStringLiteral("qe = ηe·100"), h.qe, m_parts.ratedEtaE * 100, 4);
+            tableEnd();
+        }
+        if (m_parts.kinematics) {
+            const course::Kinematics& k = *m_parts.kinematics;
+            heading(text(kKinematics));
+            m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kKinematicsIntro));
+            quantityHeads({QuantityId::phi, QuantityId::Sx, QuantityId::v_p, QuantityId::j_p,
+                           QuantityId::beta});
+            for (const course::KinematicsPoint& p : k.points)
+                if (std::fmod(p.phi, 30) == 0 && p.phi <= 360)
+                    m_out += QStringLiteral("<tr data-phi=\"%1\"><td align=\"right\">%1</td>"
+                                            "<td align=\"right\">%2</td><td align=\"right\">%3</td>"
+                                            "<td align=\"right\">%4</td><td "
+                                            "align=\"right\">%5</td></tr>\n")
+                                 .arg(num(p.phi, 0), num(p.Sx, 5), num(p.v, 3), num(p.j, 1),
+                                      num(p.beta, 2));
+            tableEnd();
+            tableStart({{kExaminer, 50}, {kComputed, 25}, {kValue, 25}});
+            examinerRow(QStringLiteral("mean |vп| = S·n/30000"), k.meanSpeed, m_parts.ratedCp, 4);
+            tableEnd();
+        }
     }
 
     QString verdict(note::CheckVerdict v) const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calc/indicatordiagram.h"
+#include "course/heatbalance.h"
+#include "course/kinematics.h"
+#include "course/speedcharacteristic.h"
 #include "note/calcnote.h"
 #include "note/consistency.h"
 #include "note/designcheck.h"
@@ -34,6 +37,13 @@ struct NoteDocumentParts {
     std::vector<note::PlausibilityRow> plausibility;
     std::vector<note::ConsistencyRow> consistency;
     std::optional<note::EngineFigures> figures;
+    // The course sections with their default inputs; a section whose inputs the run
+    // cannot give (a fractional cylinder count …) holds the reason instead.
+    std::optional<course::SpeedCharacteristic> speed;
+    std::optional<course::HeatBalance> heat;
+    std::optional<course::Kinematics> kinematics;
+    std::string courseFailure;
+    long double ratedNe = 0, ratedGe = 0, ratedEtaV = 0, ratedEtaE = 0, ratedCp = 0;
     calc::IndicatorDiagram diagram;
     text::Language language = text::Language::English;
     std::string decimalSeparator = ",";

@@ -15,6 +15,21 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
     parts.plausibility = note::Plausibility(run, language, decimalSeparator);
     parts.consistency = note::Consistency(run, language, decimalSeparator);
     parts.figures = note::EngineFiguresOf(run);
+    // The course sections at their defaults, beside the values they must give back.
+    const course::RatedPoint rated = course::RatedPointOf(run);
+    parts.ratedNe = rated.Ne.value();
+    parts.ratedGe = rated.ge.value();
+    parts.ratedEtaE = rated.etaE.value();
+    parts.ratedEtaV = run.state.results.nv.value();
+    parts.ratedCp = run.state.results.Cp_real.value();
+    try {
+        parts.speed = course::ComputeSpeedCharacteristic(
+            rated, course::DefaultSpeedCharacteristicInputs(run.type, rated.n.value()));
+        parts.heat = course::ComputeHeatBalance(rated, {});
+        parts.kinematics = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    } catch (const std::exception& e) {
+        parts.courseFailure = e.what();
+    }
     parts.diagram = calc::BuildIndicatorDiagram(run.type, run.state);
     parts.language = language;
     parts.decimalSeparator = decimalSeparator;

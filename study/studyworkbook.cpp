@@ -612,4 +612,22 @@ std::string WriteSensitivityWorkbook(const study::Sensitivity& s, const Workbook
     return t.close() ? std::string() : t.error();
 }
 
+std::string WriteQuantityTableWorkbook(const std::string& sheetName,
+                                       const std::vector<calc::QuantityId>& ids,
+                                       const std::vector<std::vector<long double>>& rows,
+                                       const WorkbookInputs& inputs, const std::string& path) {
+    std::vector<Column> columns;
+    for (const calc::QuantityId id : ids)
+        columns.push_back(QuantityColumn(id));
+    TableBook t(path, sheetName, columns, rows.size());
+    for (const std::vector<long double>& row : rows) {
+        if (!t.nextRow())
+            break;
+        for (std::size_t k = 0; k < row.size() && k < columns.size(); ++k)
+            t.number(k, row[k]);
+    }
+    t.addInputsSheet(inputs);
+    return t.close() ? std::string() : t.error();
+}
+
 } // namespace tervox::study

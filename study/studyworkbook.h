@@ -2,6 +2,7 @@
 
 #include "calc/enginetype.h"
 #include "calc/fieldid.h"
+#include "calc/quantities.h"
 #include "calc/resultrow.h"
 #include "study/sensitivity.h"
 #include "study/sweepstudy.h"
@@ -80,5 +81,13 @@ private:
 [[nodiscard]] std::string WriteSensitivityWorkbook(const study::Sensitivity& sensitivity,
                                                    const WorkbookInputs& inputs,
                                                    const std::string& path);
+
+// A table of numbers under quantity columns on a sheet of that name, and the run's
+// inputs beside. Empty on success, otherwise why not.
+[[nodiscard]] std::string
+WriteQuantityTableWorkbook(const std::string& sheetName,
+                           const std::vector<calc::QuantityId>& columns,
+                           const std::vector<std::vector<long double>>& rows,
+                           const WorkbookInputs& inputs, const std::string& path);
 
 } // namespace tervox::study

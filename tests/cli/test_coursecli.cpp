@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,55 @@ TEST_F(CourseCliTest, RefusesWhatTheMethodCannotTake) {
     EXPECT_EQ(half.status, 1);
     EXPECT_NE(half.err.find("is not a whole number of cylinders"), std::string::npos) << half.err;
     EXPECT_TRUE(fs::exists(path("r.txt"))) << "the run itself completed and wrote its report";
+}
+
+// --course-table: one file a section, named after it when several are asked for, the
+// same exact numbers as the JSON; a single section keeps the name as given.
+TEST_F(CourseCliTest, TablesGoToAFileASectionWithTheJsonsNumbers) {
+    const test::ProgramResult r = RunCalc(args(
+        {"--course", "speed,kinematics", "kin_step=90", "--course-table", path("t.csv").string(),
+         "--course-table", path("t.jsonl").string(), "--json", path("run.json").string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json course = nlohmann::json::parse(ReadFileBytes(path("run.json")))["course"];
+    const std::string csv = ReadFileBytes(path("t-kinematics.csv"));
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "phi,Sx,v_p,j_p,beta");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 9); // 0…720° by 90°
+    std::istringstream lines(ReadFileBytes(path("t-speed.jsonl")));
+    std::size_t n = 0;
+    for (std::string line; std::getline(lines, line); ++n) {
+        const nlohmann::json row = nlohmann::json::parse(line);
+        const nlohmann::json& point = course["speed"]["points"][n];
+        EXPECT_EQ(row["esc_n"], point["n"]);
+        EXPECT_EQ(row["esc_Ne"], point["Ne"]);
+        EXPECT_EQ(row["Me"], point["Me"]);
+    }
+    EXPECT_EQ(n, course["speed"]["points"].size());
+    EXPECT_FALSE(fs::exists(path("t.csv")));
+    EXPECT_FALSE(fs::exists(path("t-heat.csv"))) << "heat was not asked for";
+
+    ASSERT_EQ(RunCalc(args({"--course", "heat", "--course-table", path("h.csv").string()})).status,
+              0);
+    EXPECT_EQ(ReadFileBytes(path("h.csv")).rfind("Q0,Qe,Qr,Qnc,Qrest,q_e,q_r,q_nc,q_rest\n", 0),
+              0u);
+}
+
+TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } refused[] = {
+        {{"--course-table", "t.csv"}, "need --course"},
+        {{"--course", "heat", "--course-table", "t.txt"}, "must end in .csv, .jsonl or .xlsx"},
+        {{"--course", "heat", "--plot", "p.pdf"}, "must end in .png or .svg"},
+        {{"--course", "heat", "--plot", "-"}, "not standard output"},
+        {{"--course", "all", "--course-table", "t.csv", "--csv", "t-heat.csv"}, "the same file"},
+    };
+    for (const auto& c : refused) {
+        const test::ProgramResult r = RunCalc(args(c.args));
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(path("r.txt"))) << "no run was made";
 }
 
 } // namespace

@@ -285,6 +285,31 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
     }
 }
 
+// The course sections after the thermal ones: the speed characteristic's rows, the
+// heat balance's five parts and the kinematics every 30° of a revolution, with the
+// examiner's checks of the defaults holding.
+TEST_P(NoteOfARun, CourseSectionsFollowWithTheirChecks) {
+    ASSERT_TRUE(parts.courseFailure.empty()) << parts.courseFailure;
+    ASSERT_TRUE(parts.speed && parts.heat && parts.kinematics);
+    const QString html = QString::fromUtf8(
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-speed=")),
+              static_cast<qsizetype>(parts.speed->points.size()));
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-heat=")), 5);
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-phi=")), 13);
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    EXPECT_TRUE(html.contains(russian ? QStringLiteral("Внешняя скоростная характеристика")
+                                      : QStringLiteral("External speed characteristic")));
+    EXPECT_TRUE(html.contains(russian ? QStringLiteral("Дж/с") : QStringLiteral("J/s")));
+    // The checks the note prints: each side equal for the default runs.
+    const auto rated = std::find_if(parts.speed->points.begin(), parts.speed->points.end(),
+                                    [&](const auto& p) { return p.Ne == parts.ratedNe; });
+    ASSERT_NE(rated, parts.speed->points.end());
+    EXPECT_EQ(rated->ge, parts.ratedGe);
+    EXPECT_NEAR(parts.heat->qe, parts.ratedEtaE * 100, 1e-13L);
+    EXPECT_NEAR(parts.kinematics->meanSpeed, parts.ratedCp, parts.ratedCp * 1e-15L);
+}
+
 TEST_P(NoteOfARun, DesignCheckRowsOutsideTheirRangeAreFlaggedAndNoOthers) {
     const test::HtmlNote html = test::ReadHtmlNote(
         tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));

@@ -107,8 +107,9 @@ TEST_P(BeyondDoubleTable, JsonReadersGetTheValueWithoutError) {
     EXPECT_NE(text.find(std::string("\"Pc\":") + c.json + ","), std::string::npos) << text;
     nlohmann::json doc;
     ASSERT_NO_THROW(doc = nlohmann::json::parse(text)) << text;
-    if (!tervox::text::FitsDouble(c.value))
+    if (!tervox::text::FitsDouble(c.value)) {
         EXPECT_EQ(doc["Pc"], tervox::text::ExactText(c.value, "."));
+    }
     std::string single;
     tervox::text::AppendJsonNumber(single, c.value);
     EXPECT_EQ(single, c.json);

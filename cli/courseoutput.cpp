@@ -1,0 +1,103 @@
+#include "cli/courseoutput.h"
+
+#include "calc/parsereal.h"
+#include "course/courseinputerror.h"
+#include "course/courseinputs.h"
+#include "course/coursetables.h"
+#include "course/ratedpoint.h"
+#include "study/coursetable.h"
+#include "text/textforms.h"
+#include "text/utf8text.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+namespace tervox::cli {
+
+namespace {
+
+void Say(const std::string& message) {
+    std::cerr << text::ValidUtf8(message) << '\n';
+}
+
+bool Asked(const CliArguments& a, const char* section) {
+    return std::find(a.courseSections.begin(), a.courseSections.end(), section) !=
+           a.courseSections.end();
+}
+
+} // namespace
+
+std::optional<CourseSections> ComputeCourse(const CliArguments& a, const calc::CompletedRun& run,
+                                            const text::RegionalSettings& settings) {
+    const course::RatedPoint rated = course::RatedPointOf(run);
+    course::CourseInputs inputs = course::DefaultCourseInputs(run.type, rated.n.value());
+    CourseSections out;
+    try {
+        for (const auto& [name, textValue] : a.courseInputs) {
+            const auto value = calc::TryParseReal(textValue, settings.decimalSeparator);
+            if (!value)
+                throw course::CourseInputError(name + ": '" + textValue +
+                                               "' is not a number (the decimal separator is '" +
+                                               settings.decimalSeparator + "')");
+            course::SetCourseInput(inputs, name, *value);
+        }
+        const std::string& sep = settings.decimalSeparator;
+        std::string& json = out.json;
+        json.push_back('{'); // json is empty here
+        const auto member = [&json](const char* name, const std::string& value) {
+            if (json.size() > 1)
+                json += ',';
+            json += text::JsonString(name);
+            json += ':';
+            json += value;
+        };
+        if (Asked(a, "speed")) {
+            out.speed = course::ComputeSpeedCharacteristic(rated, inputs.speed);
+            out.tables += "External speed characteristic:\n" +
+                          course::SpeedCharacteristicTable(*out.speed, sep);
+            member("speed", course::JsonSpeedCharacteristic(*out.speed));
+        }
+        if (Asked(a, "heat")) {
+            out.heat = course::ComputeHeatBalance(rated, inputs.heat);
+            out.tables += "Heat balance:\n" + course::HeatBalanceTable(*out.heat, sep);
+            member("heat", course::JsonHeatBalance(*out.heat));
+        }
+        if (Asked(a, "kinematics")) {
+            out.kinematics =
+                course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
+            out.tables += "Kinematics of the crank mechanism:\n" +
+                          course::KinematicsTable(*out.kinematics, sep);
+            member("kinematics", course::JsonKinematics(*out.kinematics));
+        }
+        json += '}';
+    } catch (const std::exception& e) {
+        Say(std::string("tervox-calc: course: ") + e.what());
+        return std::nullopt;
+    }
+    return out;
+}
+
+int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
+                     const study::WorkbookInputs& inputs, const text::RegionalSettings&) {
+    std::vector<study::CourseTable> tables;
+    if (sections.speed)
+        tables.push_back(study::SpeedCharacteristicRows(*sections.speed));
+    if (sections.heat)
+        tables.push_back(study::HeatBalanceRows(*sections.heat));
+    if (sections.kinematics)
+        tables.push_back(study::KinematicsRows(*sections.kinematics));
+    int status = 0;
+    for (const std::string& path : a.courseTablePaths)
+        for (const study::CourseTable& table : tables) {
+            const std::string why = study::WriteCourseTableFile(
+                table, inputs, CourseFilePath(path, table.name, tables.size()));
+            if (!why.empty()) {
+                Say("tervox-calc: " + why);
+                status = 1;
+            }
+        }
+    return status;
+}
+
+} // namespace tervox::cli
