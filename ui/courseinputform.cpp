@@ -109,6 +109,13 @@ void CourseInputForm::readInto(course::CourseInputs& inputs) const {
     }
 }
 
+std::vector<std::pair<std::string, std::string>> CourseInputForm::texts() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Row& row : m_rows)
+        out.emplace_back(row.input.name, row.edit->text().toStdString());
+    return out;
+}
+
 QLineEdit* CourseInputForm::field(const QString& name) const {
     for (const Row& row : m_rows)
         if (row.edit->objectName() == name)

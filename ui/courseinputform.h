@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -37,6 +38,8 @@ public:
     void readInto(course::CourseInputs& inputs) const;
 
     QLineEdit* field(const QString& name) const;
+    // Each input's name and text as it stands.
+    std::vector<std::pair<std::string, std::string>> texts() const;
 
 signals:
     // Enter in a field: compute with the texts as they stand.

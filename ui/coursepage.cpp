@@ -1,6 +1,5 @@
 #include "ui/coursepage.h"
 
-#include "course/ratedpoint.h"
 #include "ui/heatbalancesection.h"
 #include "ui/kinematicssection.h"
 #include "ui/speedcharacteristicsection.h"
@@ -28,12 +27,9 @@ CoursePage::CoursePage(QWidget* parent) : QWidget(parent) {
 
 void CoursePage::setRun(const std::optional<calc::CompletedRun>& run,
                         const text::RegionalSettings& settings) {
-    std::optional<course::RatedPoint> rated;
-    if (run)
-        rated = course::RatedPointOf(*run);
-    m_speed->setRun(rated, settings);
-    m_heat->setRun(rated, settings);
-    m_kinematics->setRun(rated, settings);
+    m_speed->setRun(run, settings);
+    m_heat->setRun(run, settings);
+    m_kinematics->setRun(run, settings);
 }
 
 } // namespace tervox::ui

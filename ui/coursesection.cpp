@@ -1,5 +1,6 @@
 #include "ui/coursesection.h"
 
+#include "calc/inputtexts.h"
 #include "plot/quantitylabels.h"
 #include "text/textforms.h"
 #include "ui/courseinputform.h"
@@ -7,6 +8,7 @@
 #include "ui/savefiledialog.h"
 #include "ui/studypage.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,12 +70,16 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     m_savePicture = new QPushButton(tr("Picture (PNG, SVG)..."), this);
     m_savePicture->setObjectName(name + QStringLiteral("SavePicture"));
     connect(m_savePicture, &QPushButton::clicked, this, &CourseSection::choosePictureFile);
+    m_saveTable = new QPushButton(tr("Table (CSV, XLSX)..."), this);
+    m_saveTable->setObjectName(name + QStringLiteral("SaveTable"));
+    connect(m_saveTable, &QPushButton::clicked, this, &CourseSection::chooseTableFile);
 
     auto* top = new QHBoxLayout;
     top->addWidget(inputs);
     top->addWidget(m_view, 1);
     auto* saves = new QVBoxLayout;
     saves->addWidget(m_savePicture);
+    saves->addWidget(m_saveTable);
     saves->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_table, 1);
@@ -105,9 +111,12 @@ QStringList CourseSection::heads(std::initializer_list<calc::QuantityId> ids) {
     return out;
 }
 
-void CourseSection::setRun(const std::optional<course::RatedPoint>& rated,
+void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
                            const text::RegionalSettings& settings) {
-    m_rated = rated;
+    m_run = run;
+    m_rated.reset();
+    if (m_run)
+        m_rated = course::RatedPointOf(*m_run);
     m_settings = settings;
     for (QWidget* w : {static_cast<QWidget*>(m_form), static_cast<QWidget*>(m_compute),
                        static_cast<QWidget*>(m_defaults)})
@@ -122,6 +131,7 @@ void CourseSection::setRun(const std::optional<course::RatedPoint>& rated,
         m_status->setText(NoRunText());
         ShowAlarm(m_status, false);
         m_savePicture->setEnabled(false);
+        m_saveTable->setEnabled(false);
         return;
     }
     m_form->setDefaults(defaults(*m_rated), separator());
@@ -168,6 +178,7 @@ void CourseSection::showResult() {
     ShowAlarm(m_status, false);
     m_status->setText(content.summary);
     m_savePicture->setEnabled(true);
+    m_saveTable->setEnabled(true);
 }
 
 void CourseSection::showRefusal(const QString& reason) {
@@ -180,6 +191,7 @@ void CourseSection::showRefusal(const QString& reason) {
     ShowAlarm(m_status, true);
     m_status->setText(reason);
     m_savePicture->setEnabled(false);
+    m_saveTable->setEnabled(false);
 }
 
 QString CourseSection::savePicture(const QString& path) {
@@ -188,10 +200,40 @@ QString CourseSection::savePicture(const QString& path) {
     return failure;
 }
 
+QString CourseSection::saveTable(const QString& path) {
+    const QString failure =
+        m_computed ? QString::fromStdString(study::WriteCourseTableFile(
+                         fileTable(), workbookInputs(), QFile::encodeName(path).toStdString()))
+                   : tr("Nothing is computed to save.");
+    ShowSaveOutcome(m_status, path, failure);
+    return failure;
+}
+
+// The workbook's sheet of inputs: the run's as it read them, and the section's own
+// as typed.
+study::WorkbookInputs CourseSection::workbookInputs() const {
+    study::WorkbookInputs in;
+    in.type = m_run->type;
+    for (std::size_t i = 0; i < calc::kFieldCount; ++i)
+        in.values[i] = calc::InputValueOf(m_run->state.input, static_cast<calc::FieldId>(i));
+    for (const auto& [name, typed] : m_form->texts())
+        in.facts.emplace_back(name, typed);
+    in.facts.emplace_back("decimal separator of the texts", separator());
+    return in;
+}
+
 void CourseSection::choosePictureFile() {
-    const QString path = AskPicturePath(this, tr("Save the picture"), pictureFileName());
+    const QString path =
+        AskPicturePath(this, tr("Save the picture"), fileStem() + QStringLiteral(".png"));
     if (!path.isEmpty())
         savePicture(path);
+}
+
+void CourseSection::chooseTableFile() {
+    const QString path =
+        AskStudyTablePath(this, tr("Save the table"), fileStem() + QStringLiteral(".csv"));
+    if (!path.isEmpty())
+        saveTable(path);
 }
 
 } // namespace tervox::ui

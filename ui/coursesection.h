@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calc/completedrun.h"
 #include "calc/quantities.h"
 #include "course/courseinputs.h"
 #include "course/ratedpoint.h"
 #include "plot/plotfile.h"
+#include "study/coursetable.h"
 #include "text/regionalsettings.h"
 
 #include <QStringList>
@@ -42,9 +44,9 @@ class CourseSection : public QWidget {
 public:
     ~CourseSection() override;
 
-    // The rated point of the run (none before the first completed run): its defaults
+    // The completed run (none before the first): the defaults for its rated point
     // fill the fields left at theirs, and the section computes with the fields.
-    void setRun(const std::optional<course::RatedPoint>& rated,
+    void setRun(const std::optional<calc::CompletedRun>& run,
                 const text::RegionalSettings& settings);
 
     CourseInputForm* form() const { return m_form; }
@@ -53,6 +55,9 @@ public:
     // Writes the picture (.png, .svg) as the name says; the status line tells the
     // outcome. Returns an empty string on success, otherwise the reason.
     QString savePicture(const QString& path);
+    // Writes the table (.csv, .xlsx) as the name says: exact numbers under the
+    // quantities' keys, a workbook with the run's inputs and the section's beside.
+    QString saveTable(const QString& path);
 
 public slots:
     // Reads the fields and computes; a refused input is told in the status line.
@@ -70,11 +75,13 @@ protected:
     virtual void computeResult(const course::RatedPoint& rated,
                                const course::CourseInputs& inputs) = 0;
     virtual CourseTableContent table() const = 0;
+    // The kept result as the table files hold it.
+    virtual study::CourseTable fileTable() const = 0;
     // Paints the kept result; it lives until the next computation.
     virtual plot::PlotPainter picture() const = 0;
     virtual QString writePicture(const QString& path) const = 0;
-    // The name the save dialog offers ("speed-characteristic.png").
-    virtual QString pictureFileName() const = 0;
+    // The name the save dialog offers, without extension ("speed-characteristic").
+    virtual QString fileStem() const = 0;
 
     const std::string& separator() const { return m_settings.decimalSeparator; }
     QString fixed(long double value, int decimals) const;
@@ -87,7 +94,10 @@ private:
     void showResult();
     void showRefusal(const QString& reason);
     void choosePictureFile();
+    void chooseTableFile();
+    study::WorkbookInputs workbookInputs() const;
 
+    std::optional<calc::CompletedRun> m_run;
     std::optional<course::RatedPoint> m_rated;
     text::RegionalSettings m_settings;
     bool m_computed = false;
@@ -99,6 +109,7 @@ private:
     QLabel* m_status = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_savePicture = nullptr;
+    QPushButton* m_saveTable = nullptr;
 };
 
 } // namespace tervox::ui

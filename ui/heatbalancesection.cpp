@@ -60,8 +60,12 @@ QString HeatBalanceSection::writePicture(const QString& path) const {
     return plot::WriteHeatBalancePicture(*m_result, QString::fromStdString(separator()), path);
 }
 
-QString HeatBalanceSection::pictureFileName() const {
-    return QStringLiteral("heat-balance.png");
+study::CourseTable HeatBalanceSection::fileTable() const {
+    return study::HeatBalanceRows(*m_result);
+}
+
+QString HeatBalanceSection::fileStem() const {
+    return QStringLiteral("heat-balance");
 }
 
 } // namespace tervox::ui

@@ -24,9 +24,10 @@ protected:
     void computeResult(const course::RatedPoint& rated,
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
+    study::CourseTable fileTable() const override;
     plot::PlotPainter picture() const override;
     QString writePicture(const QString& path) const override;
-    QString pictureFileName() const override;
+    QString fileStem() const override;
 
 private:
     std::optional<course::HeatBalance> m_result;

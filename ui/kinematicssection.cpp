@@ -48,8 +48,12 @@ QString KinematicsSection::writePicture(const QString& path) const {
     return plot::WriteKinematicsPicture(*m_result, QString::fromStdString(separator()), path);
 }
 
-QString KinematicsSection::pictureFileName() const {
-    return QStringLiteral("kinematics.png");
+study::CourseTable KinematicsSection::fileTable() const {
+    return study::KinematicsRows(*m_result);
+}
+
+QString KinematicsSection::fileStem() const {
+    return QStringLiteral("kinematics");
 }
 
 } // namespace tervox::ui

@@ -52,8 +52,12 @@ QString SpeedCharacteristicSection::writePicture(const QString& path) const {
                                                  QString::fromStdString(separator()), path);
 }
 
-QString SpeedCharacteristicSection::pictureFileName() const {
-    return QStringLiteral("speed-characteristic.png");
+study::CourseTable SpeedCharacteristicSection::fileTable() const {
+    return study::SpeedCharacteristicRows(*m_result);
+}
+
+QString SpeedCharacteristicSection::fileStem() const {
+    return QStringLiteral("speed-characteristic");
 }
 
 } // namespace tervox::ui

@@ -7,6 +7,7 @@
 #include "course/courseinputerror.h"
 #include "course/ratedpoint.h"
 #include "plot/quantitylabels.h"
+#include "study/coursetable.h"
 #include "text/numberformat.h"
 #include "text/textforms.h"
 #include "ui/courseinputform.h"
@@ -106,6 +107,8 @@ private slots:
     void aNewRunRecomputesAndKeepsTypedInputs();
     void picturesAreWrittenAndReadBack_data();
     void picturesAreWrittenAndReadBack();
+    void tablesAreWrittenFromTheSectionsResults_data();
+    void tablesAreWrittenFromTheSectionsResults();
 
 private:
     std::unique_ptr<CoursePage> pageWith(calc::EngineType type);
@@ -324,6 +327,43 @@ void TestCoursePage::picturesAreWrittenAndReadBack() {
     const QString other = dir.filePath(u"picture.txt"_s);
     QVERIFY(!s->savePicture(other).isEmpty());
     QVERIFY(!QFile::exists(other));
+}
+
+void TestCoursePage::tablesAreWrittenFromTheSectionsResults_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"table.csv", "table.XLSX"})
+        for (int section = 0; section < 3; ++section)
+            QTest::addRow("%s %d", name, section) << section << QString::fromLatin1(name);
+}
+
+void TestCoursePage::tablesAreWrittenFromTheSectionsResults() {
+    QFETCH(int, section);
+    QFETCH(QString, name);
+    const auto page = pageWith(calc::EngineType::Diesel);
+    // Another value than the default, so that the file shows the page's own result.
+    page->speed()->form()->field(u"esc_intervals"_s)->setText(u"5"_s);
+    page->kinematics()->form()->field(u"kin_step"_s)->setText(u"10"_s);
+    page->speed()->compute();
+    page->kinematics()->compute();
+    const std::string expected =
+        section == 0 ? tervox::study::CourseTableCsv(
+                           tervox::study::SpeedCharacteristicRows(*page->speed()->result()))
+        : section == 1
+            ? tervox::study::CourseTableCsv(tervox::study::HeatBalanceRows(*page->heat()->result()))
+            : tervox::study::CourseTableCsv(
+                  tervox::study::KinematicsRows(*page->kinematics()->result()));
+    CourseSection* const sections[] = {page->speed(), page->heat(), page->kinematics()};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QCOMPARE(sections[section]->saveTable(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (name.endsWith(u".csv"_s))
+        QCOMPARE(bytes.toStdString(), expected);
+    else
+        QVERIFY(bytes.startsWith("PK")); // a zip package
 }
 
 TERVOX_TEST_MAIN(TestCoursePage)

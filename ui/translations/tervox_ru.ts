@@ -424,6 +424,14 @@
         <source>Save the picture</source>
         <translation>Сохранить рисунок</translation>
     </message>
+    <message>
+        <source>Table (CSV, XLSX)...</source>
+        <translation>Таблица (CSV, XLSX)...</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Сохранить таблицу</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::DesignCheckPage</name>
