@@ -1,0 +1,235 @@
+// The course sections' plots painted into an image, no window: the rated point, the
+// greatest torque, the heat balance's bars and the kinematics' extremes land where
+// the plots' own mapping puts them, and the scales cut their ranges in round steps.
+#include "common/completedrun.h"
+#include "course/heatbalance.h"
+#include "course/kinematics.h"
+#include "course/ratedpoint.h"
+#include "course/speedcharacteristic.h"
+#include "plot/courseaxes.h"
+#include "plot/heatbalanceplot.h"
+#include "plot/kinematicsplot.h"
+#include "plot/plotpalette.h"
+#include "plot/speedcharacteristicplot.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+namespace calc = tervox::calc;
+namespace course = tervox::course;
+namespace plot = tervox::plot;
+
+namespace {
+
+const QRectF kArea(0, 0, 1000, 620);
+
+template <typename Plot> QImage Painted(const Plot& p) {
+    QImage picture(kArea.size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    p.paint(painter, kArea);
+    return picture;
+}
+
+// Whether a pixel within `reach` of `at` is close to the colour.
+bool ColourNear(const QImage& picture, QPointF at, const QColor& colour, int reach = 2) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QColor c = picture.pixelColor(at.toPoint() + QPoint(dx, dy));
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <
+                60)
+                return true;
+        }
+    return false;
+}
+
+course::RatedPoint Rated(calc::EngineType type) {
+    return course::RatedPointOf(tervox::test::Run(type));
+}
+
+} // namespace
+
+class TestCoursePlots : public QObject {
+    Q_OBJECT
+private slots:
+    void rangesHoldTheirValuesInRoundSteps_data();
+    void rangesHoldTheirValuesInRoundSteps();
+    void ratedPointAndTorqueMaximumLandWhereMapSays_data();
+    void ratedPointAndTorqueMaximumLandWhereMapSays();
+    void heatBalanceBarsStandForTheShares();
+    void kinematicsMarksItsExtremes();
+    void nothingDrawableIsSaidNotPainted();
+};
+
+void TestCoursePlots::rangesHoldTheirValuesInRoundSteps_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<bool>("exactly");
+    QTest::newRow("torque") << 168.3 << 198.5 << 6 << true;
+    QTest::newRow("power from zero") << 0.0 << 151.2 << 6 << true;
+    QTest::newRow("acceleration") << -2378.6 << 4191.1 << 6 << false;
+    QTest::newRow("travel") << 0.0 << 0.1129 << 6 << false;
+    QTest::newRow("one value") << 5.0 << 5.0 << 4 << true;
+    QTest::newRow("negative only") << -0.9 << -0.1 << 5 << false;
+}
+
+void TestCoursePlots::rangesHoldTheirValuesInRoundSteps() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, divisions);
+    QFETCH(bool, exactly);
+    const plot::AxisRange r = plot::RangeInSteps(
+        low, high, divisions, exactly ? plot::Divisions::Exactly : plot::Divisions::AtMost);
+    QVERIFY(r.low <= low && r.high >= high);
+    const double steps = (r.high - r.low) / r.step;
+    QVERIFY(std::fabs(steps - std::round(steps)) < 1e-9);
+    if (exactly)
+        QCOMPARE(std::lround(steps), long(divisions));
+    else
+        QVERIFY(std::lround(steps) <= divisions);
+    // A round step: 1, 2 or 5 times a power of ten, and the range starts on it.
+    const double mantissa = r.step / std::pow(10.0, std::floor(std::log10(r.step)));
+    QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                 std::fabs(mantissa - 5) < 1e-9,
+             qPrintable(QString::number(r.step)));
+    QVERIFY(std::fabs(r.low / r.step - std::round(r.low / r.step)) < 1e-9);
+    // No step wasted below the values (a single value has room on either side).
+    if (high > low)
+        QVERIFY(r.low + r.step > low);
+    else
+        QVERIFY(r.low < low && r.high > high);
+}
+
+void TestCoursePlots::ratedPointAndTorqueMaximumLandWhereMapSays_data() {
+    QTest::addColumn<calc::EngineType>("type");
+    QTest::newRow("diesel") << calc::EngineType::Diesel;
+    QTest::newRow("gasoline") << calc::EngineType::Gasoline;
+}
+
+void TestCoursePlots::ratedPointAndTorqueMaximumLandWhereMapSays() {
+    QFETCH(calc::EngineType, type);
+    const course::RatedPoint rated = Rated(type);
+    auto inputs = course::DefaultSpeedCharacteristicInputs(type, rated.n.value());
+    // A range beyond the rated speed, so that its line stands inside the sheet.
+    inputs.nMax = rated.n.value() * 1.2L;
+    const course::SpeedCharacteristic sc = course::ComputeSpeedCharacteristic(rated, inputs);
+    const plot::SpeedCharacteristicPlot p(sc, rated.n.value(), u","_s);
+    QVERIFY(p.drawable());
+    const QImage picture = Painted(p);
+    const QRectF frame = p.plotRect(kArea);
+
+    // The rated point on the power curve, in its colour.
+    const QPointF ratedAt =
+        p.map(kArea, plot::SpeedCharacteristicPlot::CurveNe, rated.n.value(), rated.Ne.value());
+    QVERIFY(frame.contains(ratedAt));
+    QVERIFY(ColourNear(picture, ratedAt, plot::plotpalette::kBlue));
+    // The dotted line through the rated speed: grey dots down the lower half of the
+    // sheet, where no label covers it.
+    int grey = 0;
+    for (double y = frame.center().y(); y < frame.bottom() - 2; y += 1)
+        grey += ColourNear(picture, QPointF(ratedAt.x(), y), plot::plotpalette::kDarkGrey, 0);
+    QVERIFY2(grey > 10, qPrintable(QString::number(grey)));
+    // The greatest torque's mark, filled with the torque's colour.
+    const QPointF torqueAt =
+        p.map(kArea, plot::SpeedCharacteristicPlot::CurveMe, sc.nAtMeMax, sc.MeMax);
+    QVERIFY(frame.contains(torqueAt));
+    QVERIFY(ColourNear(picture, torqueAt, plot::plotpalette::kRed, 1));
+    // Every point of each curve inside the sheet.
+    for (const course::SpeedPoint& point : sc.points) {
+        for (std::size_t c = 0; c < plot::SpeedCharacteristicPlot::kCurveCount; ++c) {
+            const long double v = c == plot::SpeedCharacteristicPlot::CurveMe   ? point.Me
+                                  : c == plot::SpeedCharacteristicPlot::CurveNe ? point.Ne
+                                  : c == plot::SpeedCharacteristicPlot::CurveGe ? point.ge
+                                                                                : point.Gt;
+            QVERIFY(frame.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p.map(kArea, c, point.n, v)));
+        }
+    }
+}
+
+void TestCoursePlots::heatBalanceBarsStandForTheShares() {
+    const course::HeatBalance h =
+        course::ComputeHeatBalance(Rated(calc::EngineType::Gasoline), course::HeatBalanceInputs{});
+    const plot::HeatBalancePlot p(h, u","_s);
+    QVERIFY(p.drawable());
+    const QImage picture = Painted(p);
+    const long double shares[] = {h.qe, h.qr, h.qnc, h.qrest};
+    const QColor colours[] = {plot::plotpalette::kBlue, plot::plotpalette::kOrange,
+                              plot::plotpalette::kRed, plot::plotpalette::kDarkGrey};
+    const double perCent =
+        p.barRect(kArea, plot::HeatBalancePlot::PartQe).height() / static_cast<double>(h.qe);
+    for (std::size_t part = 0; part < plot::HeatBalancePlot::kPartCount; ++part) {
+        const QRectF bar = p.barRect(kArea, part);
+        // Heights in proportion to the shares, the bars side by side in order.
+        QVERIFY(std::fabs(bar.height() - perCent * std::fabs(static_cast<double>(shares[part]))) <
+                0.01);
+        if (part > 0)
+            QVERIFY(bar.left() > p.barRect(kArea, part - 1).right());
+        if (bar.height() > 4)
+            QVERIFY2(ColourNear(picture, bar.center(), colours[part], 0),
+                     qPrintable(QString::number(part)));
+    }
+}
+
+void TestCoursePlots::kinematicsMarksItsExtremes() {
+    const course::RatedPoint rated = Rated(calc::EngineType::Diesel);
+    const course::Kinematics k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const plot::KinematicsPlot p(k, u","_s);
+    QVERIFY(p.drawable());
+    const QImage picture = Painted(p);
+    using KP = plot::KinematicsPlot;
+    // The extremes the plot finds are the mechanism's: jп greatest at TDC, least
+    // where the course layer puts it; vп greatest where it says.
+    QCOMPARE(k.points[p.greatestAt(KP::PanelJ)].phi, 0.0L);
+    QCOMPARE(k.points[p.greatestAt(KP::PanelJ)].j, k.jMax);
+    QVERIFY(std::fabs(static_cast<double>(k.points[p.leastAt(KP::PanelJ)].phi - k.phiAtJMin)) <=
+            static_cast<double>(k.points[1].phi));
+    QVERIFY(std::fabs(static_cast<double>(k.points[p.greatestAt(KP::PanelV)].v - k.vMax)) <
+            0.01 * static_cast<double>(k.vMax));
+    // Each marked where map() says, in its panel's colour, and inside that panel.
+    const QColor colours[] = {plot::plotpalette::kBlue, plot::plotpalette::kGreen,
+                              plot::plotpalette::kRed};
+    for (std::size_t panel = 0; panel < KP::kPanelCount; ++panel) {
+        const course::KinematicsPoint& top = k.points[p.greatestAt(panel)];
+        const long double value = panel == KP::PanelSx  ? top.Sx
+                                  : panel == KP::PanelV ? top.v
+                                                        : top.j;
+        const QPointF at = p.map(kArea, panel, top.phi, value);
+        QVERIFY(p.plotRect(kArea, panel).adjusted(-1, -1, 1, 1).contains(at));
+        QVERIFY2(ColourNear(picture, at, colours[panel], 1), qPrintable(QString::number(panel)));
+        if (panel > 0)
+            QVERIFY(p.plotRect(kArea, panel).top() > p.plotRect(kArea, panel - 1).bottom());
+    }
+}
+
+void TestCoursePlots::nothingDrawableIsSaidNotPainted() {
+    const course::SpeedCharacteristic empty;
+    const plot::SpeedCharacteristicPlot speed(empty, 2000, u","_s);
+    QVERIFY(!speed.drawable());
+    course::HeatBalance noHeat;
+    noHeat.Q0 = 0;
+    QVERIFY(!plot::HeatBalancePlot(noHeat, u","_s).drawable());
+    course::Kinematics broken;
+    broken.points.resize(3);
+    broken.points[1].j = NAN;
+    broken.points[2].phi = 2;
+    QVERIFY(!plot::KinematicsPlot(broken, u","_s).drawable());
+    // What is painted instead is a sentence on white, no curve.
+    const QImage picture = Painted(speed);
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QColor c = picture.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) -
+                            std::min({c.red(), c.green(), c.blue()}) >
+                        40;
+        }
+    QCOMPARE(coloured, 0);
+}
+
+QTEST_MAIN(TestCoursePlots)
+#include "test_courseplots.moc"
