@@ -67,6 +67,32 @@ QFont PlotFont(double scale, double pixels, bool bold) {
     return font;
 }
 
+bool BeginPicture(QPainter& p, const QRectF& area, bool drawable, const QString& why) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(area, Qt::white);
+    const double u = PictureScale(area);
+    p.setPen(plotpalette::kInk);
+    p.setFont(PlotFont(u, 12));
+    if (drawable)
+        return true;
+    p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u), Qt::AlignCenter | Qt::TextWordWrap,
+               why);
+    p.restore();
+    return false;
+}
+
+void PaintPictureTitle(QPainter& p, const QRectF& area, const QString& title) {
+    const double u = PictureScale(area);
+    p.save();
+    p.setFont(PlotFont(u, 14, true));
+    p.setPen(plotpalette::kInk);
+    p.drawText(QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
+               Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.restore();
+}
+
 void PaintVerticalScale(QPainter& p, const AxisRange& range, const QRectF& plot, double x,
                         bool leftSide, const QColor& colour, const QString& separator, double u) {
     p.save();

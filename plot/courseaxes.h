@@ -38,6 +38,13 @@ double PictureScale(const QRectF& area);
 // The plots' sans-serif font at that many pixels of the window's size.
 QFont PlotFont(double scale, double pixels, bool bold = false);
 
+// Starts a picture: the painter saved, smoothing on, a white ground. Where there is
+// nothing to draw, says `why` in the middle, restores the painter and returns false;
+// otherwise the caller paints and restores.
+bool BeginPicture(QPainter& painter, const QRectF& area, bool drawable, const QString& why);
+// The picture's title at its top left, bold; the painter's font is left as it was.
+void PaintPictureTitle(QPainter& painter, const QRectF& area, const QString& title);
+
 // A vertical scale on the line x: ticks and their numbers outward (to the left of a
 // scale on the plot's left side, else to the right), in the curve's colour.
 void PaintVerticalScale(QPainter& painter, const AxisRange& range, const QRectF& plot, double x,

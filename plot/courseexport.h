@@ -3,6 +3,10 @@
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
 #include "course/speedcharacteristic.h"
+#include "plot/fileformat.h"
+#include "plot/plotfile.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 
@@ -14,6 +18,20 @@ namespace tervox::plot {
 // separator given. The file appears whole or not at all. Each returns an empty
 // string on success, otherwise a sentence naming the file and the reason. They need
 // a QGuiApplication (fonts).
+// Any of the course plots (SpeedCharacteristicPlot, HeatBalancePlot, KinematicsPlot)
+// to the picture its name asks for; a plot without anything to draw is refused
+// rather than written as a sentence on white.
+template <typename Plot>
+[[nodiscard]] QString WriteCoursePlotFile(const Plot& plot, const QString& path) {
+    const auto format = FileFormatOf(path, kPictureFormats);
+    if (!format)
+        return CannotWrite(path, NameMustEndIn(kPictureFormats));
+    if (!plot.drawable())
+        return CannotWrite(path, QCoreApplication::translate("tervox::plot::CourseExport",
+                                                             "there is nothing to draw"));
+    return WritePlotFile(path, *format, plot, Plot::title(), Plot::title());
+}
+
 [[nodiscard]] QString WriteSpeedCharacteristicPicture(const course::SpeedCharacteristic& sc,
                                                       long double ratedSpeed,
                                                       const QString& decimalSeparator,

@@ -19,6 +19,11 @@ using calc::QuantityId;
 constexpr QuantityId kQuantity[] = {QuantityId::Qe, QuantityId::Qr, QuantityId::Qnc,
                                     QuantityId::Qrest};
 
+// Each part's share of Q0, in per cent.
+constexpr long double course::HeatBalance::*kShare[] = {
+    &course::HeatBalance::qe, &course::HeatBalance::qr, &course::HeatBalance::qnc,
+    &course::HeatBalance::qrest};
+
 const QColor& ColourOf(std::size_t part) {
     static const QColor* const colours[] = {&plotpalette::kBlue, &plotpalette::kOrange,
                                             &plotpalette::kRed, &plotpalette::kDarkGrey};
@@ -47,16 +52,7 @@ QString HeatBalancePlot::title() {
 }
 
 long double HeatBalancePlot::shareOf(std::size_t part) const {
-    switch (part) {
-    case PartQe:
-        return m_balance.qe;
-    case PartQr:
-        return m_balance.qr;
-    case PartQnc:
-        return m_balance.qnc;
-    default:
-        return m_balance.qrest;
-    }
+    return m_balance.*kShare[part];
 }
 
 QRectF HeatBalancePlot::plotRect(const QRectF& area) const {
@@ -75,28 +71,15 @@ QRectF HeatBalancePlot::barRect(const QRectF& area, std::size_t part) const {
 }
 
 void HeatBalancePlot::paint(QPainter& p, const QRectF& area) const {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(area, Qt::white);
-    const double u = PictureScale(area);
-    p.setPen(plotpalette::kInk);
-    if (!m_drawable) {
-        p.setFont(PlotFont(u, 12));
-        p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
-                   Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("The heat balance has no values that can be drawn."));
-        p.restore();
+    if (!BeginPicture(p, area, m_drawable, tr("The heat balance has no values that can be drawn.")))
         return;
-    }
+    const double u = PictureScale(area);
     const QuantityLabel q0 = LabelOf(QuantityId::Q0);
-    p.setFont(PlotFont(u, 14, true));
-    p.drawText(QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               tr("%1: the parts of %2 = %3 %4")
-                   .arg(title(), q0.symbol,
-                        PlotNumber(static_cast<double>(m_balance.Q0), 0, m_separator), q0.unit));
-    p.setFont(PlotFont(u, 12));
+    PaintPictureTitle(p, area,
+                      tr("%1: the parts of %2 = %3 %4")
+                          .arg(title(), q0.symbol,
+                               PlotNumber(static_cast<double>(m_balance.Q0), 0, m_separator),
+                               q0.unit));
     const QRectF plot = plotRect(area);
     PaintGrid(p, AxisRange{0, 1, 2}, m_y, plot, u);
     PaintVerticalScale(p, m_y, plot, plot.left(), true, plotpalette::kInk, m_separator, u);

@@ -17,6 +17,9 @@ namespace {
 using calc::QuantityId;
 
 constexpr QuantityId kQuantity[] = {QuantityId::Sx, QuantityId::v_p, QuantityId::j_p};
+// The member of a point each panel draws.
+constexpr long double course::KinematicsPoint::*kValue[] = {
+    &course::KinematicsPoint::Sx, &course::KinematicsPoint::v, &course::KinematicsPoint::j};
 // Decimals of the values written at the extremes: metres, m/s, m/s².
 constexpr int kDecimals[] = {4, 2, 0};
 
@@ -60,7 +63,7 @@ QString KinematicsPlot::title() {
 }
 
 long double KinematicsPlot::valueOf(const course::KinematicsPoint& p, std::size_t panel) const {
-    return panel == PanelSx ? p.Sx : panel == PanelV ? p.v : p.j;
+    return p.*kValue[panel];
 }
 
 QRectF KinematicsPlot::plotRect(const QRectF& area, std::size_t panel) const {
@@ -80,31 +83,17 @@ QPointF KinematicsPlot::map(const QRectF& area, std::size_t panel, long double p
 }
 
 void KinematicsPlot::paint(QPainter& p, const QRectF& area) const {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(area, Qt::white);
-    const double u = PictureScale(area);
-    p.setPen(plotpalette::kInk);
-    if (!m_drawable) {
-        p.setFont(PlotFont(u, 12));
-        p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
-                   Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("The kinematics has no points that can be drawn."));
-        p.restore();
+    if (!BeginPicture(p, area, m_drawable, tr("The kinematics has no points that can be drawn.")))
         return;
-    }
+    const double u = PictureScale(area);
     const QuantityLabel R = LabelOf(QuantityId::R_crank);
     const QuantityLabel omega = LabelOf(QuantityId::omega);
-    p.setFont(PlotFont(u, 14, true));
-    p.drawText(
-        QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
-        Qt::AlignLeft | Qt::AlignVCenter,
+    PaintPictureTitle(
+        p, area,
         QStringLiteral("%1: %2 = %3 %4, %5 = %6 %7")
             .arg(title(), R.symbol, PlotNumber(static_cast<double>(m_kinematics.R), 4, m_separator),
                  R.unit, omega.symbol,
                  PlotNumber(static_cast<double>(m_kinematics.omega), 2, m_separator), omega.unit));
-    p.setFont(PlotFont(u, 12));
     for (std::size_t panel = 0; panel < kPanelCount; ++panel)
         paintPanel(p, area, panel);
     PaintHorizontalScale(p, m_x, plotRect(area, PanelJ), SymbolAndUnit(QuantityId::phi),

@@ -20,6 +20,11 @@ using calc::QuantityId;
 constexpr QuantityId kQuantity[] = {QuantityId::Me, QuantityId::esc_Ne, QuantityId::ge,
                                     QuantityId::Gt};
 
+// The member of a point each curve draws.
+constexpr long double course::SpeedPoint::*kValue[] = {
+    &course::SpeedPoint::Me, &course::SpeedPoint::Ne, &course::SpeedPoint::ge,
+    &course::SpeedPoint::Gt};
+
 const QColor& ColourOf(std::size_t curve) {
     static const QColor* const colours[] = {&plotpalette::kRed, &plotpalette::kBlue,
                                             &plotpalette::kOrange, &plotpalette::kGreen};
@@ -68,16 +73,7 @@ QString SpeedCharacteristicPlot::title() {
 }
 
 long double SpeedCharacteristicPlot::valueOf(const course::SpeedPoint& p, std::size_t curve) const {
-    switch (curve) {
-    case CurveMe:
-        return p.Me;
-    case CurveNe:
-        return p.Ne;
-    case CurveGe:
-        return p.ge;
-    default:
-        return p.Gt;
-    }
+    return p.*kValue[curve];
 }
 
 QRectF SpeedCharacteristicPlot::plotRect(const QRectF& area) const {
@@ -109,24 +105,11 @@ QPointF SpeedCharacteristicPlot::map(const QRectF& area, std::size_t curve, long
 }
 
 void SpeedCharacteristicPlot::paint(QPainter& p, const QRectF& area) const {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(area, Qt::white);
-    const double u = PictureScale(area);
-    p.setPen(plotpalette::kInk);
-    if (!m_drawable) {
-        p.setFont(PlotFont(u, 12));
-        p.drawText(area.adjusted(20 * u, 20 * u, -20 * u, -20 * u),
-                   Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("The characteristic has no points that can be drawn."));
-        p.restore();
+    if (!BeginPicture(p, area, m_drawable,
+                      tr("The characteristic has no points that can be drawn.")))
         return;
-    }
-    p.setFont(PlotFont(u, 14, true));
-    p.drawText(QRectF(area.left() + 12 * u, area.top() + 6 * u, area.width() - 24 * u, 24 * u),
-               Qt::AlignLeft | Qt::AlignVCenter, title());
-    p.setFont(PlotFont(u, 12));
+    const double u = PictureScale(area);
+    PaintPictureTitle(p, area, title());
     PaintGrid(p, m_x, m_y[CurveNe], plotRect(area), u);
     paintScales(p, area);
     paintCurves(p, area);

@@ -174,7 +174,7 @@ void CourseSection::showResult() {
             m_table->setItem(static_cast<int>(r), c, item);
         }
     m_table->resizeColumnsToContents();
-    m_view->setPicture(picture());
+    m_view->setPicture(m_picture);
     ShowAlarm(m_status, false);
     m_status->setText(content.summary);
     m_savePicture->setEnabled(true);
@@ -195,7 +195,7 @@ void CourseSection::showRefusal(const QString& reason) {
 }
 
 QString CourseSection::savePicture(const QString& path) {
-    const QString failure = m_computed ? writePicture(path) : tr("Nothing is computed to save.");
+    const QString failure = m_computed ? m_writePicture(path) : tr("Nothing is computed to save.");
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }

@@ -4,6 +4,7 @@
 #include "calc/quantities.h"
 #include "course/courseinputs.h"
 #include "course/ratedpoint.h"
+#include "plot/courseexport.h"
 #include "plot/plotfile.h"
 #include "study/coursetable.h"
 #include "text/regionalsettings.h"
@@ -11,7 +12,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,9 +80,14 @@ protected:
     virtual CourseTableContent table() const = 0;
     // The kept result as the table files hold it.
     virtual study::CourseTable fileTable() const = 0;
-    // Paints the kept result; it lives until the next computation.
-    virtual plot::PlotPainter picture() const = 0;
-    virtual QString writePicture(const QString& path) const = 0;
+    // Keeps the plot of the result just computed: the page paints it and saves its
+    // picture until the next computation.
+    template <typename Plot> void keepPlot(std::shared_ptr<const Plot> plot) {
+        m_picture = [plot](QPainter& painter, const QRectF& area) { plot->paint(painter, area); };
+        m_writePicture = [plot](const QString& path) {
+            return plot::WriteCoursePlotFile(*plot, path);
+        };
+    }
     // The name the save dialog offers, without extension ("speed-characteristic").
     virtual QString fileStem() const = 0;
 
@@ -101,6 +109,8 @@ private:
     std::optional<course::RatedPoint> m_rated;
     text::RegionalSettings m_settings;
     bool m_computed = false;
+    plot::PlotPainter m_picture;
+    std::function<QString(const QString& path)> m_writePicture;
 
     CourseInputForm* m_form = nullptr;
     QPushButton* m_compute = nullptr;

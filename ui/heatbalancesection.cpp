@@ -1,6 +1,5 @@
 #include "ui/heatbalancesection.h"
 
-#include "plot/courseexport.h"
 #include "plot/quantitylabels.h"
 
 #include <utility>
@@ -23,8 +22,8 @@ HeatBalanceSection::defaults(const course::RatedPoint& rated) const {
 void HeatBalanceSection::computeResult(const course::RatedPoint& rated,
                                        const course::CourseInputs& inputs) {
     m_result = course::ComputeHeatBalance(rated, inputs.heat);
-    m_plot =
-        std::make_unique<plot::HeatBalancePlot>(*m_result, QString::fromStdString(separator()));
+    keepPlot(std::make_shared<const plot::HeatBalancePlot>(*m_result,
+                                                           QString::fromStdString(separator())));
 }
 
 CourseTableContent HeatBalanceSection::table() const {
@@ -49,15 +48,6 @@ CourseTableContent HeatBalanceSection::table() const {
         tr("%1; the air through the engine %2.")
             .arg(valued(QuantityId::Q0, h.Q0, 0), valued(QuantityId::G_air, h.airPerHour, 2));
     return out;
-}
-
-plot::PlotPainter HeatBalanceSection::picture() const {
-    const plot::HeatBalancePlot* plot = m_plot.get();
-    return [plot](QPainter& painter, const QRectF& area) { plot->paint(painter, area); };
-}
-
-QString HeatBalanceSection::writePicture(const QString& path) const {
-    return plot::WriteHeatBalancePicture(*m_result, QString::fromStdString(separator()), path);
 }
 
 study::CourseTable HeatBalanceSection::fileTable() const {

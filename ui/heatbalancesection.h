@@ -4,7 +4,6 @@
 #include "plot/heatbalanceplot.h"
 #include "ui/coursesection.h"
 
-#include <memory>
 #include <optional>
 
 namespace tervox::ui {
@@ -25,13 +24,10 @@ protected:
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
     study::CourseTable fileTable() const override;
-    plot::PlotPainter picture() const override;
-    QString writePicture(const QString& path) const override;
     QString fileStem() const override;
 
 private:
     std::optional<course::HeatBalance> m_result;
-    std::unique_ptr<plot::HeatBalancePlot> m_plot;
 };
 
 } // namespace tervox::ui

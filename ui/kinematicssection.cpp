@@ -1,6 +1,5 @@
 #include "ui/kinematicssection.h"
 
-#include "plot/courseexport.h"
 #include "text/numberformat.h"
 
 namespace tervox::ui {
@@ -20,7 +19,8 @@ std::vector<course::InputDefault> KinematicsSection::defaults(const course::Rate
 void KinematicsSection::computeResult(const course::RatedPoint& rated,
                                       const course::CourseInputs& inputs) {
     m_result = course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
-    m_plot = std::make_unique<plot::KinematicsPlot>(*m_result, QString::fromStdString(separator()));
+    keepPlot(std::make_shared<const plot::KinematicsPlot>(*m_result,
+                                                          QString::fromStdString(separator())));
 }
 
 CourseTableContent KinematicsSection::table() const {
@@ -37,15 +37,6 @@ CourseTableContent KinematicsSection::table() const {
                     valued(QuantityId::j_p_min, k.jMin, 1)}
             .join(QStringLiteral("; "));
     return out;
-}
-
-plot::PlotPainter KinematicsSection::picture() const {
-    const plot::KinematicsPlot* plot = m_plot.get();
-    return [plot](QPainter& painter, const QRectF& area) { plot->paint(painter, area); };
-}
-
-QString KinematicsSection::writePicture(const QString& path) const {
-    return plot::WriteKinematicsPicture(*m_result, QString::fromStdString(separator()), path);
 }
 
 study::CourseTable KinematicsSection::fileTable() const {

@@ -4,7 +4,6 @@
 #include "plot/kinematicsplot.h"
 #include "ui/coursesection.h"
 
-#include <memory>
 #include <optional>
 
 namespace tervox::ui {
@@ -26,13 +25,10 @@ protected:
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
     study::CourseTable fileTable() const override;
-    plot::PlotPainter picture() const override;
-    QString writePicture(const QString& path) const override;
     QString fileStem() const override;
 
 private:
     std::optional<course::Kinematics> m_result;
-    std::unique_ptr<plot::KinematicsPlot> m_plot;
 };
 
 } // namespace tervox::ui

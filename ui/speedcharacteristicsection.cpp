@@ -1,7 +1,5 @@
 #include "ui/speedcharacteristicsection.h"
 
-#include "plot/courseexport.h"
-
 namespace tervox::ui {
 
 using calc::QuantityId;
@@ -20,9 +18,8 @@ SpeedCharacteristicSection::defaults(const course::RatedPoint& rated) const {
 void SpeedCharacteristicSection::computeResult(const course::RatedPoint& rated,
                                                const course::CourseInputs& inputs) {
     m_result = course::ComputeSpeedCharacteristic(rated, inputs.speed);
-    m_ratedSpeed = rated.n.value();
-    m_plot = std::make_unique<plot::SpeedCharacteristicPlot>(*m_result, m_ratedSpeed,
-                                                             QString::fromStdString(separator()));
+    keepPlot(std::make_shared<const plot::SpeedCharacteristicPlot>(
+        *m_result, rated.n.value(), QString::fromStdString(separator())));
 }
 
 CourseTableContent SpeedCharacteristicSection::table() const {
@@ -39,17 +36,6 @@ CourseTableContent SpeedCharacteristicSection::table() const {
                            valued(QuantityId::n_Me_max, m_result->nAtMeMax, 0),
                            valued(QuantityId::K_adapt, m_result->adaptability, 4));
     return out;
-}
-
-plot::PlotPainter SpeedCharacteristicSection::picture() const {
-    return [plot = m_plot.get()](QPainter& painter, const QRectF& area) {
-        plot->paint(painter, area);
-    };
-}
-
-QString SpeedCharacteristicSection::writePicture(const QString& path) const {
-    return plot::WriteSpeedCharacteristicPicture(*m_result, m_ratedSpeed,
-                                                 QString::fromStdString(separator()), path);
 }
 
 study::CourseTable SpeedCharacteristicSection::fileTable() const {

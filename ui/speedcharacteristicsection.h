@@ -4,7 +4,6 @@
 #include "plot/speedcharacteristicplot.h"
 #include "ui/coursesection.h"
 
-#include <memory>
 #include <optional>
 
 namespace tervox::ui {
@@ -25,14 +24,10 @@ protected:
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
     study::CourseTable fileTable() const override;
-    plot::PlotPainter picture() const override;
-    QString writePicture(const QString& path) const override;
     QString fileStem() const override;
 
 private:
     std::optional<course::SpeedCharacteristic> m_result;
-    long double m_ratedSpeed = 0;
-    std::unique_ptr<plot::SpeedCharacteristicPlot> m_plot;
 };
 
 } // namespace tervox::ui

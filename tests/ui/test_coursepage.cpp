@@ -332,9 +332,9 @@ void TestCoursePage::picturesAreWrittenAndReadBack() {
 void TestCoursePage::tablesAreWrittenFromTheSectionsResults_data() {
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("name");
-    for (const char* name : {"table.csv", "table.XLSX"})
+    for (const QString& name : {u"table.csv"_s, u"table.XLSX"_s})
         for (int section = 0; section < 3; ++section)
-            QTest::addRow("%s %d", name, section) << section << QString::fromLatin1(name);
+            QTest::newRow(qPrintable(u"%1 %2"_s.arg(name).arg(section))) << section << name;
 }
 
 void TestCoursePage::tablesAreWrittenFromTheSectionsResults() {
