@@ -10,6 +10,6 @@ tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savef
                         ui/coursepage.cpp ui/coursesection.cpp ui/courseinputform.cpp
                         ui/speedcharacteristicsection.cpp ui/heatbalancesection.cpp ui/kinematicssection.cpp
                         plot/speedcharacteristicplot.cpp plot/heatbalanceplot.cpp plot/kinematicsplot.cpp
-                        plot/courseexport.cpp)
+                        plot/courseexport.h)
 # The fixed sentences of the Qt-free layers are marked with this no-op macro.
 tervox_lupdate_options=(-tr-function-alias QT_TRANSLATE_NOOP+=TERVOX_TRANSLATABLE)

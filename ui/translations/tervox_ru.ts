@@ -299,6 +299,13 @@
     </message>
 </context>
 <context>
+    <name>tervox::plot::CourseExport</name>
+    <message>
+        <source>there is nothing to draw</source>
+        <translation>рисовать нечего</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::FileFormat</name>
     <message>
         <source>PNG picture</source>
