@@ -197,27 +197,25 @@ void SpeedCharacteristicPlot::paintMarks(QPainter& p, const QRectF& area) const 
     }
 }
 
-// A swatch of each curve's colour and its meaning, in rows under the scale of n.
+// A swatch of each curve's colour and its meaning, two by two under the scale of n,
+// in the order of the scales from left to right.
 void SpeedCharacteristicPlot::paintLegend(QPainter& p, const QRectF& area) const {
     const double u = PictureScale(area);
     const QFontMetricsF fm(p.font());
     const double rowHeight = fm.height() + 6 * u;
-    double x = area.left() + 16 * u;
-    double y = area.bottom() - 2 * rowHeight;
+    const double columnWidth = (area.width() - 32 * u) / 2;
     for (std::size_t c = 0; c < kCurveCount; ++c) {
-        const QuantityLabel l = LabelOf(kQuantity[c]);
-        const QString text = QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning);
-        const double width = 30 * u + fm.horizontalAdvance(text) + 24 * u;
-        if (x + width > area.right() && x > area.left() + 16 * u) {
-            x = area.left() + 16 * u;
-            y += rowHeight;
-        }
+        const double x = area.left() + 16 * u + columnWidth * static_cast<double>(c % 2);
+        const double y = area.bottom() - (2 - static_cast<double>(c / 2)) * rowHeight - 4 * u;
         const double mid = y + rowHeight / 2;
+        const QuantityLabel l = LabelOf(kQuantity[c]);
         p.setPen(QPen(ColourOf(c), 2.4 * u));
         p.drawLine(QPointF(x, mid), QPointF(x + 22 * u, mid));
         p.setPen(plotpalette::kInk);
-        p.drawText(QRectF(x + 30 * u, y, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += width;
+        const double textWidth = columnWidth - 40 * u;
+        p.drawText(QRectF(x + 30 * u, y, textWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning),
+                                 Qt::ElideRight, textWidth));
     }
 }
 

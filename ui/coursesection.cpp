@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,10 +46,9 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     buttons->addWidget(m_defaults);
     buttons->addStretch(1);
     inputColumn->addLayout(buttons);
-    inputColumn->addStretch(1);
     // The captions wrap: the column keeps a width that reads them in two lines.
     inputs->setMinimumWidth(380);
-    inputs->setMaximumWidth(460);
+    inputs->setMaximumWidth(440);
 
     m_view = new PlotView(this);
     m_view->setObjectName(name + QStringLiteral("Plot"));
@@ -57,13 +57,13 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     m_view->setMinimumSize(440, 300);
 
     m_status = NewStatusLine(this, name + QStringLiteral("Status"));
+    m_status->setMaximumWidth(440); // wraps under the inputs
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(name + QStringLiteral("Table"));
     m_table->setAccessibleName(tr("Table of results"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
-    m_table->setMinimumHeight(170);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setTabKeyNavigation(false); // Tab leaves the table for the next control
 
@@ -74,20 +74,26 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     m_saveTable->setObjectName(name + QStringLiteral("SaveTable"));
     connect(m_saveTable, &QPushButton::clicked, this, &CourseSection::chooseTableFile);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(inputs);
-    top->addWidget(m_view, 1);
-    auto* saves = new QVBoxLayout;
+    // The plot and the table share the room beside the inputs, a tab each, so that a
+    // 1024 x 768 screen shows either whole; the inputs' column tells the outcome and
+    // holds the buttons that save.
+    m_results = new QTabWidget(this);
+    m_results->setObjectName(name + QStringLiteral("Results"));
+    m_results->setAccessibleName(tr("Results"));
+    m_results->addTab(m_view, tr("Plot"));
+    m_results->addTab(m_table, tr("Table"));
+    auto* saves = new QHBoxLayout;
     saves->addWidget(m_savePicture);
     saves->addWidget(m_saveTable);
     saves->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_table, 1);
-    bottom->addLayout(saves);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(top, 3);
-    column->addWidget(m_status);
-    column->addLayout(bottom, 2);
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(m_status);
+    left->addStretch(1);
+    left->addLayout(saves);
+    auto* row = new QHBoxLayout(this);
+    row->addLayout(left);
+    row->addWidget(m_results, 1);
 }
 
 CourseSection::~CourseSection() = default;

@@ -21,6 +21,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace tervox::ui {
@@ -118,6 +119,7 @@ private:
     PlotView* m_view = nullptr;
     QLabel* m_status = nullptr;
     QTableWidget* m_table = nullptr;
+    QTabWidget* m_results = nullptr;
     QPushButton* m_savePicture = nullptr;
     QPushButton* m_saveTable = nullptr;
 };

@@ -432,6 +432,14 @@
         <source>Save the table</source>
         <translation>Сохранить таблицу</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::DesignCheckPage</name>
