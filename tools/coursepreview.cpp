@@ -1,8 +1,8 @@
 // Not a test: the indicator diagram window after a run of the default inputs, on its
 // Course project page, for looking at it (screenshots). Arguments: --gasoline for the
 // other engine type; --section 0, 1 or 2 for the speed characteristic, the heat
-// balance or the kinematics; --size WxH for the window; --shot FILE to photograph the
-// window into a PNG and quit.
+// balance or the kinematics; --table to show the table rather than the plot; --size WxH for the
+// window; --shot FILE to photograph the window into a PNG and quit.
 #include "previewdiagram.h"
 
 #include "common/form1harness.h"
@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     pages->setCurrentIndex(pages->count() - 1);
     auto* page = window->findChild<tervox::ui::CoursePage*>();
     page->sections()->setCurrentIndex(section.toInt());
+    if (args.removeAll(QStringLiteral("--table")))
+        for (QTabWidget* results : page->findChildren<QTabWidget*>())
+            if (results->objectName().endsWith(QStringLiteral("Results")))
+                results->setCurrentIndex(1);
     if (const QStringList wh = size.split(QLatin1Char('x')); wh.size() == 2)
         window->resize(wh[0].toInt(), wh[1].toInt());
     window->raise();
