@@ -413,7 +413,7 @@ void TestIndicatorDiagramWindow::pagesTurnWithTheKeyboardFromWhereverTheFocusIs_
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QList<int>>("pages"); // the page after each press, from the first
-    const QList<int> forward{1, 2, 3, 0}, back{3, 2, 1, 0};
+    const QList<int> forward{1, 2, 3, 4, 0}, back{4, 3, 2, 1, 0};
     QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
     QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << forward;
     QTest::newRow("Ctrl+Shift+Tab")
@@ -444,7 +444,7 @@ void TestIndicatorDiagramWindow::pagesTurnWithTheKeyboardFromWhereverTheFocusIs(
 }
 
 void TestIndicatorDiagramWindow::everyPageCanCloseTheWindow() {
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 5; ++page) {
         IndicatorDiagramWindow* window = openDiagram();
         QVERIFY(window);
         auto* tabs = window->findChild<QTabWidget*>(u"DiagramPages"_s);

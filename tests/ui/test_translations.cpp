@@ -179,6 +179,11 @@ void TestTranslations::diagramAndSweepTextsChangeWithTheLanguage() {
         QCOMPARE(pages->tabText(0), russian ? u"Диаграмма p–V"_s : u"p–V diagram"_s);
         QCOMPARE(pages->tabText(1), russian ? u"Серия"_s : u"Sweep"_s);
         QCOMPARE(pages->tabText(2), russian ? u"Чувствительность"_s : u"Sensitivity"_s);
+        QCOMPARE(pages->tabText(4), russian ? u"Курсовой проект"_s : u"Course project"_s);
+        QCOMPARE(window->findChild<QPushButton*>(u"SpeedCompute"_s)->text(),
+                 russian ? u"Рассчитать"_s : u"Compute"_s);
+        QCOMPARE(window->findChild<QLabel*>(u"rod_ratioOrigin"_s)->text(),
+                 russian ? u"допущение"_s : u"assumed"_s);
         QCOMPARE(window->findChild<QPushButton*>(u"ComputeSensitivity"_s)->text(),
                  russian ? u"Рассчитать"_s : u"Compute"_s);
         QCOMPARE(window->findChild<QPushButton*>(u"CloseDiagram"_s)->text(),
