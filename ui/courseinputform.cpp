@@ -116,6 +116,13 @@ std::vector<std::pair<std::string, std::string>> CourseInputForm::texts() const 
     return out;
 }
 
+QList<QLineEdit*> CourseInputForm::fields() const {
+    QList<QLineEdit*> out;
+    for (const Row& row : m_rows)
+        out << row.edit;
+    return out;
+}
+
 QLineEdit* CourseInputForm::field(const QString& name) const {
     for (const Row& row : m_rows)
         if (row.edit->objectName() == name)

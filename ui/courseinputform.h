@@ -2,6 +2,7 @@
 
 #include "course/courseinputs.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +39,8 @@ public:
     void readInto(course::CourseInputs& inputs) const;
 
     QLineEdit* field(const QString& name) const;
+    // The fields from the top down.
+    QList<QLineEdit*> fields() const;
     // Each input's name and text as it stands.
     std::vector<std::pair<std::string, std::string>> texts() const;
 

@@ -20,6 +20,9 @@ CoursePage::CoursePage(QWidget* parent) : QWidget(parent) {
     m_sections->addTab(m_speed, tr("Speed characteristic"));
     m_sections->addTab(m_heat, tr("Heat balance"));
     m_sections->addTab(m_kinematics, tr("Kinematics"));
+    // The sections' tabs whole, as the window's own: the page scrolls, they do not.
+    m_sections->setUsesScrollButtons(false);
+    m_sections->setElideMode(Qt::ElideNone);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_sections);

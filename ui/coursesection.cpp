@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -82,6 +83,9 @@ CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(par
     m_results->setAccessibleName(tr("Results"));
     m_results->addTab(m_view, tr("Plot"));
     m_results->addTab(m_table, tr("Table"));
+    // Two short tabs: shown whole, never scrolled or cut.
+    m_results->setUsesScrollButtons(false);
+    m_results->setElideMode(Qt::ElideNone);
     auto* saves = new QHBoxLayout;
     saves->addWidget(m_savePicture);
     saves->addWidget(m_saveTable);
@@ -140,8 +144,22 @@ void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
         m_saveTable->setEnabled(false);
         return;
     }
+    const bool firstFields = m_form->fields().isEmpty();
     m_form->setDefaults(defaults(*m_rated), separator());
+    if (firstFields)
+        orderTabs();
     compute();
+}
+
+// The fields are made with the first run's defaults, after the buttons: Tab goes
+// down the fields first, then to the buttons, the results and the saves.
+void CourseSection::orderTabs() {
+    QList<QWidget*> chain;
+    for (QLineEdit* field : m_form->fields())
+        chain << field;
+    chain << m_compute << m_defaults << m_results << m_savePicture << m_saveTable;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CourseSection::restoreDefaults() {

@@ -101,6 +101,7 @@ protected:
 
 private:
     void showResult();
+    void orderTabs();
     void showRefusal(const QString& reason);
     void choosePictureFile();
     void chooseTableFile();

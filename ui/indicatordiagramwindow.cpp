@@ -136,9 +136,14 @@ void IndicatorDiagramWindow::buildControls() {
                                       {m_check, tr("Check")},
                                       {m_course, tr("Course project")}})
         pages->addTab(Scrolling(page, title), title);
-    // The pages scroll; their tabs never do: the window's least width shows them all.
+    // The pages scroll; their tabs do not. Five tabs are wider than the least screen
+    // the window fits (800 x 600 scaled by 2 is 400 x 300): there, and only there,
+    // their titles are shortened with an ellipsis rather than widening the window off
+    // the screen, and each tab's tip says its title whole.
     pages->setUsesScrollButtons(false);
-    pages->setElideMode(Qt::ElideNone);
+    pages->setElideMode(Qt::ElideRight);
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabToolTip(i, pages->tabText(i));
     // Under the pages, so that every page can close the window.
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseDiagram"));

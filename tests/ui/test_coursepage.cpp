@@ -18,12 +18,15 @@
 #include "ui/plotview.h"
 #include "ui/speedcharacteristicsection.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,6 +108,7 @@ private slots:
     void refusedInputsAreToldAndLeaveNoTable();
     void enterComputesAndDefaultsRestore();
     void aNewRunRecomputesAndKeepsTypedInputs();
+    void tabGoesDownTheFieldsThenToTheButtons();
     void picturesAreWrittenAndReadBack_data();
     void picturesAreWrittenAndReadBack();
     void tablesAreWrittenFromTheSectionsResults_data();
@@ -288,6 +292,38 @@ void TestCoursePage::aNewRunRecomputesAndKeepsTypedInputs() {
                  QString::fromStdString(tervox::text::FormatNumber(d.value, ",")));
     QCOMPARE(page->speed()->result()->points.back().n,
              course::DefaultSpeedCharacteristicInputs(rated.type, rated.n.value()).nMax);
+}
+
+void TestCoursePage::tabGoesDownTheFieldsThenToTheButtons() {
+    const auto page = pageWith(calc::EngineType::Diesel);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    CourseSection* speed = page->speed();
+    const QList<QLineEdit*> fields = speed->form()->fields();
+    QCOMPARE(fields.size(), 9);
+    fields.front()->setFocus();
+    QStringList expected;
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        expected << fields[i]->objectName();
+    expected << u"SpeedCompute"_s << u"SpeedDefaults"_s;
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    // On round the chain, the save buttons too, every control named for a reader.
+    QStringList later;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        later << QApplication::focusWidget()->objectName();
+        QVERIFY2(!QApplication::focusWidget()->accessibleName().isEmpty() ||
+                     qobject_cast<QAbstractButton*>(QApplication::focusWidget()) ||
+                     qobject_cast<QTabBar*>(QApplication::focusWidget()),
+                 qPrintable(later.back()));
+    }
+    QVERIFY2(later.contains(u"SpeedSavePicture"_s) && later.contains(u"SpeedSaveTable"_s),
+             qPrintable(later.join(u", "_s)));
 }
 
 void TestCoursePage::picturesAreWrittenAndReadBack_data() {
