@@ -1,5 +1,6 @@
 #include "plot/speedcharacteristicplot.h"
 
+#include "plot/fittedtext.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 #include "plot/quantitylabels.h"
@@ -211,11 +212,15 @@ void SpeedCharacteristicPlot::paintLegend(QPainter& p, const QRectF& area) const
         const QuantityLabel l = LabelOf(kQuantity[c]);
         p.setPen(QPen(ColourOf(c), 2.4 * u));
         p.drawLine(QPointF(x, mid), QPointF(x + 22 * u, mid));
-        p.setPen(plotpalette::kInk);
         const double textWidth = columnWidth - 40 * u;
+        const QString text = QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning);
+        // A long meaning in a smaller font, and only past that cut short.
+        p.save();
+        p.setFont(FontToFit(p.font(), text, textWidth));
+        p.setPen(plotpalette::kInk);
         p.drawText(QRectF(x + 30 * u, y, textWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(QStringLiteral("%1 \u2013 %2").arg(l.symbol, l.meaning),
-                                 Qt::ElideRight, textWidth));
+                   QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, textWidth));
+        p.restore();
     }
 }
 
