@@ -23,7 +23,8 @@
 
 namespace tervox::ui {
 
-CourseSection::CourseSection(const QString& name, QWidget* parent) : QWidget(parent) {
+CourseSection::CourseSection(const QString& name, const QString& fileStem, QWidget* parent)
+    : QWidget(parent), m_fileStem(fileStem) {
     setObjectName(name + QStringLiteral("Section"));
     m_form = new CourseInputForm(this);
     m_form->setObjectName(name + QStringLiteral("Inputs"));
@@ -227,7 +228,7 @@ QString CourseSection::savePicture(const QString& path) {
 QString CourseSection::saveTable(const QString& path) {
     const QString failure =
         m_computed ? QString::fromStdString(study::WriteCourseTableFile(
-                         fileTable(), workbookInputs(), QFile::encodeName(path).toStdString()))
+                         m_fileTable, workbookInputs(), QFile::encodeName(path).toStdString()))
                    : tr("Nothing is computed to save.");
     ShowSaveOutcome(m_status, path, failure);
     return failure;
@@ -248,14 +249,14 @@ study::WorkbookInputs CourseSection::workbookInputs() const {
 
 void CourseSection::choosePictureFile() {
     const QString path =
-        AskPicturePath(this, tr("Save the picture"), fileStem() + QStringLiteral(".png"));
+        AskPicturePath(this, tr("Save the picture"), m_fileStem + QStringLiteral(".png"));
     if (!path.isEmpty())
         savePicture(path);
 }
 
 void CourseSection::chooseTableFile() {
     const QString path =
-        AskStudyTablePath(this, tr("Save the table"), fileStem() + QStringLiteral(".csv"));
+        AskStudyTablePath(this, tr("Save the table"), m_fileStem + QStringLiteral(".csv"));
     if (!path.isEmpty())
         saveTable(path);
 }

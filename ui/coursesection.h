@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -70,8 +71,9 @@ public slots:
     void restoreDefaults();
 
 protected:
-    // name: the object names' stem ("Speed" gives "SpeedCompute", "SpeedTable", …).
-    CourseSection(const QString& name, QWidget* parent);
+    // name: the object names' stem ("Speed" gives "SpeedCompute", "SpeedTable", …);
+    // fileStem: the name the save dialogs offer, without extension.
+    CourseSection(const QString& name, const QString& fileStem, QWidget* parent);
 
     // The section's inputs with their defaults for the rated point.
     virtual std::vector<course::InputDefault> defaults(const course::RatedPoint& rated) const = 0;
@@ -79,18 +81,15 @@ protected:
     virtual void computeResult(const course::RatedPoint& rated,
                                const course::CourseInputs& inputs) = 0;
     virtual CourseTableContent table() const = 0;
-    // The kept result as the table files hold it.
-    virtual study::CourseTable fileTable() const = 0;
-    // Keeps the plot of the result just computed: the page paints it and saves its
-    // picture until the next computation.
-    template <typename Plot> void keepPlot(std::shared_ptr<const Plot> plot) {
+    // Keeps the plot of the result just computed and its table as the files hold it:
+    // the page paints and saves them until the next computation.
+    template <typename Plot> void keep(std::shared_ptr<const Plot> plot, study::CourseTable table) {
         m_picture = [plot](QPainter& painter, const QRectF& area) { plot->paint(painter, area); };
         m_writePicture = [plot](const QString& path) {
             return plot::WriteCoursePlotFile(*plot, path);
         };
+        m_fileTable = std::move(table);
     }
-    // The name the save dialog offers, without extension ("speed-characteristic").
-    virtual QString fileStem() const = 0;
 
     const std::string& separator() const { return m_settings.decimalSeparator; }
     QString fixed(long double value, int decimals) const;
@@ -113,6 +112,8 @@ private:
     bool m_computed = false;
     plot::PlotPainter m_picture;
     std::function<QString(const QString& path)> m_writePicture;
+    study::CourseTable m_fileTable;
+    QString m_fileStem;
 
     CourseInputForm* m_form = nullptr;
     QPushButton* m_compute = nullptr;

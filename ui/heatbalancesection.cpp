@@ -9,9 +9,7 @@ namespace tervox::ui {
 using calc::QuantityId;
 
 HeatBalanceSection::HeatBalanceSection(QWidget* parent)
-    : CourseSection(QStringLiteral("Heat"), parent) {}
-
-HeatBalanceSection::~HeatBalanceSection() = default;
+    : CourseSection(QStringLiteral("Heat"), QStringLiteral("heat-balance"), parent) {}
 
 std::vector<course::InputDefault>
 HeatBalanceSection::defaults(const course::RatedPoint& rated) const {
@@ -22,8 +20,9 @@ HeatBalanceSection::defaults(const course::RatedPoint& rated) const {
 void HeatBalanceSection::computeResult(const course::RatedPoint& rated,
                                        const course::CourseInputs& inputs) {
     m_result = course::ComputeHeatBalance(rated, inputs.heat);
-    keepPlot(std::make_shared<const plot::HeatBalancePlot>(*m_result,
-                                                           QString::fromStdString(separator())));
+    keep(std::make_shared<const plot::HeatBalancePlot>(*m_result,
+                                                       QString::fromStdString(separator())),
+         study::HeatBalanceRows(*m_result));
 }
 
 CourseTableContent HeatBalanceSection::table() const {
@@ -48,14 +47,6 @@ CourseTableContent HeatBalanceSection::table() const {
         tr("%1; the air through the engine %2.")
             .arg(valued(QuantityId::Q0, h.Q0, 0), valued(QuantityId::G_air, h.airPerHour, 2));
     return out;
-}
-
-study::CourseTable HeatBalanceSection::fileTable() const {
-    return study::HeatBalanceRows(*m_result);
-}
-
-QString HeatBalanceSection::fileStem() const {
-    return QStringLiteral("heat-balance");
 }
 
 } // namespace tervox::ui

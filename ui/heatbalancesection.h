@@ -14,7 +14,6 @@ class HeatBalanceSection : public CourseSection {
     Q_OBJECT
 public:
     explicit HeatBalanceSection(QWidget* parent = nullptr);
-    ~HeatBalanceSection() override;
 
     const std::optional<course::HeatBalance>& result() const { return m_result; }
 
@@ -23,8 +22,6 @@ protected:
     void computeResult(const course::RatedPoint& rated,
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
-    study::CourseTable fileTable() const override;
-    QString fileStem() const override;
 
 private:
     std::optional<course::HeatBalance> m_result;

@@ -7,9 +7,7 @@ namespace tervox::ui {
 using calc::QuantityId;
 
 KinematicsSection::KinematicsSection(QWidget* parent)
-    : CourseSection(QStringLiteral("Kinematics"), parent) {}
-
-KinematicsSection::~KinematicsSection() = default;
+    : CourseSection(QStringLiteral("Kinematics"), QStringLiteral("kinematics"), parent) {}
 
 std::vector<course::InputDefault> KinematicsSection::defaults(const course::RatedPoint&) const {
     const auto all = course::KinematicsDefaults();
@@ -19,8 +17,9 @@ std::vector<course::InputDefault> KinematicsSection::defaults(const course::Rate
 void KinematicsSection::computeResult(const course::RatedPoint& rated,
                                       const course::CourseInputs& inputs) {
     m_result = course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
-    keepPlot(std::make_shared<const plot::KinematicsPlot>(*m_result,
-                                                          QString::fromStdString(separator())));
+    keep(std::make_shared<const plot::KinematicsPlot>(*m_result,
+                                                      QString::fromStdString(separator())),
+         study::KinematicsRows(*m_result));
 }
 
 CourseTableContent KinematicsSection::table() const {
@@ -37,14 +36,6 @@ CourseTableContent KinematicsSection::table() const {
                     valued(QuantityId::j_p_min, k.jMin, 1)}
             .join(QStringLiteral("; "));
     return out;
-}
-
-study::CourseTable KinematicsSection::fileTable() const {
-    return study::KinematicsRows(*m_result);
-}
-
-QString KinematicsSection::fileStem() const {
-    return QStringLiteral("kinematics");
 }
 
 } // namespace tervox::ui

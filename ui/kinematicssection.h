@@ -15,7 +15,6 @@ class KinematicsSection : public CourseSection {
     Q_OBJECT
 public:
     explicit KinematicsSection(QWidget* parent = nullptr);
-    ~KinematicsSection() override;
 
     const std::optional<course::Kinematics>& result() const { return m_result; }
 
@@ -24,8 +23,6 @@ protected:
     void computeResult(const course::RatedPoint& rated,
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
-    study::CourseTable fileTable() const override;
-    QString fileStem() const override;
 
 private:
     std::optional<course::Kinematics> m_result;

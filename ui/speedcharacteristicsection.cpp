@@ -5,9 +5,7 @@ namespace tervox::ui {
 using calc::QuantityId;
 
 SpeedCharacteristicSection::SpeedCharacteristicSection(QWidget* parent)
-    : CourseSection(QStringLiteral("Speed"), parent) {}
-
-SpeedCharacteristicSection::~SpeedCharacteristicSection() = default;
+    : CourseSection(QStringLiteral("Speed"), QStringLiteral("speed-characteristic"), parent) {}
 
 std::vector<course::InputDefault>
 SpeedCharacteristicSection::defaults(const course::RatedPoint& rated) const {
@@ -18,8 +16,9 @@ SpeedCharacteristicSection::defaults(const course::RatedPoint& rated) const {
 void SpeedCharacteristicSection::computeResult(const course::RatedPoint& rated,
                                                const course::CourseInputs& inputs) {
     m_result = course::ComputeSpeedCharacteristic(rated, inputs.speed);
-    keepPlot(std::make_shared<const plot::SpeedCharacteristicPlot>(
-        *m_result, rated.n.value(), QString::fromStdString(separator())));
+    keep(std::make_shared<const plot::SpeedCharacteristicPlot>(*m_result, rated.n.value(),
+                                                               QString::fromStdString(separator())),
+         study::SpeedCharacteristicRows(*m_result));
 }
 
 CourseTableContent SpeedCharacteristicSection::table() const {
@@ -36,14 +35,6 @@ CourseTableContent SpeedCharacteristicSection::table() const {
                            valued(QuantityId::n_Me_max, m_result->nAtMeMax, 0),
                            valued(QuantityId::K_adapt, m_result->adaptability, 4));
     return out;
-}
-
-study::CourseTable SpeedCharacteristicSection::fileTable() const {
-    return study::SpeedCharacteristicRows(*m_result);
-}
-
-QString SpeedCharacteristicSection::fileStem() const {
-    return QStringLiteral("speed-characteristic");
 }
 
 } // namespace tervox::ui

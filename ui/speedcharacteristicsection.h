@@ -14,7 +14,6 @@ class SpeedCharacteristicSection : public CourseSection {
     Q_OBJECT
 public:
     explicit SpeedCharacteristicSection(QWidget* parent = nullptr);
-    ~SpeedCharacteristicSection() override;
 
     const std::optional<course::SpeedCharacteristic>& result() const { return m_result; }
 
@@ -23,8 +22,6 @@ protected:
     void computeResult(const course::RatedPoint& rated,
                        const course::CourseInputs& inputs) override;
     CourseTableContent table() const override;
-    study::CourseTable fileTable() const override;
-    QString fileStem() const override;
 
 private:
     std::optional<course::SpeedCharacteristic> m_result;
