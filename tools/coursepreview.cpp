@@ -11,22 +11,18 @@
 #include "ui/tervoxapplication.h"
 #include "ui/translations.h"
 
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args = tervox::tools::PreviewArguments();
     tervox::ui::testing::Form1Harness harness;
-    harness.createShown();
+    tervox::tools::ShowCalculator(harness, args);
     const QString section = tervox::tools::TakeOption(args, QStringLiteral("--section"));
     const QString size = tervox::tools::TakeOption(args, QStringLiteral("--size"));
     const QString shot = tervox::tools::TakeOption(args, QStringLiteral("--shot"));
-    if (args.removeAll(QStringLiteral("--gasoline")))
-        harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     auto* window = tervox::tools::RunAndOpenDiagram(harness);
     if (!window)
         return 1;

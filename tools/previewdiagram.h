@@ -4,6 +4,8 @@
 #include "common/opendiagram.h"
 #include "ui/indicatordiagramwindow.h"
 
+#include <QCoreApplication>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,21 @@ inline QString TakeOption(QStringList& args, const QString& name) {
     const QString value = args.at(at + 1);
     args.remove(at, 2);
     return value;
+}
+
+// The command line after the program's name.
+inline QStringList PreviewArguments() {
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return args;
+}
+
+// Shows the calculator as the window tests set it up, a gasoline engine where args
+// ask for one with --gasoline (taken out of them).
+inline void ShowCalculator(ui::testing::Form1Harness& harness, QStringList& args) {
+    harness.createShown();
+    if (args.removeAll(QStringLiteral("--gasoline")))
+        harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
 }
 
 // Presses the calculate button with the fields as they are (a run that stops leaves

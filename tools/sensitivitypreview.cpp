@@ -13,7 +13,6 @@
 
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -21,14 +20,11 @@
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args = tervox::tools::PreviewArguments();
     tervox::ui::testing::Form1Harness harness;
-    harness.createShown();
+    tervox::tools::ShowCalculator(harness, args);
     const QString exportPath = tervox::tools::TakeOption(args, QStringLiteral("--export"));
     const QString percent = tervox::tools::TakeOption(args, QStringLiteral("--percent"));
-    if (args.removeAll(QStringLiteral("--gasoline")))
-        harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     for (const QString& arg : args) {
         const qsizetype eq = arg.indexOf(QLatin1Char('='));
         if (QLineEdit* field = eq > 0 ? harness.child(arg.left(eq)) : nullptr)

@@ -11,7 +11,6 @@
 #include "ui/translations.h"
 
 #include <QElapsedTimer>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -19,13 +18,10 @@
 int main(int argc, char** argv) {
     tervox::ui::TervoxApplication app(argc, argv);
     tervox::ui::InstallTranslators(tervox::ui::SystemLanguage());
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args = tervox::tools::PreviewArguments();
     tervox::ui::testing::Form1Harness harness;
-    harness.createShown();
+    tervox::tools::ShowCalculator(harness, args);
     const QString exportPath = tervox::tools::TakeOption(args, QStringLiteral("--export"));
-    if (args.removeAll(QStringLiteral("--gasoline")))
-        harness.child<QRadioButton>(QStringLiteral("RadioButton1"))->setChecked(true);
     auto* window = tervox::tools::RunAndOpenDiagram(harness);
     if (!window)
         return 1;

@@ -1,8 +1,7 @@
 #include "ui/coursepage.h"
 
-#include "ui/heatbalancesection.h"
-#include "ui/kinematicssection.h"
-#include "ui/speedcharacteristicsection.h"
+#include "ui/coursesection.h"
+#include "ui/coursesectionkind.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -11,9 +10,9 @@ namespace tervox::ui {
 
 CoursePage::CoursePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CoursePage"));
-    m_speed = new SpeedCharacteristicSection(this);
-    m_heat = new HeatBalanceSection(this);
-    m_kinematics = new KinematicsSection(this);
+    m_speed = new CourseSection(SpeedCharacteristicKind(), this);
+    m_heat = new CourseSection(HeatBalanceKind(), this);
+    m_kinematics = new CourseSection(KinematicsKind(), this);
     m_sections = new QTabWidget(this);
     m_sections->setObjectName(QStringLiteral("CourseSections"));
     m_sections->setAccessibleName(tr("Sections of the course project"));

@@ -11,9 +11,7 @@ class QTabWidget;
 
 namespace tervox::ui {
 
-class HeatBalanceSection;
-class KinematicsSection;
-class SpeedCharacteristicSection;
+class CourseSection;
 
 // The indicator diagram window's page of the course project after the thermal
 // calculation: the external speed characteristic, the heat balance and the
@@ -29,16 +27,16 @@ public:
     void setRun(const std::optional<calc::CompletedRun>& run,
                 const text::RegionalSettings& settings);
 
-    SpeedCharacteristicSection* speed() const { return m_speed; }
-    HeatBalanceSection* heat() const { return m_heat; }
-    KinematicsSection* kinematics() const { return m_kinematics; }
+    CourseSection* speed() const { return m_speed; }
+    CourseSection* heat() const { return m_heat; }
+    CourseSection* kinematics() const { return m_kinematics; }
     QTabWidget* sections() const { return m_sections; }
 
 private:
     QTabWidget* m_sections = nullptr;
-    SpeedCharacteristicSection* m_speed = nullptr;
-    HeatBalanceSection* m_heat = nullptr;
-    KinematicsSection* m_kinematics = nullptr;
+    CourseSection* m_speed = nullptr;
+    CourseSection* m_heat = nullptr;
+    CourseSection* m_kinematics = nullptr;
 };
 
 } // namespace tervox::ui

@@ -1,8 +1,6 @@
 #include "ui/coursesection.h"
 
 #include "calc/inputtexts.h"
-#include "plot/quantitylabels.h"
-#include "text/textforms.h"
 #include "ui/courseinputform.h"
 #include "ui/plotview.h"
 #include "ui/savefiledialog.h"
@@ -20,11 +18,13 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace tervox::ui {
 
-CourseSection::CourseSection(const QString& name, const QString& fileStem, QWidget* parent)
-    : QWidget(parent), m_fileStem(fileStem) {
+CourseSection::CourseSection(CourseSectionKind kind, QWidget* parent)
+    : QWidget(parent), m_kind(std::move(kind)) {
+    const QString& name = m_kind.name;
     setObjectName(name + QStringLiteral("Section"));
     m_form = new CourseInputForm(this);
     m_form->setObjectName(name + QStringLiteral("Inputs"));
@@ -103,25 +103,6 @@ CourseSection::CourseSection(const QString& name, const QString& fileStem, QWidg
 
 CourseSection::~CourseSection() = default;
 
-QString CourseSection::fixed(long double value, int decimals) const {
-    return QString::fromStdString(text::FixedText(value, decimals, separator()));
-}
-
-QString CourseSection::valued(calc::QuantityId id, long double value, int decimals) const {
-    const plot::QuantityLabel l = plot::LabelOf(id);
-    QString out = l.symbol + QStringLiteral(" = ") + fixed(value, decimals);
-    if (!l.unit.isEmpty())
-        out += QLatin1Char(' ') + l.unit;
-    return out;
-}
-
-QStringList CourseSection::heads(std::initializer_list<calc::QuantityId> ids) {
-    QStringList out;
-    for (const calc::QuantityId id : ids)
-        out << plot::SymbolAndUnit(id);
-    return out;
-}
-
 void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
                            const text::RegionalSettings& settings) {
     m_run = run;
@@ -134,6 +115,7 @@ void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
         w->setEnabled(m_rated.has_value());
     if (!m_rated) {
         m_computed = false;
+        m_shown = {};
         m_view->setPicture({});
         m_view->setHint(NoRunText());
         m_table->clear();
@@ -146,7 +128,7 @@ void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
         return;
     }
     const bool firstFields = m_form->fields().isEmpty();
-    m_form->setDefaults(defaults(*m_rated), separator());
+    m_form->setDefaults(m_kind.defaults(*m_rated), separator());
     if (firstFields)
         orderTabs();
     compute();
@@ -174,7 +156,7 @@ void CourseSection::compute() {
     course::CourseInputs inputs = course::DefaultCourseInputs(m_rated->type, m_rated->n.value());
     try {
         m_form->readInto(inputs);
-        computeResult(*m_rated, inputs);
+        m_shown = m_kind.compute(*m_rated, inputs, separator());
     } catch (const std::exception& e) {
         // A refused input (course::CourseInputError) or a point's arithmetic that
         // failed (calc::FloatingPointError): the sentence says which.
@@ -186,7 +168,7 @@ void CourseSection::compute() {
 }
 
 void CourseSection::showResult() {
-    const CourseTableContent content = table();
+    const CourseTableContent& content = m_shown.table;
     m_table->clear();
     m_table->setColumnCount(static_cast<int>(content.heads.size()));
     m_table->setHorizontalHeaderLabels(content.heads);
@@ -199,7 +181,7 @@ void CourseSection::showResult() {
             m_table->setItem(static_cast<int>(r), c, item);
         }
     m_table->resizeColumnsToContents();
-    m_view->setPicture(m_picture);
+    m_view->setPicture(m_shown.picture);
     ShowAlarm(m_status, false);
     m_status->setText(content.summary);
     m_savePicture->setEnabled(true);
@@ -208,6 +190,7 @@ void CourseSection::showResult() {
 
 void CourseSection::showRefusal(const QString& reason) {
     m_computed = false;
+    m_shown = {};
     m_table->clear();
     m_table->setRowCount(0);
     m_table->setColumnCount(0);
@@ -220,16 +203,18 @@ void CourseSection::showRefusal(const QString& reason) {
 }
 
 QString CourseSection::savePicture(const QString& path) {
-    const QString failure = m_computed ? m_writePicture(path) : tr("Nothing is computed to save.");
+    const QString failure =
+        m_computed ? m_shown.writePicture(path) : tr("Nothing is computed to save.");
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
 
 QString CourseSection::saveTable(const QString& path) {
     const QString failure =
-        m_computed ? QString::fromStdString(study::WriteCourseTableFile(
-                         m_fileTable, workbookInputs(), QFile::encodeName(path).toStdString()))
-                   : tr("Nothing is computed to save.");
+        m_computed
+            ? QString::fromStdString(study::WriteCourseTableFile(
+                  m_shown.fileTable, workbookInputs(), QFile::encodeName(path).toStdString()))
+            : tr("Nothing is computed to save.");
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }
@@ -249,14 +234,14 @@ study::WorkbookInputs CourseSection::workbookInputs() const {
 
 void CourseSection::choosePictureFile() {
     const QString path =
-        AskPicturePath(this, tr("Save the picture"), m_fileStem + QStringLiteral(".png"));
+        AskPicturePath(this, tr("Save the picture"), m_kind.fileStem + QStringLiteral(".png"));
     if (!path.isEmpty())
         savePicture(path);
 }
 
 void CourseSection::chooseTableFile() {
     const QString path =
-        AskStudyTablePath(this, tr("Save the table"), m_fileStem + QStringLiteral(".csv"));
+        AskStudyTablePath(this, tr("Save the table"), m_kind.fileStem + QStringLiteral(".csv"));
     if (!path.isEmpty())
         saveTable(path);
 }

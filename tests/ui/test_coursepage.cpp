@@ -12,11 +12,9 @@
 #include "text/textforms.h"
 #include "ui/courseinputform.h"
 #include "ui/coursepage.h"
-#include "ui/heatbalancesection.h"
+#include "ui/coursesection.h"
 #include "ui/indicatordiagramwindow.h"
-#include "ui/kinematicssection.h"
 #include "ui/plotview.h"
-#include "ui/speedcharacteristicsection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -253,28 +251,33 @@ void TestCoursePage::refusedInputsAreToldAndLeaveNoTable() {
 }
 
 void TestCoursePage::enterComputesAndDefaultsRestore() {
+    const course::RatedPoint rated =
+        course::RatedPointOf(tervox::test::Run(calc::EngineType::Diesel));
+    const auto accelerationAtTdc = [&rated](long double ratio) {
+        return Fixed(course::ComputeKinematics(rated.S.value(), rated.n.value(), {ratio, 1}).jMax,
+                     1);
+    };
     const auto page = pageWith(calc::EngineType::Diesel);
-    tervox::ui::KinematicsSection* k = page->kinematics();
+    CourseSection* k = page->kinematics();
     page->show();
     page->sections()->setCurrentWidget(k);
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), accelerationAtTdc(0.28L));
     QLineEdit* ratio = k->form()->field(u"rod_ratio"_s);
     ratio->setFocus();
     ratio->selectAll();
     QTest::keyClicks(ratio, u"0,25"_s);
     QCOMPARE(OriginOf(k, u"rod_ratio"_s), CourseInputForm::tr("entered"));
     QTest::keyClick(ratio, Qt::Key_Return);
-    QVERIFY(k->result().has_value());
-    // The acceleration at TDC is Rω²(1 + λ) with the λ typed.
-    const auto& r = *k->result();
-    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(r.R * r.omega * r.omega * 1.25L, 1));
-    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(r.jMax, 1));
+    QVERIFY(k->computed());
+    // The acceleration at TDC, Rω²(1 + λ), with the λ typed.
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), accelerationAtTdc(0.25L));
+    QVERIFY(accelerationAtTdc(0.25L) != accelerationAtTdc(0.28L));
 
     k->findChild<QPushButton*>(u"KinematicsDefaults"_s)->click();
     QCOMPARE(ratio->text(), u"0,28"_s);
     QCOMPARE(OriginOf(k, u"rod_ratio"_s), CourseInputForm::tr("assumed"));
-    const auto& d = *k->result();
-    QCOMPARE(TableOf(k)->item(0, 3)->text(), Fixed(d.R * d.omega * d.omega * 1.28L, 1));
+    QCOMPARE(TableOf(k)->item(0, 3)->text(), accelerationAtTdc(0.28L));
 }
 
 void TestCoursePage::aNewRunRecomputesAndKeepsTypedInputs() {
@@ -290,8 +293,10 @@ void TestCoursePage::aNewRunRecomputesAndKeepsTypedInputs() {
     for (const course::InputDefault& d : defaults)
         QCOMPARE(page->speed()->form()->field(QLatin1String(d.name))->text(),
                  QString::fromStdString(tervox::text::FormatNumber(d.value, ",")));
-    QCOMPARE(page->speed()->result()->points.back().n,
-             course::DefaultSpeedCharacteristicInputs(rated.type, rated.n.value()).nMax);
+    // The characteristic ends at the gasoline engine's n_max.
+    QTableWidget* speed = TableOf(page->speed());
+    QCOMPARE(speed->item(speed->rowCount() - 1, 0)->text(),
+             Fixed(course::DefaultSpeedCharacteristicInputs(rated.type, rated.n.value()).nMax, 0));
 }
 
 void TestCoursePage::tabGoesDownTheFieldsThenToTheButtons() {
@@ -382,13 +387,20 @@ void TestCoursePage::tablesAreWrittenFromTheSectionsResults() {
     page->kinematics()->form()->field(u"kin_step"_s)->setText(u"10"_s);
     page->speed()->compute();
     page->kinematics()->compute();
-    const std::string expected =
-        section == 0 ? tervox::study::CourseTableCsv(
-                           tervox::study::SpeedCharacteristicRows(*page->speed()->result()))
-        : section == 1
-            ? tervox::study::CourseTableCsv(tervox::study::HeatBalanceRows(*page->heat()->result()))
-            : tervox::study::CourseTableCsv(
-                  tervox::study::KinematicsRows(*page->kinematics()->result()));
+    // The same section computed by the course layer with the same inputs.
+    const course::RatedPoint rated =
+        course::RatedPointOf(tervox::test::Run(calc::EngineType::Diesel));
+    course::CourseInputs in = course::DefaultCourseInputs(rated.type, rated.n.value());
+    in.speed.intervals = 5;
+    in.heat.exhaustTemperature = rated.Tr.value();
+    in.kinematics.stepDegrees = 10;
+    const tervox::study::CourseTable table =
+        section == 0 ? tervox::study::SpeedCharacteristicRows(
+                           course::ComputeSpeedCharacteristic(rated, in.speed))
+        : section == 1 ? tervox::study::HeatBalanceRows(course::ComputeHeatBalance(rated, in.heat))
+                       : tervox::study::KinematicsRows(course::ComputeKinematics(
+                             rated.S.value(), rated.n.value(), in.kinematics));
+    const std::string expected = tervox::study::CourseTableCsv(table);
     CourseSection* const sections[] = {page->speed(), page->heat(), page->kinematics()};
     QTemporaryDir dir;
     const QString path = dir.filePath(name);

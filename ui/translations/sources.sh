@@ -8,7 +8,7 @@ tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savef
                         plot/quantitylabels.cpp plot/fileformat.cpp plot/tornadoplot.cpp
                         calc/indicatordiagram.cpp study/sensitivity.cpp study/sweepstudy.h
                         ui/coursepage.cpp ui/coursesection.cpp ui/courseinputform.cpp
-                        ui/speedcharacteristicsection.cpp ui/heatbalancesection.cpp ui/kinematicssection.cpp
+                        ui/speedcharacteristickind.cpp ui/heatbalancekind.cpp
                         plot/speedcharacteristicplot.cpp plot/heatbalanceplot.cpp plot/kinematicsplot.cpp
                         plot/courseexport.h)
 # The fixed sentences of the Qt-free layers are marked with this no-op macro.
