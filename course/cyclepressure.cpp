@@ -15,6 +15,14 @@ using calc::PowerExt;
 PressurePoint Both(long double phi, Ext p) {
     return {phi, p.value(), p.value()};
 }
+
+Ext VolumeOfShare(const RatedPoint& rated, Ext travelShare) {
+    return Ext(1) + (rated.eps - Ext(1)) * travelShare;
+}
+
+// The theoretical pressure at phi, the volume there given as V/Vc (read only within
+// the compression and expansion strokes).
+PressurePoint PressureAtVolume(const RatedPoint& r, long double phi, Ext v);
 } // namespace
 
 bool IsDeadCentre(long double phi) {
@@ -24,7 +32,11 @@ bool IsDeadCentre(long double phi) {
 Ext RelativeVolume(const RatedPoint& rated, long double rodRatio, long double phi) {
     // Sx/S with R = 1/2: the travel as a share of the stroke.
     const Ext share(PistonTravel(0.5L, rodRatio, phi));
-    return Ext(1) + (rated.eps - Ext(1)) * share;
+    return VolumeOfShare(rated, share);
+}
+
+Ext RelativeVolume(const RatedPoint& rated, const Kinematics& k, const KinematicsPoint& point) {
+    return VolumeOfShare(rated, Ext(point.Sx) / (Ext(2) * Ext(k.R)));
 }
 
 void RequireDrawableCycle(const RatedPoint& rated) {
@@ -41,6 +53,17 @@ void RequireDrawableCycle(const RatedPoint& rated) {
 }
 
 PressurePoint TheoreticalPressureAt(const RatedPoint& r, long double rodRatio, long double phi) {
+    const bool inCylinderStrokes = phi > 180 && phi < 540 && !IsDeadCentre(phi);
+    return PressureAtVolume(r, phi, inCylinderStrokes ? RelativeVolume(r, rodRatio, phi) : Ext(1));
+}
+
+PressurePoint TheoreticalPressureAt(const RatedPoint& r, const Kinematics& k,
+                                    const KinematicsPoint& point) {
+    return PressureAtVolume(r, point.phi, RelativeVolume(r, k, point));
+}
+
+namespace {
+PressurePoint PressureAtVolume(const RatedPoint& r, long double phi, Ext v) {
     if (IsDeadCentre(phi)) {
         switch (static_cast<int>(std::round(phi / 180)) % 4) {
         case 0:
@@ -59,7 +82,6 @@ PressurePoint TheoreticalPressureAt(const RatedPoint& r, long double rodRatio, l
     }
     if (phi < 180 || phi > 540)
         return Both(phi, phi < 180 ? r.pa : r.pr);
-    const Ext v = RelativeVolume(r, rodRatio, phi);
     if (phi < 360)
         return Both(phi, r.pc / PowerExt(v, r.n1));
     // Diesel: pz held until V = ρ·Vc, then the expansion from there.
@@ -67,13 +89,14 @@ PressurePoint TheoreticalPressureAt(const RatedPoint& r, long double rodRatio, l
         return Both(phi, r.pz);
     return Both(phi, r.pz / PowerExt(v / r.rho, r.n2));
 }
+} // namespace
 
 PressureCurve TheoreticalPressureCurve(const RatedPoint& rated, const Kinematics& k) {
     RequireDrawableCycle(rated);
     PressureCurve curve;
     curve.points.reserve(k.points.size());
     for (const KinematicsPoint& kp : k.points)
-        curve.points.push_back(TheoreticalPressureAt(rated, k.rodRatio, kp.phi));
+        curve.points.push_back(TheoreticalPressureAt(rated, k, kp));
     curve.meanIndicated = MeanIndicatedPressure(rated, k, curve.points);
     return curve;
 }
@@ -82,9 +105,10 @@ long double MeanIndicatedPressure(const RatedPoint& rated, const Kinematics& k,
                                   const std::vector<PressurePoint>& points) {
     // In units of Vc: ∫p d(V/Vc) / (ε − 1) = ∫p dV / Vh.
     Ext work(0);
-    Ext vPrev = RelativeVolume(rated, k.rodRatio, points.front().phi);
+    // The points stand at the kinematics' angles.
+    Ext vPrev = RelativeVolume(rated, k, k.points.front());
     for (std::size_t s = 1; s < points.size(); ++s) {
-        const Ext v = RelativeVolume(rated, k.rodRatio, points[s].phi);
+        const Ext v = RelativeVolume(rated, k, k.points[s]);
         const Ext pMean = (Ext(points[s - 1].after) + Ext(points[s].before)) / Ext(2);
         work = work + pMean * (v - vPrev);
         vPrev = v;

@@ -27,12 +27,18 @@ struct PressureCurve {
 
 // V/Vc at crank angle phi: 1 + (ε − 1)·Sx/S, from the piston's travel.
 calc::Ext RelativeVolume(const RatedPoint& rated, long double rodRatio, long double phi);
+// The same from a point of the kinematics' table (its travel already computed).
+calc::Ext RelativeVolume(const RatedPoint& rated, const Kinematics& kinematics,
+                         const KinematicsPoint& point);
 
 // The theoretical diagram at crank angle phi (degrees, 0…720), as the thermal
 // calculation constructs it: intake at pa, compression p = pc·(Vc/V)^n1, combustion at
 // TDC (gasoline at constant volume to pz; Diesel to pz then at constant pressure up to
 // Vz = ρ·Vc), expansion p = pz·(Vz/V)^n2, release to pr at BDC, exhaust at pr.
 PressurePoint TheoreticalPressureAt(const RatedPoint& rated, long double rodRatio, long double phi);
+// The same at a point of the kinematics' table.
+PressurePoint TheoreticalPressureAt(const RatedPoint& rated, const Kinematics& kinematics,
+                                    const KinematicsPoint& point);
 
 // Throws CourseInputError where the run gives no diagram: ε not above 1, a pressure
 // not positive, ρ outside 1…ε.
@@ -40,8 +46,8 @@ void RequireDrawableCycle(const RatedPoint& rated);
 
 PressureCurve TheoreticalPressureCurve(const RatedPoint& rated, const Kinematics& kinematics);
 
-// The mean indicated pressure of a curve's points by the area they enclose (see
-// PressureCurve::meanIndicated).
+// The mean indicated pressure of a curve's points (at the kinematics' angles, one
+// each) by the area they enclose (see PressureCurve::meanIndicated).
 long double MeanIndicatedPressure(const RatedPoint& rated, const Kinematics& kinematics,
                                   const std::vector<PressurePoint>& points);
 

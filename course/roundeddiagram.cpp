@@ -134,7 +134,7 @@ RoundedDiagram ComputeRoundedDiagram(const RatedPoint& rated, const Kinematics& 
     };
     for (const KinematicsPoint& kp : k.points)
         if (!rounded(kp.phi) && !isKnot(kp.phi))
-            knots.push_back({Ext(kp.phi), Ext(theoretical(kp.phi).after)});
+            knots.push_back({Ext(kp.phi), Ext(TheoreticalPressureAt(rated, k, kp).after)});
     std::sort(knots.begin(), knots.end(),
               [](const auto& a, const auto& b) { return a.x.value() < b.x.value(); });
     const MonotoneCubic curve(std::move(knots));
