@@ -73,7 +73,7 @@ std::array<InputDefault, 8> RoundedDiagramDefaults(calc::EngineType type) {
              {"phi_ign", 20, ""},
              {"k_c2", 1.25L, "S7"},
              {"k_z", 1, ""},
-             {"phi_zd", 375, "S8"}}};
+             {"phi_zd", 375, ""}}};
 }
 
 RoundedDiagramInputs DefaultRoundedDiagramInputs(calc::EngineType type) {

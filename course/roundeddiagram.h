@@ -34,7 +34,8 @@ struct RoundedDiagramInputs {
 
 // Timing: gasoline 13/51/43/13 [S32], Diesel 20/48/48/20 [S34]; advance 30 (gasoline)
 // or 20 (Diesel), assumed; pc″/pc 1.25 [S7]; pzд/pz 0.85 gasoline (assumed), 1 Diesel
-// (assumed: the rounded Diesel diagram keeps pz); zд at 375 [S8].
+// (assumed: the rounded Diesel diagram keeps pz); zд at 375 [S8, a gasoline project;
+// assumed for the Diesel].
 std::array<InputDefault, 8> RoundedDiagramDefaults(calc::EngineType type);
 RoundedDiagramInputs DefaultRoundedDiagramInputs(calc::EngineType type);
 
