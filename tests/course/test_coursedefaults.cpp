@@ -11,12 +11,6 @@ namespace {
 
 using namespace tervox;
 
-struct Sourced {
-    const char* name;
-    long double value;
-    const char* source;
-};
-
 std::vector<course::InputDefault> NewSectionDefaults(calc::EngineType type) {
     std::vector<course::InputDefault> all;
     for (const auto& d : course::RoundedDiagramDefaults(type))
@@ -28,48 +22,37 @@ std::vector<course::InputDefault> NewSectionDefaults(calc::EngineType type) {
     return all;
 }
 
-void ExpectDefaults(calc::EngineType type, const std::vector<Sourced>& expected) {
-    const std::vector<course::InputDefault> all = NewSectionDefaults(type);
-    ASSERT_EQ(all.size(), expected.size());
-    for (std::size_t k = 0; k < all.size(); ++k) {
-        EXPECT_EQ(std::string(all[k].name), expected[k].name);
-        EXPECT_EQ(all[k].value, expected[k].value) << expected[k].name;
-        EXPECT_EQ(std::string(all[k].source), expected[k].source) << expected[k].name;
+// The rulings: name, gasoline's default and source, Diesel's default and source.
+struct Ruled {
+    const char* name;
+    long double gasoline;
+    const char* gasolineSource;
+    long double diesel;
+    const char* dieselSource;
+};
+
+TEST(CourseDefaults, AsRuled) {
+    const Ruled ruled[] = {
+        {"phi_io", 13, "S32", 20, "S34"},    {"phi_ic", 51, "S32", 48, "S34"},
+        {"phi_eo", 43, "S32", 48, "S34"},    {"phi_ec", 13, "S32", 20, "S34"},
+        {"phi_ign", 30, "", 20, ""},         {"k_c2", 1.25L, "S7", 1.25L, "S7"},
+        {"k_z", 0.85L, "", 1, ""},           {"phi_zd", 375, "S8", 375, ""},
+        {"dyn_rounded", 0, "S14", 0, "S14"}, {"m_piston", 125, "S15", 225, "S15"},
+        {"m_rod", 160, "S15", 350, "S15"},   {"m_crank", 180, "S14", 180, "S14"},
+        {"fw_delta", 0.02L, "", 0.02L, ""},  {"fw_share", 0.80L, "S29", 0.80L, "S29"}};
+    const auto gasoline = NewSectionDefaults(calc::EngineType::Gasoline);
+    const auto diesel = NewSectionDefaults(calc::EngineType::Diesel);
+    ASSERT_EQ(gasoline.size(), std::size(ruled));
+    ASSERT_EQ(diesel.size(), std::size(ruled));
+    for (std::size_t k = 0; k < std::size(ruled); ++k) {
+        const Ruled& r = ruled[k];
+        EXPECT_EQ(std::string(gasoline[k].name), r.name);
+        EXPECT_EQ(std::string(diesel[k].name), r.name);
+        EXPECT_EQ(gasoline[k].value, r.gasoline) << r.name;
+        EXPECT_EQ(diesel[k].value, r.diesel) << r.name;
+        EXPECT_EQ(std::string(gasoline[k].source), r.gasolineSource) << r.name;
+        EXPECT_EQ(std::string(diesel[k].source), r.dieselSource) << r.name;
     }
-}
-
-TEST(CourseDefaults, GasolineAsRuled) {
-    ExpectDefaults(calc::EngineType::Gasoline, {{"phi_io", 13, "S32"},
-                                                {"phi_ic", 51, "S32"},
-                                                {"phi_eo", 43, "S32"},
-                                                {"phi_ec", 13, "S32"},
-                                                {"phi_ign", 30, ""},
-                                                {"k_c2", 1.25L, "S7"},
-                                                {"k_z", 0.85L, ""},
-                                                {"phi_zd", 375, "S8"},
-                                                {"dyn_rounded", 0, "S14"},
-                                                {"m_piston", 125, "S15"},
-                                                {"m_rod", 160, "S15"},
-                                                {"m_crank", 180, "S14"},
-                                                {"fw_delta", 0.02L, ""},
-                                                {"fw_share", 0.80L, "S29"}});
-}
-
-TEST(CourseDefaults, DieselAsRuled) {
-    ExpectDefaults(calc::EngineType::Diesel, {{"phi_io", 20, "S34"},
-                                              {"phi_ic", 48, "S34"},
-                                              {"phi_eo", 48, "S34"},
-                                              {"phi_ec", 20, "S34"},
-                                              {"phi_ign", 20, ""},
-                                              {"k_c2", 1.25L, "S7"},
-                                              {"k_z", 1, ""},
-                                              {"phi_zd", 375, ""},
-                                              {"dyn_rounded", 0, "S14"},
-                                              {"m_piston", 225, "S15"},
-                                              {"m_rod", 350, "S15"},
-                                              {"m_crank", 180, "S14"},
-                                              {"fw_delta", 0.02L, ""},
-                                              {"fw_share", 0.80L, "S29"}});
 }
 
 // Every default is an input the command line takes, and setting each to its default
