@@ -1,6 +1,9 @@
 // The course sections of the default runs, each whole from the completed run
-// (target: each under 1 ms; the kinematics at 1° steps over 720°).
+// (target: each under 1 ms; the kinematics, the rounded diagram, the dynamics and the
+// flywheel at 1° steps over 720°).
 #include "common/completedrun.h"
+#include "course/dynamics.h"
+#include "course/flywheel.h"
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
 #include "course/speedcharacteristic.h"
@@ -38,6 +41,38 @@ void BM_Kinematics(benchmark::State& st) {
         benchmark::DoNotOptimize(k.points.data());
     }
 }
+void BM_RoundedDiagram(benchmark::State& st) {
+    const course::RatedPoint rated = Rated(st);
+    const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const auto in = course::DefaultRoundedDiagramInputs(rated.type);
+    for (auto _ : st) {
+        const auto d = course::ComputeRoundedDiagram(rated, k, in);
+        benchmark::DoNotOptimize(d.curve.points.data());
+    }
+}
+// The dynamics with its pressure: the theoretical curve (the default) built each time.
+void BM_Dynamics(benchmark::State& st) {
+    const course::RatedPoint rated = Rated(st);
+    const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const auto in = course::DefaultDynamicsInputs(rated.type);
+    const auto rounded = course::DefaultRoundedDiagramInputs(rated.type);
+    for (auto _ : st) {
+        const auto d =
+            course::ComputeDynamics(rated, k, course::DynamicsPressure(rated, k, in, rounded), in);
+        benchmark::DoNotOptimize(d.summed.data());
+    }
+}
+void BM_Flywheel(benchmark::State& st) {
+    const course::RatedPoint rated = Rated(st);
+    const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const auto in = course::DefaultDynamicsInputs(rated.type);
+    const auto d =
+        course::ComputeDynamics(rated, k, course::TheoreticalPressureCurve(rated, k), in);
+    for (auto _ : st) {
+        const auto f = course::ComputeFlywheel(d.summed, k.omega, {});
+        benchmark::DoNotOptimize(f.inertia);
+    }
+}
 BENCHMARK(BM_SpeedCharacteristic)
     ->Arg(0)
     ->Arg(1)
@@ -45,6 +80,9 @@ BENCHMARK(BM_SpeedCharacteristic)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeatBalance)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Kinematics)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundedDiagram)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dynamics)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Flywheel)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -228,7 +228,10 @@ std::string UsageText() {
            "                           with --json the object gains a \"course\" member.\n"
            "                           Their inputs as NAME=TEXT: esc_a esc_b esc_c esc_ge1\n"
            "                           esc_ge2 esc_ge3 n_min n_max esc_intervals hb_exhaust_T\n"
-           "                           hb_cp_gas rod_ratio kin_step\n"
+           "                           hb_cp_gas rod_ratio kin_step. With --sweep, a row a\n"
+           "                           point: the swept inputs, each section's figures (greatest\n"
+           "                           torque, heat balance, piston extremes) and the status,\n"
+           "                           to --csv (default standard output), --jsonl or --xlsx\n"
            "  --course-table FILE      also write each section's table as a file: .csv, .jsonl\n"
            "                           or .xlsx (exact values under the quantities' keys);\n"
            "                           with several sections, one file each, the section's\n"
@@ -402,9 +405,14 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             throw UsageError("--plot " + path + ": the name must end in .png or .svg");
     if (!out.courseInputs.empty() && out.courseSections.empty())
         throw UsageError("course inputs (" + out.courseInputs.front().first + " …) need --course");
-    if (!out.courseSections.empty() && (!out.sweeps.empty() || out.sensitivity || out.iterate))
-        throw UsageError("--course follows one run and does not go with --sweep, --sensitivity "
-                         "or --iterate");
+    if (!out.courseSections.empty() && (out.sensitivity || out.iterate))
+        throw UsageError("--course follows one run or a study and does not go with "
+                         "--sensitivity or --iterate");
+    if (!out.sweeps.empty() && (!out.courseTablePaths.empty() || !out.plotPaths.empty()))
+        throw UsageError("--course-table and --plot describe one run: a study's course figures "
+                         "go to --csv, --jsonl or --xlsx");
+    if (!out.sweeps.empty() && !out.courseSections.empty() && out.jsonPath)
+        throw UsageError("a study of course sections writes JSON Lines: use --jsonl");
     if (out.iterate && (!out.sweeps.empty() || out.sensitivity))
         throw UsageError(
             "--iterate makes one design and does not go with --sweep or --sensitivity");

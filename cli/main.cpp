@@ -15,6 +15,7 @@
 #include "platform/platformsettings.h"
 #include "platform/reportrun.h"
 #include "report/reportwriteerror.h"
+#include "study/coursestudy.h"
 #include "study/outputfile.h"
 #include "study/sensitivity.h"
 #include "study/sensitivityoutput.h"
@@ -277,6 +278,59 @@ int RunPointsIntoReport(const cli::CliArguments& a, const text::RegionalSettings
     return 0;
 }
 
+// --course with --sweep: the course sections' figures over the study's points.
+int RunCourseStudyCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
+    std::unique_ptr<study::SweepGrid> grid;
+    if (const int status = ReadSweepGrid(a, settings, grid))
+        return status;
+    if (a.shard)
+        grid->selectShard(a.shard->k, a.shard->n);
+    std::vector<std::pair<std::string, long double>> inputs;
+    for (const auto& [name, textValue] : a.courseInputs) {
+        const auto value = calc::TryParseReal(textValue, settings.decimalSeparator);
+        if (!value) {
+            Say("tervox-calc: course: " + name + ": '" + textValue +
+                "' is not a number (the decimal separator is '" + settings.decimalSeparator + "')");
+            return 1;
+        }
+        inputs.emplace_back(name, *value);
+    }
+    const auto asked = [&a](const char* name) {
+        return std::find(a.courseSections.begin(), a.courseSections.end(), name) !=
+               a.courseSections.end();
+    };
+    CatchStopSignals();
+    const study::CourseTable table =
+        study::CourseStudy(*grid, {asked("speed"), asked("heat"), asked("kinematics")}, inputs,
+                           [] { return g_stopSignal.load() != 0; });
+    study::WorkbookInputs book = WorkbookInputsOf(a, settings);
+    book.facts.push_back({"points", std::to_string(table.rows.size())});
+    const bool stopped = table.rows.size() < grid->size();
+    if (stopped)
+        book.facts.push_back({"stopped", "after " + std::to_string(table.rows.size()) + " of " +
+                                             std::to_string(grid->size()) + " points"});
+    std::vector<std::pair<study::CourseTableFormat, std::string>> outputs;
+    if (a.csvPath || (!a.jsonlPath && !a.xlsxPath))
+        outputs.emplace_back(study::CourseTableFormat::Csv, a.csvPath.value_or("-"));
+    if (a.jsonlPath)
+        outputs.emplace_back(study::CourseTableFormat::JsonLines, *a.jsonlPath);
+    if (a.xlsxPath)
+        outputs.emplace_back(study::CourseTableFormat::Workbook, *a.xlsxPath);
+    for (const auto& [format, path] : outputs)
+        if (const std::string why = study::WriteCourseTable(table, format, book, path);
+            !why.empty()) {
+            Say("tervox-calc: " + why);
+            return 1;
+        }
+    if (stopped) {
+        const int signal = g_stopSignal.load();
+        Say(StoppedBy(signal) + ": " + std::to_string(table.rows.size()) + " of " +
+            std::to_string(grid->size()) + " points written");
+        return FinishStandardOutput(128 + signal);
+    }
+    return FinishStandardOutput(0);
+}
+
 int RunSweepCommand(const cli::CliArguments& a, const text::RegionalSettings& settings) {
     std::unique_ptr<study::SweepGrid> grid;
     if (const int status = ReadSweepGrid(a, settings, grid))
@@ -499,6 +553,8 @@ int main(int argc, char** argv) {
 
     if (a.sensitivity)
         return RunSensitivityCommand(a, settings);
+    if (!a.sweeps.empty() && !a.courseSections.empty())
+        return RunCourseStudyCommand(a, settings);
     if (!a.sweeps.empty())
         return RunSweepCommand(a, settings);
 

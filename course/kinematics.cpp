@@ -13,6 +13,11 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kDegree = kPi / 180;
 } // namespace
 
+long double PistonTravel(long double R, long double lambda, long double phi) {
+    const long double a = phi * kDegree;
+    return R * ((1 - std::cos(a)) + (lambda / 4) * (1 - std::cos(2 * a)));
+}
+
 std::array<InputDefault, 2> KinematicsDefaults() {
     return {{{"rod_ratio", 0.28L, ""}, {"kin_step", 1, ""}}};
 }
@@ -33,13 +38,14 @@ Kinematics ComputeKinematics(long double strokeMm, long double speed, const Kine
     Kinematics k;
     k.R = strokeMm / 2000;      // m, half the stroke
     k.omega = kPi * speed / 30; // rad/s
+    k.rodRatio = lambda;
     const long double R = k.R, w = k.omega;
     for (long double s = 0; s <= steps; ++s) {
         const long double phi = s * in.stepDegrees;
         const long double a = phi * kDegree;
         KinematicsPoint p;
         p.phi = phi;
-        p.Sx = R * ((1 - std::cos(a)) + (lambda / 4) * (1 - std::cos(2 * a)));
+        p.Sx = PistonTravel(R, lambda, phi);
         p.v = (w * R) * (std::sin(a) + (lambda / 2) * std::sin(2 * a));
         p.j = (w * w * R) * (std::cos(a) + lambda * std::cos(2 * a));
         p.beta = std::asin(lambda * std::sin(a)) / kDegree;

@@ -31,12 +31,16 @@ struct KinematicsPoint {
 
 struct Kinematics {
     long double R = 0, omega = 0; // m, rad/s
+    long double rodRatio = 0;     // λ the table was computed with
     std::vector<KinematicsPoint> points;
     long double jMax = 0;                // Rω²(1 + λ), at TDC
     long double jMin = 0, phiAtJMin = 0; // the least: at BDC, or at arccos(−1/(4λ)) for λ > 1/4
     long double vMax = 0, phiAtVMax = 0; // where jп = 0 in the first half-turn
     long double meanSpeed = 0;           // of |vп| over a revolution: 2R·ω/π = S·n/30000
 };
+
+// The piston's travel from TDC at crank angle phi (degrees), in the unit of R.
+long double PistonTravel(long double R, long double rodRatio, long double phi);
 
 // Throws CourseInputError for a rod ratio outside (0, 1) or a step that does not
 // divide 720°.

@@ -25,6 +25,20 @@ RatedPoint RatedPointOf(const calc::CompletedRun& run) {
     p.dHu = r.dHu;
     p.Tr = in.totrab;
     p.T0 = in.Toe;
+    p.pa = r.Pa;
+    p.pc = r.Pc;
+    p.pz = in.Pzet;
+    p.pb = r.Pb;
+    p.pr = r.Pr;
+    p.p0 = in.Poe;
+    p.eps = in.StSzhatia;
+    p.n1 = in.nodin;
+    p.n2 = in.ndva;
+    p.rho = run.type == calc::EngineType::Diesel ? in.roh : calc::Ext(1);
+    p.Pip = r.Pip;
+    p.Pi = r.Pi;
+    p.etaM = r.eta_m;
+    p.D = r.D;
     return p;
 }
 

@@ -25,6 +25,16 @@ struct RatedPoint {
     calc::Ext dHu;   // heat lost through incomplete combustion, MJ/kg (unclamped)
     calc::Ext Tr;    // residual-gas temperature as entered, K
     calc::Ext T0;    // ambient temperature, K
+    // The cycle, for the indicator diagrams and the dynamics.
+    calc::Ext pa, pc, pz, pb, pr; // MPa: end of intake, compression end, maximum, expansion end,
+                                  // residual gases
+    calc::Ext p0;                 // ambient pressure, MPa
+    calc::Ext eps;                // compression ratio
+    calc::Ext n1, n2;             // polytropic exponents of compression and expansion
+    calc::Ext rho;                // pre-expansion ratio (Diesel; 1 for gasoline)
+    calc::Ext Pip, Pi;            // theoretical and rounded mean indicated pressure, MPa
+    calc::Ext etaM;               // mechanical efficiency
+    calc::Ext D;                  // bore, mm
 };
 
 RatedPoint RatedPointOf(const calc::CompletedRun& run);

@@ -2,9 +2,11 @@
 
 #include "study/outputfile.h"
 #include "text/textforms.h"
+#include "text/utf8text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 namespace tervox::study {
@@ -39,6 +41,7 @@ CourseTable SpeedCharacteristicRows(const course::SpeedCharacteristic& sc) {
                   {QuantityId::esc_n, QuantityId::esc_Ne, QuantityId::Me, QuantityId::Pe,
                    QuantityId::ge, QuantityId::Gt, QuantityId::Cp_real, QuantityId::Pm,
                    QuantityId::Pi, QuantityId::eta_m, QuantityId::nv},
+                  {},
                   {}};
     for (const course::SpeedPoint& p : sc.points)
         t.rows.push_back({p.n, p.Ne, p.Me, p.pe, p.ge, p.Gt, p.vp, p.pm, p.pi, p.etaM, p.etaV});
@@ -49,13 +52,15 @@ CourseTable HeatBalanceRows(const course::HeatBalance& h) {
     return {"heat",
             {QuantityId::Q0, QuantityId::Qe, QuantityId::Qr, QuantityId::Qnc, QuantityId::Qrest,
              QuantityId::q_e, QuantityId::q_r, QuantityId::q_nc, QuantityId::q_rest},
-            {{h.Q0, h.Qe, h.Qr, h.Qnc, h.Qrest, h.qe, h.qr, h.qnc, h.qrest}}};
+            {{h.Q0, h.Qe, h.Qr, h.Qnc, h.Qrest, h.qe, h.qr, h.qnc, h.qrest}},
+            {}};
 }
 
 CourseTable KinematicsRows(const course::Kinematics& k) {
     CourseTable t{
         "kinematics",
         {QuantityId::phi, QuantityId::Sx, QuantityId::v_p, QuantityId::j_p, QuantityId::beta},
+        {},
         {}};
     t.rows.reserve(k.points.size());
     for (const course::KinematicsPoint& p : k.points)
@@ -69,12 +74,18 @@ std::string CourseTableCsv(const CourseTable& table) {
         out += c == 0 ? "" : ",";
         out += KeyOf(table.columns[c]);
     }
-    out += '\n';
-    for (const std::vector<long double>& row : table.rows) {
+    out += table.status.empty() ? "\n" : ",status\n";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::vector<long double>& row = table.rows[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += ',';
-            text::AppendExactText(out, row[c], ".");
+            if (!std::isnan(row[c]))
+                text::AppendExactText(out, row[c], ".");
+        }
+        if (!table.status.empty()) {
+            out += ',';
+            text::AppendCsvField(out, text::ValidUtf8(table.status[r]), ",");
         }
         out += '\n';
     }
@@ -83,35 +94,41 @@ std::string CourseTableCsv(const CourseTable& table) {
 
 std::string CourseTableJsonLines(const CourseTable& table) {
     std::string out;
-    for (const std::vector<long double>& row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::vector<long double>& row = table.rows[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             out += c == 0 ? "{\"" : ",\"";
             out += KeyOf(table.columns[c]); // keys are plain ASCII names
             out += "\":";
-            text::AppendJsonNumber(out, row[c]);
+            if (std::isnan(row[c]))
+                out += "null";
+            else
+                text::AppendJsonNumber(out, row[c]);
+        }
+        if (!table.status.empty()) {
+            out += row.empty() ? "{\"status\":" : ",\"status\":";
+            out += text::JsonString(text::ValidUtf8(table.status[r]));
         }
         out += "}\n";
     }
     return out;
 }
 
-std::string WriteCourseTableFile(const CourseTable& table, const WorkbookInputs& inputs,
-                                 const std::string& path) {
-    const std::string ext = LowerExtension(path);
-    if (ext == "xlsx") {
+std::string WriteCourseTable(const CourseTable& table, CourseTableFormat format,
+                             const WorkbookInputs& inputs, const std::string& path) {
+    if (format == CourseTableFormat::Workbook) {
         const std::unique_ptr<OutputFile> out = OutputFile::Open(path, OutputFile::Writer::ByName);
         if (!out)
             return CannotWrite(path, "its folder does not take a new file");
-        const std::string why = WriteQuantityTableWorkbook(table.name, table.columns, table.rows,
-                                                           inputs, out->temporaryPath());
+        const std::string why = WriteQuantityTableWorkbook(
+            table.name, table.columns, table.rows, table.status, inputs, out->temporaryPath());
         if (!why.empty())
             return CannotWrite(path, why);
         return out->Commit() ? std::string()
                              : CannotWrite(path, "the file could not be put in place");
     }
-    if (ext != "csv" && ext != "jsonl")
-        return CannotWrite(path, "the name does not end in .csv, .jsonl or .xlsx");
-    const std::string text = ext == "csv" ? CourseTableCsv(table) : CourseTableJsonLines(table);
+    const std::string text =
+        format == CourseTableFormat::Csv ? CourseTableCsv(table) : CourseTableJsonLines(table);
     const std::unique_ptr<OutputFile> out = OutputFile::Open(path);
     if (!out)
         return CannotWrite(path, "its folder does not take a new file");
@@ -119,6 +136,18 @@ std::string WriteCourseTableFile(const CourseTable& table, const WorkbookInputs&
     if (!written || !out->Commit())
         return CannotWrite(path, "the file could not be written whole");
     return {};
+}
+
+std::string WriteCourseTableFile(const CourseTable& table, const WorkbookInputs& inputs,
+                                 const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    if (ext == "xlsx")
+        return WriteCourseTable(table, CourseTableFormat::Workbook, inputs, path);
+    if (ext == "csv")
+        return WriteCourseTable(table, CourseTableFormat::Csv, inputs, path);
+    if (ext == "jsonl")
+        return WriteCourseTable(table, CourseTableFormat::JsonLines, inputs, path);
+    return CannotWrite(path, "the name does not end in .csv, .jsonl or .xlsx");
 }
 
 } // namespace tervox::study

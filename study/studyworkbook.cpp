@@ -615,16 +615,22 @@ std::string WriteSensitivityWorkbook(const study::Sensitivity& s, const Workbook
 std::string WriteQuantityTableWorkbook(const std::string& sheetName,
                                        const std::vector<calc::QuantityId>& ids,
                                        const std::vector<std::vector<long double>>& rows,
+                                       const std::vector<std::string>& status,
                                        const WorkbookInputs& inputs, const std::string& path) {
     std::vector<Column> columns;
     for (const calc::QuantityId id : ids)
         columns.push_back(QuantityColumn(id));
+    if (!status.empty())
+        columns.emplace_back("status", "", "", 40);
     TableBook t(path, sheetName, columns, rows.size());
-    for (const std::vector<long double>& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         if (!t.nextRow())
             break;
-        for (std::size_t k = 0; k < row.size() && k < columns.size(); ++k)
-            t.number(k, row[k]);
+        for (std::size_t k = 0; k < rows[r].size() && k < ids.size(); ++k)
+            if (!std::isnan(rows[r][k]))
+                t.number(k, rows[r][k]);
+        if (!status.empty())
+            t.text(ids.size(), status[r]);
     }
     t.addInputsSheet(inputs);
     return t.close() ? std::string() : t.error();

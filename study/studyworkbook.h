@@ -82,12 +82,12 @@ private:
                                                    const WorkbookInputs& inputs,
                                                    const std::string& path);
 
-// A table of numbers under quantity columns on a sheet of that name, and the run's
+// A table of numbers under quantity columns on a sheet of that name (a NaN an empty
+// cell), each row ending in its status when `status` is not empty, and the run's
 // inputs beside. Empty on success, otherwise why not.
-[[nodiscard]] std::string
-WriteQuantityTableWorkbook(const std::string& sheetName,
-                           const std::vector<calc::QuantityId>& columns,
-                           const std::vector<std::vector<long double>>& rows,
-                           const WorkbookInputs& inputs, const std::string& path);
+[[nodiscard]] std::string WriteQuantityTableWorkbook(
+    const std::string& sheetName, const std::vector<calc::QuantityId>& columns,
+    const std::vector<std::vector<long double>>& rows, const std::vector<std::string>& status,
+    const WorkbookInputs& inputs, const std::string& path);
 
 } // namespace tervox::study

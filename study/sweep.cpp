@@ -183,7 +183,7 @@ calc::FieldTexts SweepGrid::texts(std::size_t index) const {
     return t;
 }
 
-void SweepGrid::compute(std::size_t index, calc::ResultRow& row) const {
+void SweepGrid::compute(std::size_t index, calc::ResultRow& row, calc::CalcState* kept) const {
     Scratch scratch;
     const calc::ParsedFieldRefs refs = fieldsOf(m_first + index, scratch);
     row.type = m_type;
@@ -192,7 +192,8 @@ void SweepGrid::compute(std::size_t index, calc::ResultRow& row) const {
         row.inputs[i] = refs[i]->value;
 
     // A point has no report of its own: the writer only keeps the values.
-    calc::CalcState state;
+    calc::CalcState local;
+    calc::CalcState& state = kept ? *kept : local;
     calc::EntryWriter out(row.values.data());
     try {
         ReadParsedInput(refs, m_type, state);

@@ -81,8 +81,9 @@ public:
     // The field texts of a point, as a run in the window would have them.
     calc::FieldTexts texts(std::size_t index) const;
 
-    // Computes one point. Safe to call from several threads at once.
-    void compute(std::size_t index, calc::ResultRow& row) const;
+    // Computes one point. Safe to call from several threads at once. With `state`, the
+    // run's state is kept there (for what is computed over the point's run after it).
+    void compute(std::size_t index, calc::ResultRow& row, calc::CalcState* state = nullptr) const;
 
 private:
     // The conversions of a long axis's values, made point by point; built only for

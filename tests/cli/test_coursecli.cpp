@@ -76,7 +76,7 @@ TEST_F(CourseCliTest, RefusesWhatTheMethodCannotTake) {
     EXPECT_NE(text.err.find("hb_cp_gas: 'abc' is not a number"), std::string::npos) << text.err;
     EXPECT_EQ(RunCalc(args({"rod_ratio=0,27"})).status, 2); // without --course
     EXPECT_EQ(RunCalc(args({"--course", "dynamics"})).status, 2);
-    EXPECT_EQ(RunCalc(args({"--course", "speed", "--sweep", "StSzhatia=14:16:1"})).status, 2);
+    EXPECT_EQ(RunCalc(args({"--course", "speed", "--sensitivity"})).status, 2);
     EXPECT_EQ(RunCalc(args({"--course", "speed", "esc_a=1", "esc_a=1"})).status, 2);
     // A fractional cylinder count: the run takes it, the course does not.
     const test::ProgramResult half = RunCalc(args({"--course", "speed", "Chislocilind=4,5"}));
@@ -132,6 +132,52 @@ TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     EXPECT_FALSE(fs::exists(path("r.txt"))) << "no run was made";
+}
+
+// --course with --sweep: a row a point with the sections' figures, the same as the
+// single runs of those points give; a point the course cannot take says why.
+TEST_F(CourseCliTest, AStudyGivesEachPointsFiguresAsItsSingleRunDoes) {
+    const test::ProgramResult r =
+        RunCalc(args({"--course", "speed,kinematics", "--sweep", "Chastota=2000;2600", "--sweep",
+                      "Chislocilind=4;4,5", "--jsonl", path("s.jsonl").string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> rows;
+    std::istringstream lines(ReadFileBytes(path("s.jsonl")));
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 4u);
+    for (const nlohmann::json& row : rows) {
+        SCOPED_TRACE(row.dump());
+        if (row["Chislocilind"] == 4.5) {
+            EXPECT_NE(row["status"].get<std::string>().find("not a whole number of cylinders"),
+                      std::string::npos);
+            EXPECT_TRUE(row["Me_max"].is_null());
+            continue;
+        }
+        EXPECT_EQ(row["status"], "ok");
+        const std::string speed = row["Chastota"] == 2000 ? "2000" : "2600";
+        ASSERT_EQ(RunCalc(args({"--course", "speed,kinematics", "Chastota=" + speed, "--json",
+                                path("one.json").string()}))
+                      .status,
+                  0);
+        const nlohmann::json one = nlohmann::json::parse(ReadFileBytes(path("one.json")))["course"];
+        EXPECT_EQ(row["Me_max"], one["speed"]["summary"]["Me_max"]);
+        EXPECT_EQ(row["K_adapt"], one["speed"]["summary"]["adaptability"]);
+        EXPECT_EQ(row["j_p_max"], one["kinematics"]["summary"]["j_max"]);
+        EXPECT_EQ(row["v_p_max"], one["kinematics"]["summary"]["v_max"]);
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } refused[] = {
+        {{"--course", "heat", "--sweep", "Chastota=2000;2600", "--json", "s.json"}, "--jsonl"},
+        {{"--course", "heat", "--sweep", "Chastota=2000;2600", "--plot", "p.png"}, "one run"},
+    };
+    for (const auto& c : refused) {
+        const test::ProgramResult no = RunCalc(args(c.args));
+        EXPECT_EQ(no.status, 2) << c.says;
+        EXPECT_NE(no.err.find(c.says), std::string::npos) << no.err;
+    }
 }
 
 } // namespace

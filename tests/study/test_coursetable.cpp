@@ -7,6 +7,7 @@
 #include "common/xlsxreader.h"
 #include "course/courseinputs.h"
 #include "course/ratedpoint.h"
+#include "study/coursestudy.h"
 #include "study/coursetable.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,30 @@ TEST(CourseTable, FilesAppearWholeAndRefuseWhatTheyCannotWrite) {
         EXPECT_NE(why.find(r.says), std::string::npos) << r.path << ": " << why;
         EXPECT_FALSE(std::ifstream(r.path).good()) << r.path;
     }
+}
+
+// A study of the course sections stopped early holds the points done, each whole.
+TEST(CourseStudy, StoppedEarlyHoldsThePointsDoneWithTheirStatus) {
+    const study::SweepGrid grid(
+        calc::FieldTexts{}, calc::EngineType::Gasoline,
+        {study::ExpandSweepAxis(calc::FieldId::Chastota, "4000;5000;6000;7000", ",")},
+        text::RegionalSettings{",", "dd.MM.yyyy"});
+    int asked = 0;
+    const study::CourseTable t =
+        study::CourseStudy(grid, {false, true, false}, {}, [&asked] { return ++asked > 2; });
+    ASSERT_EQ(t.rows.size(), 2u);
+    ASSERT_EQ(t.status.size(), 2u);
+    EXPECT_EQ(t.columns.front(), calc::QuantityId::Chastota);
+    EXPECT_EQ(t.rows[1][0], 5000);
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        EXPECT_EQ(t.status[r], "ok");
+        // The heat balance's shares add up at every point.
+        EXPECT_NEAR(static_cast<double>(t.rows[r][6] + t.rows[r][7] + t.rows[r][8] + t.rows[r][9]),
+                    100.0, 1e-9);
+    }
+    const std::string csv = study::CourseTableCsv(t);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "Chastota,Q0,Qe,Qr,Qnc,Qrest,q_e,q_r,q_nc,q_rest,status");
 }
 
 } // namespace
