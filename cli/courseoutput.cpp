@@ -1,10 +1,12 @@
 #include "cli/courseoutput.h"
 
 #include "calc/parsereal.h"
+#include "cli/offscreenapplication.h"
 #include "course/courseinputerror.h"
 #include "course/courseinputs.h"
 #include "course/coursetables.h"
 #include "course/ratedpoint.h"
+#include "plot/courseexport.h"
 #include "study/coursetable.h"
 #include "text/textforms.h"
 #include "text/utf8text.h"
@@ -33,6 +35,7 @@ std::optional<CourseSections> ComputeCourse(const CliArguments& a, const calc::C
     const course::RatedPoint rated = course::RatedPointOf(run);
     course::CourseInputs inputs = course::DefaultCourseInputs(run.type, rated.n.value());
     CourseSections out;
+    out.ratedSpeed = rated.n.value();
     try {
         for (const auto& [name, textValue] : a.courseInputs) {
             const auto value = calc::TryParseReal(textValue, settings.decimalSeparator);
@@ -79,7 +82,7 @@ std::optional<CourseSections> ComputeCourse(const CliArguments& a, const calc::C
 }
 
 int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
-                     const study::WorkbookInputs& inputs, const text::RegionalSettings&) {
+                     const study::WorkbookInputs& inputs, const text::RegionalSettings& settings) {
     std::vector<study::CourseTable> tables;
     if (sections.speed)
         tables.push_back(study::SpeedCharacteristicRows(*sections.speed));
@@ -97,6 +100,32 @@ int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
                 status = 1;
             }
         }
+    if (a.plotPaths.empty())
+        return status;
+    // The pictures are drawn as the window draws them, their texts in English as
+    // every text this program writes.
+    const auto app = OffscreenApplication();
+    const QString separator = QString::fromStdString(settings.decimalSeparator);
+    const auto report = [&status](const QString& failure) {
+        if (!failure.isEmpty()) {
+            Say("tervox-calc: " + failure.toStdString());
+            status = 1;
+        }
+    };
+    const std::size_t count = tables.size();
+    for (const std::string& path : a.plotPaths) {
+        const auto file = [&](const char* section) {
+            return QString::fromStdString(CourseFilePath(path, section, count));
+        };
+        if (sections.speed)
+            report(plot::WriteSpeedCharacteristicPicture(*sections.speed, sections.ratedSpeed,
+                                                         separator, file("speed")));
+        if (sections.heat)
+            report(plot::WriteHeatBalancePicture(*sections.heat, separator, file("heat")));
+        if (sections.kinematics)
+            report(
+                plot::WriteKinematicsPicture(*sections.kinematics, separator, file("kinematics")));
+    }
     return status;
 }
 

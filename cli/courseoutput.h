@@ -18,8 +18,9 @@ struct CourseSections {
     std::optional<course::SpeedCharacteristic> speed;
     std::optional<course::HeatBalance> heat;
     std::optional<course::Kinematics> kinematics;
-    std::string tables; // for a terminal, each under its title
-    std::string json;   // the run object's "course" member: an object of the sections
+    long double ratedSpeed = 0; // min⁻¹, marked on the speed characteristic's picture
+    std::string tables;         // for a terminal, each under its title
+    std::string json;           // the run object's "course" member: an object of the sections
 };
 
 // Computes the sections with the inputs given as NAME=TEXT (read with the decimal

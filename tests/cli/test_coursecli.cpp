@@ -115,6 +115,27 @@ TEST_F(CourseCliTest, TablesGoToAFileASectionWithTheJsonsNumbers) {
               0u);
 }
 
+// --plot: a picture a section, as the window draws it; a single section keeps the name.
+TEST_F(CourseCliTest, PlotsGoToAPictureASection) {
+    ASSERT_EQ(RunCalc(args({"--course", "all", "kin_step=10", "--plot", path("p.svg").string(),
+                            "--plot", path("p.PNG").string()}))
+                  .status,
+              0);
+    for (const char* section : {"speed", "heat", "kinematics"}) {
+        const std::string svg = ReadFileBytes(path(std::string("p-") + section + ".svg"));
+        EXPECT_NE(svg.find("<svg"), std::string::npos) << section;
+        EXPECT_NE(svg.find("<polyline"), std::string::npos) << section << ": nothing drawn";
+        const std::string png = ReadFileBytes(path(std::string("p-") + section + ".PNG"));
+        EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << section;
+    }
+    ASSERT_EQ(RunCalc(args({"--course", "heat", "--plot", path("h.svg").string()})).status, 0);
+    EXPECT_NE(ReadFileBytes(path("h.svg")).find("<svg"), std::string::npos);
+    const test::ProgramResult nowhere = RunCalc(
+        args({"--course", "heat", "--plot", (m_dir.path() / "no" / "such" / "h.png").string()}));
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("h.png"), std::string::npos) << nowhere.err;
+}
+
 TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
     const struct {
         std::vector<std::string> args;
