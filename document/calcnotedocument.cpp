@@ -1,9 +1,8 @@
 #include "document/calcnotedocument.h"
 
 #include "calc/quantities.h"
-
+#include "document/notefigures.h"
 #include "document/notemarkup.h"
-#include "plot/diagramplot.h"
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
 #include "text/readingtext.h"
@@ -165,11 +164,14 @@ constexpr Caption kShare{"Share, %", "Доля, %"};
 constexpr Caption kAdaptability{"The torque's maximum %1 at %2; adaptability %3.",
                                 "Максимум крутящего момента %1 при %2; коэффициент "
                                 "приспособляемости %3."};
+constexpr Caption kSpeedFigure{"Figure %1 – External speed characteristic",
+                               "Рисунок %1 – Внешняя скоростная характеристика"};
+constexpr Caption kHeatFigure{"Figure %1 – Heat balance", "Рисунок %1 – Тепловой баланс"};
+constexpr Caption kKinematicsFigure{"Figure %1 – Piston travel, speed and acceleration",
+                                    "Рисунок %1 – Перемещение, скорость и ускорение поршня"};
 constexpr Caption kNoCourse{"The course sections were not computed: ",
                             "Разделы курсового проекта не рассчитаны: "};
 // clang-format on
-
-constexpr char kDiagramUrl[] = "tervox-note:diagram";
 
 // The diagram's size in the document, in CSS pixels (1/96 inch): 15.9 x 11.1 cm, the
 // proportions of the program's SVG picture.
@@ -260,7 +262,8 @@ div.svgfigure svg { width: 100%; max-width: 600px; height: auto; }
 
 class HtmlWriter {
 public:
-    HtmlWriter(const NoteDocumentParts& parts, Target target) : m_parts(parts), m_target(target) {}
+    HtmlWriter(const NoteDocumentParts& parts, Target target)
+        : m_parts(parts), m_target(target), m_figures(parts) {}
 
     QString write() {
         const auto& note = m_parts.note;
@@ -424,16 +427,7 @@ private:
             return;
         }
         m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kDiagramIntro));
-        if (m_target == Target::Browser)
-            m_out += QStringLiteral("<div class=\"svgfigure\">\n%1</div>\n").arg(DiagramSvg());
-        else
-            m_out +=
-                QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
-                               "height=\"%3\" alt=\"\"/></p>\n")
-                    .arg(QLatin1String(kDiagramUrl))
-                    .arg(kFigureWidth)
-                    .arg(kFigureHeight);
-        m_out += QStringLiteral("<p class=\"caption\">%1</p>\n").arg(text(kFigure));
+        figure(NoteFigures::diagramUrl(), text(kFigure));
 
         const std::string& sep = m_parts.decimalSeparator;
         // A printed minus, as the formulas write it.
@@ -596,6 +590,7 @@ private:
                                        withUnit(sc.nAtMeMax, 0, QuantityId::n_Me_max),
                                        plain(QuantityId::K_adapt) + QStringLiteral(" = ") +
                                            num(sc.adaptability, 4)));
+            figure(NoteFigures::speedUrl(), numberedCaption(kSpeedFigure));
         }
         if (m_parts.heat) {
             const course::HeatBalance& h = *m_parts.heat;
@@ -619,6 +614,7 @@ private:
             tableStart({{kExaminer, 50}, {kComputed, 25}, {kValue, 25}});
             examinerRow(QStringLiteral("qe = ηe·100"), h.qe, m_parts.ratedEtaE * 100, 4);
             tableEnd();
+            figure(NoteFigures::heatUrl(), numberedCaption(kHeatFigure));
         }
         if (m_parts.kinematics) {
             const course::Kinematics& k = *m_parts.kinematics;
@@ -638,6 +634,7 @@ private:
             tableStart({{kExaminer, 50}, {kComputed, 25}, {kValue, 25}});
             examinerRow(QStringLiteral("mean |vп| = S·n/30000"), k.meanSpeed, m_parts.ratedCp, 4);
             tableEnd();
+            figure(NoteFigures::kinematicsUrl(), numberedCaption(kKinematicsFigure));
         }
     }
 
@@ -721,50 +718,69 @@ private:
         }
     }
 
-    // The diagram drawn as the SVG export draws it, for inline use: without the XML
-    // declaration, which may only open a file.
-    QString DiagramSvg() const {
-        const plot::DiagramPlot plot(m_parts.diagram, Utf8(m_parts.decimalSeparator));
-        const QByteArray bytes = plot::SvgPicture(
-            [&plot](QPainter& painter, const QRectF& area) { plot.paint(painter, area); },
-            {Text(m_parts.language, kFigure), ProgramAndVersion()});
-        const qsizetype start = bytes.indexOf("<svg");
-        return start < 0 ? QString() : QString::fromUtf8(bytes.mid(start));
+    // A figure of the note: inline SVG in a browser's file, drawn as the SVG export
+    // draws it (without the XML declaration, which may only open a file); an image
+    // the document's handler paints for PDF and ODT. Numbered in order.
+    void figure(const QString& url, const QString& caption) {
+        ++m_figureNo;
+        if (m_target == Target::Browser) {
+            const QByteArray bytes = plot::SvgPicture(
+                [this, &url](QPainter& painter, const QRectF& area) {
+                    m_figures.paint(url, painter, area);
+                },
+                {caption, ProgramAndVersion()});
+            const qsizetype start = bytes.indexOf("<svg");
+            m_out += QStringLiteral("<div class=\"svgfigure\">\n%1</div>\n")
+                         .arg(start < 0 ? QString() : QString::fromUtf8(bytes.mid(start)));
+        } else {
+            m_out +=
+                QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
+                               "height=\"%3\" alt=\"\"/></p>\n")
+                    .arg(url)
+                    .arg(kFigureWidth)
+                    .arg(kFigureHeight);
+        }
+        m_out += QStringLiteral("<p class=\"caption\">%1</p>\n").arg(caption);
+    }
+    QString numberedCaption(const Caption& caption) const {
+        return text(caption).arg(m_figureNo + 1);
     }
 
     const NoteDocumentParts& m_parts;
     Target m_target;
+    NoteFigures m_figures;
     QString m_out;
     int m_sectionNo = 0;
+    int m_figureNo = 0;
 };
 
-// The diagram as the handler of the document's one image, drawn with the painter it
-// is given: on a PDF page that is vector graphics. The document's units are CSS
-// pixels, so the image's size in the HTML is its size on the page.
-class DiagramObject : public QObject, public QTextObjectInterface {
+// The note's figures as the handler of the document's images, each drawn with the
+// painter it is given: on a PDF page that is vector graphics. The document's units
+// are CSS pixels, so an image's size in the HTML is its size on the page.
+class FigureObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    DiagramObject(const calc::IndicatorDiagram& diagram, QString decimalSeparator)
-        : m_plot(diagram, std::move(decimalSeparator)) {}
+    explicit FigureObject(const NoteDocumentParts& parts) : m_figures(parts) {}
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
         return {format.doubleProperty(QTextFormat::ImageWidth),
                 format.doubleProperty(QTextFormat::ImageHeight)};
     }
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
-                    const QTextFormat&) override {
+                    const QTextFormat& format) override {
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / kFigureCanvas.width(),
                        rect.height() / kFigureCanvas.height());
-        m_plot.paint(*painter, QRectF(QPointF(0, 0), kFigureCanvas));
+        m_figures.paint(format.toImageFormat().name(), *painter,
+                        QRectF(QPointF(0, 0), kFigureCanvas));
         painter->restore();
     }
 
 private:
-    plot::DiagramPlot m_plot;
+    NoteFigures m_figures;
 };
 
 // The document's font where no style names one. Times New Roman first: an office
@@ -889,14 +905,14 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     const QSizeF body(paint.width(), paint.height() - footer);
 
     // Laid out on the page: the size and the fonts first, then the text. The
-    // document's one picture is the diagram, drawn by its painter in place of an image.
+    // document's pictures are the figures, drawn by their painters in place of images.
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&pdf);
     doc.setDefaultFont(BodyFont());
     doc.setDocumentMargin(0);
     doc.setPageSize(body);
-    DiagramObject diagram(parts.diagram, Utf8(parts.decimalSeparator));
-    doc.documentLayout()->registerHandler(QTextFormat::ImageObject, &diagram);
+    FigureObject figures(parts);
+    doc.documentLayout()->registerHandler(QTextFormat::ImageObject, &figures);
     doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
     KeepTogether(doc);
 
@@ -935,15 +951,14 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     return bytes;
 }
 
-// The diagram as a picture for the OpenDocument text: twice the logical canvas, so it
+// A figure as a picture for the OpenDocument text: twice the logical canvas, so it
 // prints sharp at the figure's size.
-QImage DiagramImage(const NoteDocumentParts& parts) {
+QImage FigureImage(const NoteFigures& figures, const QString& url) {
     QImage image((kFigureCanvas * 2).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(2, 2);
-    plot::DiagramPlot(parts.diagram, Utf8(parts.decimalSeparator))
-        .paint(painter, QRectF(QPointF(0, 0), kFigureCanvas));
+    figures.paint(url, painter, QRectF(QPointF(0, 0), kFigureCanvas));
     painter.end();
     return image;
 }
@@ -979,9 +994,9 @@ void FixTableWidthsInPoints(QTextDocument& doc) {
 QByteArray OdtBytes(const NoteDocumentParts& parts) {
     QTextDocument doc;
     doc.setDefaultFont(BodyFont());
-    if (parts.diagram.ok())
-        doc.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kDiagramUrl)),
-                        DiagramImage(parts));
+    const NoteFigures figures(parts);
+    for (const QString& url : figures.urls())
+        doc.addResource(QTextDocument::ImageResource, QUrl(url), FigureImage(figures, url));
     doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
     FixTableWidthsInPoints(doc);
     // The writer names a font only where the text's own format does, and Qt 6.4's

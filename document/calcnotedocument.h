@@ -44,6 +44,7 @@ struct NoteDocumentParts {
     std::optional<course::Kinematics> kinematics;
     std::string courseFailure;
     long double ratedNe = 0, ratedGe = 0, ratedEtaV = 0, ratedEtaE = 0, ratedCp = 0;
+    long double ratedSpeed = 0; // min⁻¹
     calc::IndicatorDiagram diagram;
     text::Language language = text::Language::English;
     std::string decimalSeparator = ",";

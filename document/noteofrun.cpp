@@ -18,6 +18,7 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
     // The course sections at their defaults, beside the values they must give back.
     const course::RatedPoint rated = course::RatedPointOf(run);
     parts.ratedNe = rated.Ne.value();
+    parts.ratedSpeed = rated.n.value();
     parts.ratedGe = rated.ge.value();
     parts.ratedEtaE = rated.etaE.value();
     parts.ratedEtaV = run.state.results.nv.value();

@@ -90,7 +90,7 @@ struct HtmlQuantity {
 struct HtmlNote {
     QString error; // empty when the file is well-formed
     QString lang;
-    bool inlineSvg = false;
+    int inlineSvgs = 0; // pictures drawn inline
     QString text; // the body's text, tags taken out
     std::vector<HtmlQuantity> quantities;
     std::map<QString, QString> verdicts; // design-check key -> verdict word
@@ -111,7 +111,7 @@ inline HtmlNote ReadHtmlNote(const QByteArray& html) {
             if (r.name() == QLatin1String("html"))
                 note.lang = a.value(QLatin1String("lang")).toString();
             if (r.name() == QLatin1String("svg"))
-                note.inlineSvg = true;
+                ++note.inlineSvgs;
             if (quantity && r.name() == QLatin1String("br"))
                 quantity->text += QLatin1Char('\n');
             if (r.name() == QLatin1String("p") &&

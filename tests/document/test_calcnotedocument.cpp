@@ -197,8 +197,9 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
     const test::HtmlNote html = test::ReadHtmlNote(bytes);
     ASSERT_EQ(html.error, QString());
     EXPECT_EQ(html.lang, GetParam().language == tervox::text::Language::Russian ? "ru" : "en");
-    // One file: the diagram drawn inline, nothing fetched from elsewhere.
-    EXPECT_TRUE(html.inlineSvg);
+    // One file: the diagram and the course sections' plots drawn inline, nothing
+    // fetched from elsewhere.
+    EXPECT_EQ(html.inlineSvgs, 4);
     EXPECT_FALSE(bytes.contains("<img")) << "the diagram must be inline";
     EXPECT_FALSE(bytes.contains(" href=")) << "a self-contained file links nothing";
 
@@ -468,7 +469,10 @@ TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
         if (format == tervox::plot::FileFormat::Html) {
             const test::HtmlNote html = test::ReadHtmlNote(bytes);
             ASSERT_EQ(html.error, QString());
-            EXPECT_FALSE(html.inlineSvg);
+            // The course sections' plots only, numbered from 1.
+            EXPECT_EQ(html.inlineSvgs, 3);
+            EXPECT_FALSE(html.text.contains(QStringLiteral("Indicator diagram of the run")));
+            EXPECT_TRUE(html.text.contains(QStringLiteral("Figure 1 – External speed")));
             EXPECT_TRUE(html.text.contains(QStringLiteral("Vh is not positive.")));
             EXPECT_EQ(html.quantities.size(), AllQuantities(parts.note).size());
         }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/calcnotedocument.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPainter;
+
+namespace tervox::document {
+
+// The note's pictures, each under the address its HTML names it by
+// ("tervox-note:diagram", "tervox-note:speed" …): the indicator diagram and the plot
+// of each course section computed, painted as the program's picture files paint
+// them. The parts must outlive the figures.
+class NoteFigures {
+public:
+    explicit NoteFigures(const NoteDocumentParts& parts);
+    ~NoteFigures();
+    NoteFigures(const NoteFigures&) = delete;
+    NoteFigures& operator=(const NoteFigures&) = delete;
+
+    static QString diagramUrl();
+    static QString speedUrl();
+    static QString heatUrl();
+    static QString kinematicsUrl();
+
+    // The addresses of the pictures there are, in the note's order.
+    QStringList urls() const;
+    // Paints the picture at that address into area; false for an unknown address.
+    bool paint(const QString& url, QPainter& painter, const QRectF& area) const;
+
+private:
+    struct Plots;
+    std::unique_ptr<Plots> m_plots;
+};
+
+} // namespace tervox::document
