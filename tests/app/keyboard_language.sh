@@ -120,13 +120,13 @@ if wait_for 10 window_shown "$diagram_title"; then
   pass "Menu key, fourth entry: the indicator diagram window"
   diagram=$(visible_window "$diagram_title")
   # Every page in turn, back to the first.
-  for page in 1 2 3 4; do
+  for page in 1 2 3 4 5; do
     photograph "diagram-page$page" "$diagram"
     keys ctrl+Tab
   done
   photograph diagram-page1-again "$diagram"
   cmp -s <(convert "$photos/diagram-page1.png" rgb:-) <(convert "$photos/diagram-page1-again.png" rgb:-) &&
-    pass "Ctrl+Tab goes round the pages" || fail "Ctrl+Tab four times did not come back to the first page"
+    pass "Ctrl+Tab goes round the pages" || fail "Ctrl+Tab five times did not come back to the first page"
   keys ctrl+Next
   photograph diagram-ctrl-pgdn "$diagram"
   cmp -s <(convert "$photos/diagram-page2.png" rgb:-) <(convert "$photos/diagram-ctrl-pgdn.png" rgb:-) &&

@@ -91,7 +91,7 @@ struct HtmlNote {
     QString error; // empty when the file is well-formed
     QString lang;
     int inlineSvgs = 0; // pictures drawn inline
-    QString text; // the body's text, tags taken out
+    QString text;       // the body's text, tags taken out
     std::vector<HtmlQuantity> quantities;
     std::map<QString, QString> verdicts; // design-check key -> verdict word
     QStringList flagged;                 // keys of the rows marked as outside their range
