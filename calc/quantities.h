@@ -42,10 +42,19 @@ enum class QuantityId {
     esc_n, esc_Ne, Me_max, n_Me_max, K_adapt,
     Q0, Qe, Qr, Qnc, Qrest, q_e, q_r, q_nc, q_rest,
     phi, Sx, v_p, j_p, beta, omega, R_crank, v_p_max, j_p_max, j_p_min,
+    // The rounded diagram, the dynamics and the flywheel: inputs, then results
+    phi_io, phi_ic, phi_eo, phi_ec, phi_ign, k_c2, k_z, phi_zd,
+    dyn_rounded, m_piston, m_rod, m_crank, fw_delta, fw_share,
+    p_th, p_rd, p_c2, p_zd, pi_area, rd_dev,
+    p_cyl, F_p, m_j, m_R, P_g, P_j, P_sum, N_side, S_rod, K_rad, T_tan, M_cyl,
+    pin_K, pin_R, pin_angle, M_sum, M_max, M_min, M_mean, Me_dyn, Me_dev, Pj_max, K_R,
+    dev_area_sum, dev_pumping, dev_pz, dev_rounding, dev_rounded_area, dev_torque_sum,
+    dev_geometry, dev_thermal,
+    fw_W, fw_dE, fw_J0, fw_Jf, fw_L_cycle, fw_phi_min, fw_phi_max,
 };
 // clang-format on
 
-inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::j_p_min) + 1;
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::fw_phi_max) + 1;
 
 static_assert(static_cast<std::size_t>(QuantityId::k_tk) + 1 == kFieldCount,
               "the inputs come first, in FieldId order");
@@ -85,8 +94,14 @@ enum class Unit {
     Percent,
     KJPerKgK,
     RadianPerSecond,
+    Newton,
+    Joule,
+    Kilogram,
+    SquareMetre,
+    KgPerSquareMetre,
+    KgSquareMetre,
 };
-inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::RadianPerSecond) + 1;
+inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::KgSquareMetre) + 1;
 
 // "MPa" or "МПа"; empty for Unit::None.
 std::string_view UnitText(Unit unit, text::Language language);

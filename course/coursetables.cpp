@@ -1,6 +1,7 @@
 #include "course/coursetables.h"
 
 #include "calc/quantities.h"
+#include "course/tabletext.h"
 #include "text/readingtext.h"
 #include "text/textcolumns.h"
 #include "text/textforms.h"
@@ -14,50 +15,14 @@ namespace tervox::course {
 
 namespace {
 
-using Cells = std::vector<std::vector<std::string>>;
+using calc::QuantityId;
 
 std::string Table(const Cells& cells) {
-    // Numbers to the right, under their headings.
-    std::vector<bool> right(cells.front().size(), true);
-    return text::AlignedColumns(cells, right);
-}
-
-using calc::QuantityId;
-constexpr text::Language kTableLanguage = text::Language::English;
-
-// "Ne, kW": the symbol on one line and the unit, from the table of quantities.
-std::string Head(QuantityId id) {
-    std::string head = calc::PlainSymbol(id, kTableLanguage);
-    if (const std::string_view unit = calc::UnitOf(id, kTableLanguage); !unit.empty())
-        head += ", " + std::string(unit);
-    return head;
-}
-
-// A unit after its number: a degree sign on it, every other unit after a space.
-std::string UnitAfter(QuantityId id) {
-    const std::string_view unit = calc::UnitOf(id, kTableLanguage);
-    std::string out;
-    if (unit != calc::UnitText(calc::Unit::Degree, kTableLanguage))
-        out += ' ';
-    out += unit;
-    return out;
+    return NumberTable(cells);
 }
 
 std::string Fixed(long double v, int decimals, std::string_view sep) {
     return text::FixedText(v, decimals, sep);
-}
-
-void AppendMembers(std::string& out,
-                   std::initializer_list<std::pair<const char*, long double>> members) {
-    bool first = true;
-    for (const auto& [name, value] : members) {
-        out += first ? "{" : ",";
-        first = false;
-        out += text::JsonString(name);
-        out += ':';
-        text::AppendJsonNumber(out, value);
-    }
-    out += '}';
 }
 
 } // namespace

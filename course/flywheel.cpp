@@ -38,9 +38,12 @@ Flywheel ComputeFlywheel(const std::vector<TorquePoint>& summed, long double ome
                           (Ext(summed[s].phi - summed[s - 1].phi) * Ext(kDegree));
     const Ext mean = area / span;
     Ext W(0), least(0), most(0);
+    f.work.reserve(summed.size());
+    f.work.push_back({summed.front().phi, 0});
     for (std::size_t s = 1; s < summed.size(); ++s) {
         const Ext dphi = Ext(summed[s].phi - summed[s - 1].phi) * Ext(kDegree);
         W = W + (((Ext(summed[s - 1].M) + Ext(summed[s].M)) / Ext(2)) - mean) * dphi;
+        f.work.push_back({summed[s].phi, W.value()});
         if (W.value() < least.value()) {
             least = W;
             f.phiAtMin = summed[s].phi;

@@ -20,6 +20,12 @@ struct FlywheelInputs {
 
 std::array<InputDefault, 2> FlywheelDefaults();
 
+// The excess work W(φ) at an angle of the firing interval.
+struct WorkPoint {
+    long double phi = 0; // degrees within the interval
+    long double W = 0;   // J
+};
+
 struct Flywheel {
     long double excessWork = 0;             // ΔE, J
     long double phiAtMin = 0, phiAtMax = 0; // degrees within the interval, where W is least/most
@@ -27,6 +33,7 @@ struct Flywheel {
     long double flywheelInertia = 0;        // Jм, kg·m²
     long double cycleWork = 0;              // Mср·4π, J
     long double mean = 0;                   // Mср over the interval, N·m
+    std::vector<WorkPoint> work;            // W at each angle of the summed torque
 };
 
 // Throws CourseInputError for δ not in (0, 1), a share not in (0, 1], or fewer than
