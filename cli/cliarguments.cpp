@@ -224,14 +224,18 @@ std::string UsageText() {
            "  --course SECTIONS        also compute course sections after the run and print\n"
            "                           their tables: speed (the external speed\n"
            "                           characteristic), heat (the heat balance), kinematics\n"
-           "                           (of the crank mechanism), comma-separated, or all;\n"
-           "                           with --json the object gains a \"course\" member.\n"
-           "                           Their inputs as NAME=TEXT: esc_a esc_b esc_c esc_ge1\n"
-           "                           esc_ge2 esc_ge3 n_min n_max esc_intervals hb_exhaust_T\n"
-           "                           hb_cp_gas rod_ratio kin_step. With --sweep, a row a\n"
-           "                           point: the swept inputs, each section's figures (greatest\n"
-           "                           torque, heat balance, piston extremes) and the status,\n"
-           "                           to --csv (default standard output), --jsonl or --xlsx\n"
+           "                           (of the crank mechanism), rounded (the rounded\n"
+           "                           indicator diagram), dynamics (forces, torques and the\n"
+           "                           mean-torque check with both pressures), flywheel;\n"
+           "                           comma-separated, or all; with --json the object gains\n"
+           "                           a \"course\" member. Their inputs as NAME=TEXT: esc_a\n"
+           "                           esc_b esc_c esc_ge1 esc_ge2 esc_ge3 n_min n_max\n"
+           "                           esc_intervals hb_exhaust_T hb_cp_gas rod_ratio kin_step\n"
+           "                           phi_io phi_ic phi_eo phi_ec phi_ign k_c2 k_z phi_zd\n"
+           "                           dyn_rounded m_piston m_rod m_crank fw_delta fw_share.\n"
+           "                           With --sweep, a row a point: the swept inputs, each\n"
+           "                           section's figures and the status, to --csv (default\n"
+           "                           standard output), --jsonl or --xlsx\n"
            "  --course-table FILE      also write each section's table as a file: .csv, .jsonl\n"
            "                           or .xlsx (exact values under the quantities' keys);\n"
            "                           with several sections, one file each, the section's\n"
@@ -363,13 +367,19 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
                 const std::size_t comma = list.find(',', at);
                 const std::string section = list.substr(at, comma - at);
                 at = comma + 1;
+                const auto known =
+                    std::find(kCourseSectionNames.begin(), kCourseSectionNames.end(), section);
                 if (section == "all") {
-                    out.courseSections = {"speed", "heat", "kinematics"};
-                } else if (section == "speed" || section == "heat" || section == "kinematics") {
-                    out.courseSections.push_back(section);
+                    out.courseSections.assign(kCourseSectionNames.begin(),
+                                              kCourseSectionNames.end());
+                } else if (known != kCourseSectionNames.end()) {
+                    if (std::find(out.courseSections.begin(), out.courseSections.end(), section) ==
+                        out.courseSections.end())
+                        out.courseSections.push_back(section);
                 } else {
                     throw UsageError("unknown course section " + section +
-                                     " (speed, heat, kinematics or all)");
+                                     " (speed, heat, kinematics, rounded, dynamics, flywheel "
+                                     "or all)");
                 }
             }
         } else if (auto table = valueOf("--course-table")) {

@@ -13,6 +13,11 @@
 
 namespace tervox::cli {
 
+// The course sections, in the order of the project: each later one builds on the
+// kinematics, the flywheel on the dynamics.
+inline constexpr std::array<std::string_view, 6> kCourseSectionNames = {
+    "speed", "heat", "kinematics", "rounded", "dynamics", "flywheel"};
+
 // What the command line asked for.
 struct CliArguments {
     bool help = false;
@@ -68,9 +73,10 @@ struct CliArguments {
     // --iterate [PERCENT]: the assumed Tr and piston speed replaced by their run's
     // values until every deviation is within PERCENT (default 1); with
     // --iterate-combustion, Tz, pz and rho from the combustion equation too.
-    // --course SECTIONS: the course sections after the run ("speed", "heat",
-    // "kinematics", or "all"), in that order whatever the order given; their inputs
-    // given as NAME=TEXT with the course's names, in the order given.
+    // --course SECTIONS: the course sections after the run (kCourseSectionNames, or
+    // "all"), each once, in the order given; they are computed and printed in the
+    // order of kCourseSectionNames whatever the order given. Their inputs given as
+    // NAME=TEXT with the course's names, in the order given.
     std::vector<std::string> courseSections;
     std::vector<std::pair<std::string, std::string>> courseInputs;
     // --course-table FILE (.csv, .jsonl, .xlsx) and --plot FILE (.png, .svg), each

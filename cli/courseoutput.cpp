@@ -5,6 +5,7 @@
 #include "course/courseinputerror.h"
 #include "course/courseinputs.h"
 #include "course/coursetables.h"
+#include "course/cycletables.h"
 #include "course/ratedpoint.h"
 #include "plot/courseexport.h"
 #include "study/coursetable.h"
@@ -66,12 +67,37 @@ std::optional<CourseSections> ComputeCourse(const CliArguments& a, const calc::C
             out.tables += "Heat balance:\n" + course::HeatBalanceTable(*out.heat, sep);
             member("heat", course::JsonHeatBalance(*out.heat));
         }
-        if (Asked(a, "kinematics")) {
+        out.rated = rated;
+        out.kinematicsAsked = Asked(a, "kinematics");
+        out.dynamicsAsked = Asked(a, "dynamics");
+        const bool flywheel = Asked(a, "flywheel");
+        if (out.kinematicsAsked || Asked(a, "rounded") || out.dynamicsAsked || flywheel)
             out.kinematics =
                 course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
+        if (out.kinematicsAsked) {
             out.tables += "Kinematics of the crank mechanism:\n" +
                           course::KinematicsTable(*out.kinematics, sep);
             member("kinematics", course::JsonKinematics(*out.kinematics));
+        }
+        if (Asked(a, "rounded")) {
+            out.theoretical = course::TheoreticalPressureCurve(rated, *out.kinematics);
+            out.rounded = course::ComputeRoundedDiagram(rated, *out.kinematics, inputs.rounded);
+            out.tables += "Rounded indicator diagram:\n" +
+                          course::RoundedDiagramTable(*out.rounded, *out.theoretical, sep);
+            member("rounded", course::JsonRoundedDiagram(*out.rounded, *out.theoretical));
+        }
+        if (out.dynamicsAsked || flywheel)
+            out.dynamics = course::ComputeDynamicsSection(rated, *out.kinematics, inputs);
+        if (out.dynamicsAsked) {
+            out.tables +=
+                "Dynamics of the crank mechanism:\n" + course::DynamicsTable(*out.dynamics, sep);
+            member("dynamics", course::JsonDynamics(*out.dynamics));
+        }
+        if (flywheel) {
+            out.flywheel = course::ComputeFlywheel(out.dynamics->dynamics.summed,
+                                                   out.kinematics->omega, inputs.flywheel);
+            out.tables += "Flywheel:\n" + course::FlywheelTable(*out.flywheel, sep);
+            member("flywheel", course::JsonFlywheel(*out.flywheel));
         }
         json += '}';
     } catch (const std::exception& e) {
@@ -88,7 +114,7 @@ int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
         tables.push_back(study::SpeedCharacteristicRows(*sections.speed));
     if (sections.heat)
         tables.push_back(study::HeatBalanceRows(*sections.heat));
-    if (sections.kinematics)
+    if (sections.kinematicsAsked)
         tables.push_back(study::KinematicsRows(*sections.kinematics));
     int status = 0;
     for (const std::string& path : a.courseTablePaths)
@@ -122,7 +148,7 @@ int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
                                                          separator, file("speed")));
         if (sections.heat)
             report(plot::WriteHeatBalancePicture(*sections.heat, separator, file("heat")));
-        if (sections.kinematics)
+        if (sections.kinematicsAsked)
             report(
                 plot::WriteKinematicsPicture(*sections.kinematics, separator, file("kinematics")));
     }

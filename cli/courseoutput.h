@@ -2,8 +2,11 @@
 
 #include "calc/completedrun.h"
 #include "cli/cliarguments.h"
+#include "course/dynamicssection.h"
+#include "course/flywheel.h"
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
+#include "course/ratedpoint.h"
 #include "course/speedcharacteristic.h"
 #include "study/studyworkbook.h"
 #include "text/regionalsettings.h"
@@ -17,7 +20,14 @@ namespace tervox::cli {
 struct CourseSections {
     std::optional<course::SpeedCharacteristic> speed;
     std::optional<course::HeatBalance> heat;
-    std::optional<course::Kinematics> kinematics;
+    std::optional<course::Kinematics> kinematics; // asked for, or under a later section
+    bool kinematicsAsked = false;
+    std::optional<course::RoundedDiagram> rounded;
+    std::optional<course::PressureCurve> theoretical; // beside the rounded diagram
+    std::optional<course::DynamicsSection> dynamics;  // asked for, or under the flywheel
+    bool dynamicsAsked = false;
+    std::optional<course::Flywheel> flywheel;
+    course::RatedPoint rated;
     long double ratedSpeed = 0; // min⁻¹, marked on the speed characteristic's picture
     std::string tables;         // for a terminal, each under its title
     std::string json;           // the run object's "course" member: an object of the sections

@@ -301,8 +301,10 @@ int RunCourseStudyCommand(const cli::CliArguments& a, const text::RegionalSettin
     };
     CatchStopSignals();
     const study::CourseTable table =
-        study::CourseStudy(*grid, {asked("speed"), asked("heat"), asked("kinematics")}, inputs,
-                           [] { return g_stopSignal.load() != 0; });
+        study::CourseStudy(*grid,
+                           {asked("speed"), asked("heat"), asked("kinematics"), asked("rounded"),
+                            asked("dynamics"), asked("flywheel")},
+                           inputs, [] { return g_stopSignal.load() != 0; });
     study::WorkbookInputs book = WorkbookInputsOf(a, settings);
     book.facts.push_back({"points", std::to_string(table.rows.size())});
     const bool stopped = table.rows.size() < grid->size();

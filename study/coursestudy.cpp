@@ -21,6 +21,12 @@ constexpr QuantityId kHeatFigures[] = {QuantityId::Q0,  QuantityId::Qe,    Quant
 constexpr QuantityId kKinematicsFigures[] = {QuantityId::R_crank, QuantityId::omega,
                                              QuantityId::v_p_max, QuantityId::j_p_max,
                                              QuantityId::j_p_min};
+constexpr QuantityId kRoundedFigures[] = {QuantityId::p_c2, QuantityId::p_zd, QuantityId::pi_area,
+                                          QuantityId::rd_dev};
+constexpr QuantityId kDynamicsFigures[] = {
+    QuantityId::m_j,   QuantityId::m_R,    QuantityId::Pj_max, QuantityId::M_max,
+    QuantityId::M_min, QuantityId::M_mean, QuantityId::Me_dyn, QuantityId::Me_dev};
+constexpr QuantityId kFlywheelFigures[] = {QuantityId::fw_dE, QuantityId::fw_J0, QuantityId::fw_Jf};
 
 // The sections' figures of one point, in the columns' order.
 std::vector<long double> Figures(const calc::CompletedRun& run, const CourseStudySections& s,
@@ -38,10 +44,28 @@ std::vector<long double> Figures(const calc::CompletedRun& run, const CourseStud
         const course::HeatBalance h = course::ComputeHeatBalance(rated, in.heat);
         out.insert(out.end(), {h.Q0, h.Qe, h.Qr, h.Qnc, h.Qrest, h.qe, h.qr, h.qnc, h.qrest});
     }
-    if (s.kinematics) {
-        const course::Kinematics k =
-            course::ComputeKinematics(rated.S.value(), rated.n.value(), in.kinematics);
+    if (!(s.kinematics || s.rounded || s.dynamics || s.flywheel))
+        return out;
+    const course::Kinematics k =
+        course::ComputeKinematics(rated.S.value(), rated.n.value(), in.kinematics);
+    if (s.kinematics)
         out.insert(out.end(), {k.R, k.omega, k.vMax, k.jMax, k.jMin});
+    if (s.rounded) {
+        const course::RoundedDiagram d = course::ComputeRoundedDiagram(rated, k, in.rounded);
+        out.insert(out.end(), {d.pc2, d.pzd, d.curve.meanIndicated, d.deviationPercent});
+    }
+    if (!(s.dynamics || s.flywheel))
+        return out;
+    // One pressure: the study follows the chosen one, the window and the note show both.
+    const course::PressureCurve pressure =
+        course::DynamicsPressure(rated, k, in.dynamics, in.rounded);
+    const course::Dynamics d = course::ComputeDynamics(rated, k, pressure, in.dynamics);
+    if (s.dynamics)
+        out.insert(out.end(),
+                   {d.mj, d.mR, d.PjMax, d.MMax, d.MMin, d.MMean, d.MeDynamic, d.deviationPercent});
+    if (s.flywheel) {
+        const course::Flywheel f = course::ComputeFlywheel(d.summed, k.omega, in.flywheel);
+        out.insert(out.end(), {f.excessWork, f.inertia, f.flywheelInertia});
     }
     return out;
 }
@@ -65,6 +89,12 @@ CourseTable CourseStudy(const SweepGrid& grid, const CourseStudySections& sectio
         add(kHeatFigures);
     if (sections.kinematics)
         add(kKinematicsFigures);
+    if (sections.rounded)
+        add(kRoundedFigures);
+    if (sections.dynamics)
+        add(kDynamicsFigures);
+    if (sections.flywheel)
+        add(kFlywheelFigures);
     for (std::size_t i = 0; i < grid.size(); ++i) {
         if (stop && stop())
             break;

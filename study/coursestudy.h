@@ -14,6 +14,7 @@ namespace tervox::study {
 // Which course sections a study follows.
 struct CourseStudySections {
     bool speed = false, heat = false, kinematics = false;
+    bool rounded = false, dynamics = false, flywheel = false;
 };
 
 // The course sections over a design study: every point of the grid run as the
@@ -22,8 +23,10 @@ struct CourseStudySections {
 // course inputs given by name. A row a point: the swept inputs, then each section's
 // figures (the speed characteristic's greatest torque, its speed and the
 // adaptability; the heat balance's parts and shares; the kinematics' crank radius,
-// angular speed and extremes), then the status: "ok", or why the run or a section
-// stopped, its figures left empty. `stop` ends the study early: the rows so far.
+// angular speed and extremes; the rounded diagram's pressures and its area against
+// pi; the dynamics' masses, torque extremes and mean-torque check with the pressure
+// chosen; the flywheel's excess work and inertias), then the status: "ok", or why the run or a
+// section stopped, its figures left empty. `stop` ends the study early: the rows so far.
 CourseTable CourseStudy(const SweepGrid& grid, const CourseStudySections& sections,
                         const std::vector<std::pair<std::string, long double>>& courseInputs,
                         const std::function<bool()>& stop = {});

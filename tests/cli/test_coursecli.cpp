@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -75,7 +76,7 @@ TEST_F(CourseCliTest, RefusesWhatTheMethodCannotTake) {
     EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.err.find("hb_cp_gas: 'abc' is not a number"), std::string::npos) << text.err;
     EXPECT_EQ(RunCalc(args({"rod_ratio=0,27"})).status, 2); // without --course
-    EXPECT_EQ(RunCalc(args({"--course", "dynamics"})).status, 2);
+    EXPECT_EQ(RunCalc(args({"--course", "torque"})).status, 2);
     EXPECT_EQ(RunCalc(args({"--course", "speed", "--sensitivity"})).status, 2);
     EXPECT_EQ(RunCalc(args({"--course", "speed", "esc_a=1", "esc_a=1"})).status, 2);
     // A fractional cylinder count: the run takes it, the course does not.
@@ -83,6 +84,95 @@ TEST_F(CourseCliTest, RefusesWhatTheMethodCannotTake) {
     EXPECT_EQ(half.status, 1);
     EXPECT_NE(half.err.find("is not a whole number of cylinders"), std::string::npos) << half.err;
     EXPECT_TRUE(fs::exists(path("r.txt"))) << "the run itself completed and wrote its report";
+}
+
+// The rounded diagram, the dynamics and the flywheel: both sides of each jump of the
+// theoretical pressure, T = 0 at every dead centre, Pj at TDC, the mean-torque check
+// with both pressures (its causes multiplying to its deviation), the cycle's work as
+// the mean torque times 4π, and the flywheel on the dynamics' summed torque.
+TEST_F(CourseCliTest, DynamicsHoldsTheExaminersChecks) {
+    for (const char* engine : {"--gasoline", "--diesel"}) {
+        SCOPED_TRACE(engine);
+        const test::ProgramResult r =
+            RunCalc(args({engine, "--course", "flywheel,rounded,dynamics", "kin_step=5", "--json",
+                          path("run.json").string()}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* title :
+             {"Rounded indicator diagram:", "Dynamics of the crank mechanism:", "Flywheel:"})
+            EXPECT_NE(r.out.find(title), std::string::npos) << title;
+        EXPECT_LT(r.out.find("Rounded indicator diagram:"), r.out.find("Flywheel:"))
+            << "the sections come in the project's order";
+        const nlohmann::json run = nlohmann::json::parse(ReadFileBytes(path("run.json")));
+        const nlohmann::json& course = run["course"];
+        EXPECT_FALSE(course.contains("kinematics")) << "not asked for";
+        const nlohmann::json& dynamics = course["dynamics"];
+        EXPECT_EQ(dynamics["pressure"], "theoretical");
+        std::vector<double> leftRight[2];
+        for (const nlohmann::json& p : dynamics["points"]) {
+            const double phi = p["phi"].get<double>();
+            if (std::fmod(phi, 180) == 0) {
+                EXPECT_NEAR(p["T_tan"].get<double>(), 0,
+                            1e-12 * std::fabs(p["P_sum"].get<double>()))
+                    << phi;
+            }
+            if (p["side"] != "both")
+                leftRight[p["side"] == "left" ? 0 : 1].push_back(phi);
+        }
+        // The theoretical diagram jumps at each dead centre; 180° encloses no area.
+        EXPECT_EQ(leftRight[0], (std::vector<double>{0, 180, 360, 540, 720}));
+        EXPECT_EQ(leftRight[1], leftRight[0]);
+        const nlohmann::json& summary = dynamics["summary"];
+        EXPECT_EQ(dynamics["points"][0]["P_j"], summary["Pj_max"]);
+        ASSERT_EQ(dynamics["checks"].size(), 2u);
+        for (const nlohmann::json& check : dynamics["checks"]) {
+            double product = 1;
+            for (const auto& [cause, percent] : check["causes"].items())
+                product *= 1 + percent.get<double>() / 100;
+            EXPECT_NEAR((product - 1) * 100, check["Me_dev"].get<double>(), 1e-9)
+                << check["pressure"];
+            EXPECT_EQ(check["Me"], summary["Me"]);
+        }
+        EXPECT_EQ(dynamics["checks"][0]["Me_dev"], summary["Me_dev"]);
+        EXPECT_EQ(dynamics["checks"][1]["pi_area"], course["rounded"]["summary"]["pi_area"]);
+        const nlohmann::json& flywheel = course["flywheel"]["summary"];
+        EXPECT_EQ(flywheel["M_mean"], summary["M_mean"]);
+        EXPECT_NEAR(flywheel["fw_L_cycle"].get<double>(),
+                    summary["M_mean"].get<double>() * 4 * 3.14159265358979323846, 1e-9);
+        EXPECT_GT(flywheel["fw_dE"].get<double>(), 0);
+        EXPECT_NEAR(flywheel["fw_Jf"].get<double>(), 0.8 * flywheel["fw_J0"].get<double>(),
+                    1e-12 * flywheel["fw_J0"].get<double>());
+    }
+    // The rounded pressure on request.
+    ASSERT_EQ(RunCalc(args({"--course", "dynamics", "dyn_rounded=1", "kin_step=5", "--json",
+                            path("rounded.json").string()}))
+                  .status,
+              0);
+    const nlohmann::json rounded = nlohmann::json::parse(ReadFileBytes(path("rounded.json")));
+    EXPECT_EQ(rounded["course"]["dynamics"]["pressure"], "rounded");
+    EXPECT_EQ(rounded["course"]["dynamics"]["summary"]["Me_dev"],
+              rounded["course"]["dynamics"]["checks"][1]["Me_dev"]);
+}
+
+TEST_F(CourseCliTest, DynamicsRefusesWhatItCannotTake) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } refused[] = {
+        {{"--course", "dynamics", "Chislocilind=4,5"}, "is not a whole number of cylinders"},
+        {{"--course", "flywheel", "fw_delta=0"}, "δ"},
+        {{"--course", "dynamics", "m_piston=-5"}, "mass"},
+        {{"--course", "rounded", "phi_io=200"}, "the intake opening before TDC at 200°"},
+        {{"--course", "dynamics", "kin_step=7"}, "does not divide the cycle"},
+        {{"--course", "dynamics", "Chislocilind=7", "kin_step=4"},
+         "is not a whole number of the table"},
+        {{"--course", "dynamics", "dyn_rounded=2"}, "dyn_rounded"},
+    };
+    for (const auto& c : refused) {
+        const test::ProgramResult r = RunCalc(args(c.args));
+        EXPECT_EQ(r.status, 1) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("nan"), std::string::npos) << r.err;
+    }
 }
 
 // --course-table: one file a section, named after it when several are asked for, the
@@ -159,8 +249,9 @@ TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
 // single runs of those points give; a point the course cannot take says why.
 TEST_F(CourseCliTest, AStudyGivesEachPointsFiguresAsItsSingleRunDoes) {
     const test::ProgramResult r =
-        RunCalc(args({"--course", "speed,kinematics", "--sweep", "Chastota=2000;2600", "--sweep",
-                      "Chislocilind=4;4,5", "--jsonl", path("s.jsonl").string()}));
+        RunCalc(args({"--course", "speed,kinematics,flywheel,dynamics", "kin_step=5", "--sweep",
+                      "Chastota=2000;2600", "--sweep", "Chislocilind=4;4,5", "--jsonl",
+                      path("s.jsonl").string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<nlohmann::json> rows;
     std::istringstream lines(ReadFileBytes(path("s.jsonl")));
@@ -177,8 +268,8 @@ TEST_F(CourseCliTest, AStudyGivesEachPointsFiguresAsItsSingleRunDoes) {
         }
         EXPECT_EQ(row["status"], "ok");
         const std::string speed = row["Chastota"] == 2000 ? "2000" : "2600";
-        ASSERT_EQ(RunCalc(args({"--course", "speed,kinematics", "Chastota=" + speed, "--json",
-                                path("one.json").string()}))
+        ASSERT_EQ(RunCalc(args({"--course", "speed,kinematics,dynamics,flywheel", "kin_step=5",
+                                "Chastota=" + speed, "--json", path("one.json").string()}))
                       .status,
                   0);
         const nlohmann::json one = nlohmann::json::parse(ReadFileBytes(path("one.json")))["course"];
@@ -186,6 +277,9 @@ TEST_F(CourseCliTest, AStudyGivesEachPointsFiguresAsItsSingleRunDoes) {
         EXPECT_EQ(row["K_adapt"], one["speed"]["summary"]["adaptability"]);
         EXPECT_EQ(row["j_p_max"], one["kinematics"]["summary"]["j_max"]);
         EXPECT_EQ(row["v_p_max"], one["kinematics"]["summary"]["v_max"]);
+        EXPECT_EQ(row["Me_dyn"], one["dynamics"]["summary"]["Me_dyn"]);
+        EXPECT_EQ(row["M_min"], one["dynamics"]["summary"]["M_min"]);
+        EXPECT_EQ(row["fw_J0"], one["flywheel"]["summary"]["fw_J0"]);
     }
     const struct {
         std::vector<std::string> args;
