@@ -3,6 +3,7 @@
 // flywheel at 1° steps over 720°).
 #include "common/completedrun.h"
 #include "course/dynamics.h"
+#include "course/dynamicssection.h"
 #include "course/flywheel.h"
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
@@ -62,6 +63,30 @@ void BM_Dynamics(benchmark::State& st) {
         benchmark::DoNotOptimize(d.summed.data());
     }
 }
+// The target case: 8 cylinders at 1° over 720°, the theoretical pressure built each time.
+void BM_DynamicsEightCylinders(benchmark::State& st) {
+    const course::RatedPoint rated = course::RatedPointOf(
+        test::Run(st.range(0) != 0 ? calc::EngineType::Gasoline : calc::EngineType::Diesel,
+                  {{"Chislocilind", "8"}}));
+    const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const auto in = course::DefaultDynamicsInputs(rated.type);
+    for (auto _ : st) {
+        const auto d =
+            course::ComputeDynamics(rated, k, course::TheoreticalPressureCurve(rated, k), in);
+        benchmark::DoNotOptimize(d.summed.data());
+    }
+}
+// The section as the window, the note and the command line compute it: the rounded
+// diagram, the dynamics with both pressures and the two mean-torque checks.
+void BM_DynamicsSection(benchmark::State& st) {
+    const course::RatedPoint rated = Rated(st);
+    const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+    const auto in = course::DefaultCourseInputs(rated.type, rated.n.value());
+    for (auto _ : st) {
+        const auto s = course::ComputeDynamicsSection(rated, k, in);
+        benchmark::DoNotOptimize(s.checks.data());
+    }
+}
 void BM_Flywheel(benchmark::State& st) {
     const course::RatedPoint rated = Rated(st);
     const auto k = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
@@ -82,6 +107,12 @@ BENCHMARK(BM_HeatBalance)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::
 BENCHMARK(BM_Kinematics)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundedDiagram)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dynamics)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DynamicsEightCylinders)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("gasoline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DynamicsSection)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Flywheel)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMicrosecond);
 
 } // namespace
