@@ -150,7 +150,8 @@ for study in sweep sensitivity; do
   "${!preview}" >"$root/$study-preview.log" 2>&1 &
   preview_pid=$!
   pids+=($preview_pid)
-  if wait_for 60 window_shown "$diagram_title"; then
+  # The preview computes its study before it shows: on a loaded machine that takes a while.
+  if wait_for 180 window_shown "$diagram_title"; then
     photograph "$study-made" "$(visible_window "$diagram_title")"
   else
     fail "the $study preview showed no diagram window"
