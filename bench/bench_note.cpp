@@ -58,6 +58,7 @@ void BM_NotePdfWithoutCourse(benchmark::State& st) {
     parts.speed.reset();
     parts.heat.reset();
     parts.kinematics.reset();
+    parts.cycle.reset();
     for (auto _ : st) {
         const QByteArray bytes =
             tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Pdf);

@@ -1,6 +1,7 @@
 #include "document/calcnotedocument.h"
 
 #include "calc/quantities.h"
+#include "document/cyclenotetext.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
 #include "plot/fileformat.h"
@@ -30,6 +31,7 @@
 #include <initializer_list>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 namespace tervox::document {
 
@@ -169,8 +171,6 @@ constexpr Caption kSpeedFigure{"Figure %1 – External speed characteristic",
 constexpr Caption kHeatFigure{"Figure %1 – Heat balance", "Рисунок %1 – Тепловой баланс"};
 constexpr Caption kKinematicsFigure{"Figure %1 – Piston travel, speed and acceleration",
                                     "Рисунок %1 – Перемещение, скорость и ускорение поршня"};
-constexpr Caption kNoCourse{"The course sections were not computed: ",
-                            "Разделы курсового проекта не рассчитаны: "};
 // clang-format on
 
 // The diagram's size in the document, in CSS pixels (1/96 inch): 15.9 x 11.1 cm, the
@@ -241,6 +241,7 @@ p.failure { color: #9c2a1c; }
 p.remark { margin-top: 6px; }
 table { margin-top: 4px; margin-bottom: 8px; }
 table.grid { font-size: 10pt; }
+table.compact { font-size: 8pt; }
 th { background-color: #ececec; font-weight: bold; text-align: left; }
 td.outside { background-color: #fbe1db; }
 span.flag { color: #a3281a; font-weight: bold; }
@@ -554,12 +555,65 @@ private:
                      .arg(check, num(left, decimals), num(right, decimals));
     }
 
-    void courseSections() {
-        if (!m_parts.courseFailure.empty()) {
-            m_out += QStringLiteral("<p>%1%2</p>\n")
-                         .arg(text(kNoCourse), Escaped(m_parts.courseFailure));
+    // A course section the run could not give: its heading and the reason.
+    void notComputed(const Caption& title, const std::string& reason) {
+        heading(text(title));
+        const cyclenote::Writer w(m_parts.language, m_parts.decimalSeparator);
+        // The cylinder count as the run read it says the reason in the note's language.
+        const long double cylinders = m_parts.cycle ? m_parts.cycle->rated.i.value() : 1;
+        m_out += QStringLiteral("<p class=\"failure\">%1</p>\n")
+                     .arg(Escaped(w.failure(reason, cylinders)));
+    }
+
+    // A table of a course section: heads, then rows keyed data-<kind>.
+    void noteTable(const NoteTable& t) {
+        m_out += QStringLiteral("<table class=\"grid%1\" width=\"%2%\" border=\"1\" "
+                                "cellspacing=\"0\" cellpadding=\"%3\" style=\"border-collapse: "
+                                "collapse; border-style: solid; border-color: #7a7a7a\">\n"
+                                "<thead><tr>")
+                     .arg(t.compact ? QStringLiteral(" compact") : QString())
+                     .arg(t.widthPercent)
+                     .arg(t.compact ? 2 : 3);
+        for (std::size_t c = 0; c < t.heads.size(); ++c)
+            m_out += QStringLiteral("<th width=\"%1%\">%2</th>")
+                         .arg(c < t.widths.size() ? t.widths[c] : 100 / int(t.heads.size()))
+                         .arg(MarkupToHtml(t.heads[c]));
+        m_out += QLatin1String("</tr></thead>\n<tbody>\n");
+        for (const NoteTable::Row& r : t.rows) {
+            m_out += QStringLiteral("<tr data-%1=\"%2\">").arg(Escaped(t.kind), Escaped(r.key));
+            for (std::size_t c = 0; c < r.cells.size(); ++c) {
+                const bool number = c < t.numbers.size() && t.numbers[c];
+                m_out += (number ? QStringLiteral("<td class=\"number\" align=\"right\">%1</td>")
+                                 : QStringLiteral("<td>%1</td>"))
+                             .arg(MarkupToHtml(r.cells[c]));
+            }
+            m_out += QLatin1String("</tr>\n");
+        }
+        tableEnd();
+    }
+
+    // A section of the working cycle: its blocks in order, or why it is missing.
+    void cycleSection(const CycleNoteSection& s) {
+        heading(Escaped(s.title));
+        if (!s.failure.empty()) {
+            m_out += QStringLiteral("<p class=\"failure\">%1</p>\n").arg(Escaped(s.failure));
             return;
         }
+        for (const CycleNoteBlock& block : s.blocks) {
+            if (const auto* p = std::get_if<NoteParagraph>(&block))
+                m_out += QStringLiteral("<p%1>%2</p>\n")
+                             .arg(p->introduction ? QStringLiteral(" class=\"intro\"") : QString(),
+                                  MarkupToHtml(p->markup));
+            else if (const auto* q = std::get_if<note::NoteQuantity>(&block))
+                quantity(*q);
+            else
+                noteTable(std::get<NoteTable>(block));
+        }
+    }
+
+    void courseSections() {
+        if (!m_parts.speed && !m_parts.speedFailure.empty())
+            notComputed(kSpeed, m_parts.speedFailure);
         if (m_parts.speed) {
             const course::SpeedCharacteristic& sc = *m_parts.speed;
             heading(text(kSpeed));
@@ -592,6 +646,8 @@ private:
                                            num(sc.adaptability, 4)));
             figure(NoteFigures::speedUrl(), numberedCaption(kSpeedFigure));
         }
+        if (!m_parts.heat && !m_parts.heatFailure.empty())
+            notComputed(kHeat, m_parts.heatFailure);
         if (m_parts.heat) {
             const course::HeatBalance& h = *m_parts.heat;
             heading(text(kHeat));
@@ -616,6 +672,8 @@ private:
             tableEnd();
             figure(NoteFigures::heatUrl(), numberedCaption(kHeatFigure));
         }
+        if (!m_parts.kinematics && !m_parts.kinematicsFailure.empty())
+            notComputed(kKinematics, m_parts.kinematicsFailure);
         if (m_parts.kinematics) {
             const course::Kinematics& k = *m_parts.kinematics;
             heading(text(kKinematics));
@@ -636,6 +694,10 @@ private:
             tableEnd();
             figure(NoteFigures::kinematicsUrl(), numberedCaption(kKinematicsFigure));
         }
+        if (m_parts.cycle)
+            for (const CycleNoteSection& s :
+                 CycleNoteSections(*m_parts.cycle, m_parts.language, m_parts.decimalSeparator))
+                cycleSection(s);
     }
 
     QString verdict(note::CheckVerdict v) const {

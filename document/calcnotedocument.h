@@ -4,6 +4,7 @@
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
 #include "course/speedcharacteristic.h"
+#include "document/cyclenote.h"
 #include "note/calcnote.h"
 #include "note/consistency.h"
 #include "note/designcheck.h"
@@ -38,11 +39,14 @@ struct NoteDocumentParts {
     std::vector<note::ConsistencyRow> consistency;
     std::optional<note::EngineFigures> figures;
     // The course sections with their default inputs; a section whose inputs the run
-    // cannot give (a fractional cylinder count …) holds the reason instead.
+    // cannot give (a fractional cylinder count …) holds the reason instead, and the
+    // note says it in that section's place. A section with neither is left out.
     std::optional<course::SpeedCharacteristic> speed;
     std::optional<course::HeatBalance> heat;
     std::optional<course::Kinematics> kinematics;
-    std::string courseFailure;
+    std::string speedFailure, heatFailure, kinematicsFailure; // the stages' own sentences
+    // The rounded diagram, the dynamics and the flywheel, after the kinematics.
+    std::optional<CycleSections> cycle;
     long double ratedNe = 0, ratedGe = 0, ratedEtaV = 0, ratedEtaE = 0, ratedCp = 0;
     long double ratedSpeed = 0; // min⁻¹
     calc::IndicatorDiagram diagram;

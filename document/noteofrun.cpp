@@ -1,5 +1,6 @@
 #include "document/calcnotedocument.h"
 
+#include "course/courseinputs.h"
 #include "plot/plotfile.h"
 #include "text/dateformat.h"
 
@@ -23,14 +24,25 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
     parts.ratedEtaE = rated.etaE.value();
     parts.ratedEtaV = run.state.results.nv.value();
     parts.ratedCp = run.state.results.Cp_real.value();
+    // Each section on its own: one the run cannot give leaves the others.
+    const course::CourseInputs inputs = course::DefaultCourseInputs(run.type, rated.n.value());
     try {
-        parts.speed = course::ComputeSpeedCharacteristic(
-            rated, course::DefaultSpeedCharacteristicInputs(run.type, rated.n.value()));
-        parts.heat = course::ComputeHeatBalance(rated, {});
-        parts.kinematics = course::ComputeKinematics(rated.S.value(), rated.n.value(), {});
+        parts.speed = course::ComputeSpeedCharacteristic(rated, inputs.speed);
     } catch (const std::exception& e) {
-        parts.courseFailure = e.what();
+        parts.speedFailure = e.what();
     }
+    try {
+        parts.heat = course::ComputeHeatBalance(rated, inputs.heat);
+    } catch (const std::exception& e) {
+        parts.heatFailure = e.what();
+    }
+    try {
+        parts.kinematics =
+            course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics);
+    } catch (const std::exception& e) {
+        parts.kinematicsFailure = e.what();
+    }
+    parts.cycle = CycleSectionsOfRun(run, parts.kinematics, parts.kinematicsFailure);
     parts.diagram = calc::BuildIndicatorDiagram(run.type, run.state);
     parts.language = language;
     parts.decimalSeparator = decimalSeparator;

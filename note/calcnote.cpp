@@ -13,39 +13,11 @@ namespace {
 
 using Id = QuantityId;
 
-// More digits than this for the numbers put into a formula would no longer read as
-// a hand calculation.
-constexpr int kMostSubstitutedDigits = 7;
-
-// The fewest significant digits, from four, for the computed numbers put into the
-// formula so that a reader who computes with them gets the result as the note rounds
-// it; four when no count up to kMostSubstitutedDigits does.
-int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
-                       const std::string& resultText, std::string_view decimalSeparator) {
-    for (int digits = text::kReadingDigits; digits <= kMostSubstitutedDigits; ++digits)
-        if (text::ReadingText(formula.fromShown(values, digits), decimalSeparator) == resultText)
-            return digits;
-    return text::kReadingDigits;
-}
-
 NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type,
                       const NoteValues& values, text::Language language,
                       std::string_view decimalSeparator) {
-    NoteQuantity q;
-    q.symbol = SymbolOf(row.id, language);
-    q.meaning = MeaningOf(row.id, language);
-    q.unit = UnitOf(row.id, language);
-    q.value = values[static_cast<std::size_t>(row.id)];
-    q.valueText = ShownValueText(row.id, q.value, text::kReadingDigits, decimalSeparator);
-    q.exactText = text::ExactText(q.value, decimalSeparator);
+    NoteQuantity q = FormulaQuantity(row.id, row.formula, values, language, decimalSeparator);
     q.reportEntry = ReportEntryOf(row.id, type);
-    if (!row.formula.empty()) {
-        q.formula = row.formula.symbolic(language, decimalSeparator);
-        // The result as a reader sees it at four digits, whatever the row shows.
-        const std::string result = text::ReadingText(q.value, decimalSeparator);
-        const int digits = SubstitutionDigits(row.formula, values, result, decimalSeparator);
-        q.substituted = row.formula.substituted(values, digits, decimalSeparator);
-    }
     return q;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/powerext.h"
 #include "text/readingtext.h"
+#include "text/textforms.h"
 
 #include <cmath>
 
@@ -302,14 +303,53 @@ std::vector<QuantityId> NoteFormula::operands() const {
 
 bool ShownExactly(QuantityId id) {
     using Id = QuantityId;
+    // The course sections' inputs too: a user's value or a published default.
+    const auto within = [id](Id first, Id last) { return id >= first && id <= last; };
     return static_cast<std::size_t>(id) < calc::kFieldCount || id == Id::gc || id == Id::gh ||
-           id == Id::Hu || id == Id::Lo || id == Id::l0;
+           id == Id::Hu || id == Id::Lo || id == Id::l0 || within(Id::esc_a, Id::kin_step) ||
+           within(Id::phi_io, Id::fw_share);
 }
 
 std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator) {
     return ShownExactly(id) ? text::ConstantText(value, decimalSeparator).text
                             : text::ReadingValue(value, digits, decimalSeparator).text;
+}
+
+namespace {
+// More digits than this for the numbers put into a formula would no longer read as
+// a hand calculation.
+constexpr int kMostSubstitutedDigits = 7;
+
+// The fewest significant digits, from four, for the computed numbers put into the
+// formula so that a reader who computes with them gets the result as the note rounds
+// it; four when no count up to kMostSubstitutedDigits does.
+int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
+                       const std::string& resultText, std::string_view decimalSeparator) {
+    for (int digits = text::kReadingDigits; digits <= kMostSubstitutedDigits; ++digits)
+        if (text::ReadingText(formula.fromShown(values, digits), decimalSeparator) == resultText)
+            return digits;
+    return text::kReadingDigits;
+}
+} // namespace
+
+NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
+                             text::Language language, std::string_view decimalSeparator) {
+    NoteQuantity q;
+    q.symbol = SymbolOf(id, language);
+    q.meaning = MeaningOf(id, language);
+    q.unit = UnitOf(id, language);
+    q.value = values[static_cast<std::size_t>(id)];
+    q.valueText = ShownValueText(id, q.value, text::kReadingDigits, decimalSeparator);
+    q.exactText = text::ExactText(q.value, decimalSeparator);
+    if (!formula.empty()) {
+        q.formula = formula.symbolic(language, decimalSeparator);
+        // The result as a reader sees it at four digits, whatever the row shows.
+        const std::string result = text::ReadingText(q.value, decimalSeparator);
+        const int digits = SubstitutionDigits(formula, values, result, decimalSeparator);
+        q.substituted = formula.substituted(values, digits, decimalSeparator);
+    }
+    return q;
 }
 
 } // namespace tervox::note

@@ -76,4 +76,12 @@ bool ShownExactly(QuantityId id);
 std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator);
 
+// A quantity of the note as its formula gives it: the symbol, meaning and unit of the
+// table, the formula over symbols, the formula with the values put in (rounded to the
+// fewest digits, from four, with which a reader computes the result as the note
+// rounds it), and the value values[id]. No report entry. An empty formula gives the
+// value alone.
+NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
+                             text::Language language, std::string_view decimalSeparator);
+
 } // namespace tervox::note

@@ -4,11 +4,14 @@
 #include "document/calcnotedocument.h"
 #include "document/notemarkup.h"
 
+#include "../note/markupinterval.h"
 #include "calc/parsereal.h"
 #include "calc/reportlayout.h"
 #include "common/completedrun.h"
 #include "common/recordingsink.h"
 #include "common/runprogram.h"
+#include "course/inertiameans.h"
+#include "note/coursedescription.h"
 #include "notedocumentreader.h"
 
 #include <QDir>
@@ -19,8 +22,10 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <regex>
 #include <sstream>
+#include <variant>
 
 // Failures name the text, not its code units.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -148,15 +153,32 @@ std::optional<long double> ReportValue(const test::RecordingSink& report, int en
     return std::nullopt;
 }
 
-// Every quantity of the note in document order: the sections', then the estimate's.
-std::vector<const tervox::note::NoteQuantity*>
-AllQuantities(const tervox::note::CalculationNote& note) {
-    std::vector<const tervox::note::NoteQuantity*> all;
-    for (const auto& s : note.sections)
+// The quantities of the working cycle's course sections, in document order.
+std::vector<tervox::note::NoteQuantity>
+CycleQuantities(const tervox::document::NoteDocumentParts& parts) {
+    std::vector<tervox::note::NoteQuantity> all;
+    if (!parts.cycle)
+        return all;
+    for (const auto& s :
+         tervox::document::CycleNoteSections(*parts.cycle, parts.language, parts.decimalSeparator))
+        for (const auto& block : s.blocks)
+            if (const auto* q = std::get_if<tervox::note::NoteQuantity>(&block))
+                all.push_back(*q);
+    return all;
+}
+
+// Every quantity of the note in document order: the sections', the estimate's, then
+// the course sections'.
+std::vector<tervox::note::NoteQuantity>
+AllQuantities(const tervox::document::NoteDocumentParts& parts) {
+    std::vector<tervox::note::NoteQuantity> all;
+    for (const auto& s : parts.note.sections)
         for (const auto& q : s.quantities)
-            all.push_back(&q);
-    for (const auto& q : note.estimate)
-        all.push_back(&q);
+            all.push_back(q);
+    for (const auto& q : parts.note.estimate)
+        all.push_back(q);
+    for (auto& q : CycleQuantities(parts))
+        all.push_back(std::move(q));
     return all;
 }
 
@@ -203,11 +225,11 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
     EXPECT_FALSE(bytes.contains("<img")) << "the diagram must be inline";
     EXPECT_FALSE(bytes.contains(" href=")) << "a self-contained file links nothing";
 
-    const auto all = AllQuantities(parts.note);
+    const auto all = AllQuantities(parts);
     ASSERT_EQ(html.quantities.size(), all.size());
     int compared = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const tervox::note::NoteQuantity& q = *all[i];
+        const tervox::note::NoteQuantity& q = all[i];
         const test::HtmlQuantity& h = html.quantities[i];
         SCOPED_TRACE(q.symbol);
         EXPECT_EQ(h.symbol.toStdString(), q.symbol);
@@ -264,10 +286,10 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
     for (const QString& p : test::OdtParagraphs(content))
         if (p.contains(QLatin1Char('\n')))
             lines << p.section(QLatin1Char('\n'), -1).trimmed();
-    const auto all = AllQuantities(parts.note);
+    const auto all = AllQuantities(parts);
     ASSERT_EQ(static_cast<std::size_t>(lines.size()), all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const tervox::note::NoteQuantity& q = *all[i];
+        const tervox::note::NoteQuantity& q = all[i];
         SCOPED_TRACE(q.symbol);
         const QString& line = lines[static_cast<qsizetype>(i)];
         EXPECT_TRUE(
@@ -290,7 +312,9 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
 // heat balance's five parts and the kinematics every 30° of a revolution, with the
 // examiner's checks of the defaults holding.
 TEST_P(NoteOfARun, CourseSectionsFollowWithTheirChecks) {
-    ASSERT_TRUE(parts.courseFailure.empty()) << parts.courseFailure;
+    ASSERT_TRUE(parts.speedFailure.empty() && parts.heatFailure.empty() &&
+                parts.kinematicsFailure.empty())
+        << parts.speedFailure << parts.heatFailure << parts.kinematicsFailure;
     ASSERT_TRUE(parts.speed && parts.heat && parts.kinematics);
     const QString html = QString::fromUtf8(
         tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
@@ -309,6 +333,157 @@ TEST_P(NoteOfARun, CourseSectionsFollowWithTheirChecks) {
     EXPECT_EQ(rated->ge, parts.ratedGe);
     EXPECT_NEAR(parts.heat->qe, parts.ratedEtaE * 100, 1e-13L);
     EXPECT_NEAR(parts.kinematics->meanSpeed, parts.ratedCp, parts.ratedCp * 1e-15L);
+}
+
+// The rounded diagram, the dynamics and the flywheel after the kinematics: their
+// titles in the note's language, the eight characteristic points, the forces every
+// 30° with both sides of each jump (left first), the summed torque over the interval,
+// and the examiner's checks, each row there.
+TEST_P(NoteOfARun, CycleSectionsFollowWithTheirTablesAndChecks) {
+    ASSERT_TRUE(parts.cycle);
+    const tervox::document::CycleSections& c = *parts.cycle;
+    ASSERT_TRUE(c.rounded && c.dynamics && c.flywheel)
+        << c.roundedFailure << c.dynamicsFailure << c.flywheelFailure;
+    const QString html = QString::fromUtf8(
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
+    ASSERT_EQ(test::XmlError(html.toUtf8()), QString());
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    const QStringList titles =
+        russian ? QStringList{QStringLiteral("Скруглённая индикаторная диаграмма"),
+                              QStringLiteral("Динамика кривошипно-шатунного механизма"),
+                              QStringLiteral("Маховик")}
+                : QStringList{QStringLiteral("Rounded indicator diagram"),
+                              QStringLiteral("Dynamics of the crank mechanism"),
+                              QStringLiteral("Flywheel")};
+    qsizetype at = html.indexOf(QStringLiteral("<h2>")); // in the order given, after the rest
+    for (const QString& title : titles) {
+        const qsizetype next = html.indexOf(QStringLiteral("&#160;") + title + "</h2>");
+        EXPECT_GT(next, at) << title.toStdString();
+        at = next;
+    }
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-point=")), 8);
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-input=")), 8 + 4 + 2);
+    // The theoretical pressure jumps at every dead centre: five angles with two rows.
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-force=")), 25 + 5);
+    for (const char* angle : {"0", "180", "360", "540", "720"}) {
+        const qsizetype left = html.indexOf(QStringLiteral("data-force=\"%1 left\"").arg(angle));
+        const qsizetype right = html.indexOf(QStringLiteral("data-force=\"%1 right\"").arg(angle));
+        EXPECT_GE(left, 0) << angle;
+        EXPECT_GT(right, left) << angle;
+    }
+    const tervox::course::Dynamics& d = c.dynamics->dynamics;
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-torque=")),
+              static_cast<qsizetype>(d.interval / 30) + 1);
+    // Rounded: the area; dynamics: T at five dead centres, Pj(0), the two inertia
+    // means, the work two ways, Me; flywheel: the work of a cycle.
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-check=")), 1 + 5 + 1 + 2 + 2 + 1 + 1);
+    // The figures, the eight causes and their product, for both pressures.
+    EXPECT_EQ(html.count(QStringLiteral("<tr data-cause=")), 5 + 8 + 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("(CSV)")));
+}
+
+// The examiner's checks the note prints hold for the default runs: T vanishes at the
+// dead centres, Pj(0) is −mj·Rω²(1 + λ), the inertia terms average out, the flywheel's
+// work is the mean torque's, and the causes' factors multiply to the deviation, the
+// rounding dominating the theoretical diagram's check and the interpolation the
+// rounded one's.
+TEST_P(NoteOfARun, CycleChecksHoldForTheDefaultRun) {
+    ASSERT_TRUE(parts.cycle && parts.cycle->dynamics && parts.cycle->flywheel);
+    const tervox::document::CycleSections& c = *parts.cycle;
+    const tervox::course::Dynamics& d = c.dynamics->dynamics;
+    const long double scale = std::fabs(d.PjMax); // the forces' size
+    int deadCentres = 0;
+    for (const tervox::course::DynamicsPoint& p : d.points)
+        if (tervox::course::IsDeadCentre(p.phi)) {
+            // sin(π·k) in extended arithmetic: zero to the last bits of the force.
+            EXPECT_LT(std::fabs(p.before.T), scale * 1e-15L) << static_cast<double>(p.phi);
+            EXPECT_LT(std::fabs(p.after.T), scale * 1e-15L) << static_cast<double>(p.phi);
+            ++deadCentres;
+        }
+    EXPECT_EQ(deadCentres, 5);
+    const tervox::course::Kinematics& k = *c.kinematics;
+    const long double expectedPj =
+        -d.mj * k.R * k.omega * k.omega * (1 + k.rodRatio); // [S13]: M·r·ω²·(1 + r/l)
+    EXPECT_NEAR(d.points.front().after.Pj, expectedPj, scale * 1e-15L);
+    EXPECT_NEAR(d.PjMax, expectedPj, scale * 1e-15L);
+    const tervox::course::InertiaMeans inertia = tervox::course::MeanInertiaTerms(d, k);
+    EXPECT_LT(std::fabs(inertia.force), scale * 1e-15L);
+    EXPECT_LT(std::fabs(inertia.torque), scale * k.R * 1e-15L);
+    const long double fromMean = d.MMean * 4 * std::numbers::pi_v<long double>;
+    EXPECT_NEAR(c.flywheel->cycleWork, fromMean, std::fabs(fromMean) * 1e-15L);
+
+    ASSERT_EQ(c.dynamics->checks.size(), 2u);
+    for (const tervox::course::TorqueCheck& check : c.dynamics->checks) {
+        SCOPED_TRACE(check.rounded ? "rounded" : "theoretical");
+        long double product = 1;
+        for (const auto& share : check.causes)
+            product *= 1 + share.percent / 100;
+        EXPECT_NEAR((product - 1) * 100, check.deviationPercent, 1e-12L);
+        const auto largest = std::max_element(
+            check.causes.begin(), check.causes.end(), [](const auto& a, const auto& b) {
+                return std::fabs(a.percent) < std::fabs(b.percent);
+            });
+        EXPECT_EQ(largest->cause, check.rounded ? tervox::course::TorqueCause::RoundedArea
+                                                : tervox::course::TorqueCause::Rounding);
+        // The sentence names the cause that dominates, by its meaning in the table.
+        const QString html = QString::fromUtf8(
+            tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
+        const std::string meaning(
+            calc::MeaningOf(tervox::course::QuantityOfCause(largest->cause), GetParam().language));
+        EXPECT_TRUE(html.contains(QStringLiteral("is %1,").arg(QString::fromStdString(meaning))) ||
+                    html.contains(QStringLiteral("— %1,").arg(QString::fromStdString(meaning))))
+            << meaning;
+    }
+}
+
+// The formulas of the course sections: each result the stage's own value, rounded as
+// the note rounds, and the numbers put in give it back.
+TEST_P(NoteOfARun, CycleFormulasGiveTheStagesValues) {
+    const auto quantities = CycleQuantities(parts);
+    ASSERT_GE(quantities.size(), 13u);
+    int formulas = 0;
+    for (const tervox::note::NoteQuantity& q : quantities) {
+        SCOPED_TRACE(q.symbol + " = " + q.substituted);
+        EXPECT_FALSE(q.formula.empty());
+        if (q.substituted.empty())
+            continue; // the area, a sum over the table's steps
+        const test::Interval computed = test::EvaluateMarkup(q.substituted, separator());
+        const test::Interval printed = test::EvaluateMarkup(q.valueText, separator());
+        EXPECT_TRUE(computed.overlaps(printed)) << q.valueText;
+        ++formulas;
+    }
+    EXPECT_EQ(formulas, static_cast<int>(quantities.size()) - 1);
+
+    // Where the formula groups as the stage does, the value to the last bit.
+    const tervox::document::CycleSections& c = *parts.cycle;
+    const tervox::course::Dynamics& d = c.dynamics->dynamics;
+    tervox::note::NoteValues values = c.values;
+    const auto set = [&values](calc::QuantityId id, long double v) {
+        values[static_cast<std::size_t>(id)] = v;
+    };
+    set(calc::QuantityId::k_c2, c.inputs.rounded.compressionRise);
+    set(calc::QuantityId::k_z, c.inputs.rounded.peakShare);
+    set(calc::QuantityId::pi_area, c.rounded->curve.meanIndicated);
+    set(calc::QuantityId::m_piston, c.inputs.dynamics.pistonMass);
+    set(calc::QuantityId::m_rod, c.inputs.dynamics.rodMass);
+    set(calc::QuantityId::F_p, d.pistonArea);
+    set(calc::QuantityId::M_mean, d.MMean);
+    set(calc::QuantityId::Me_dyn, d.MeDynamic);
+    set(calc::QuantityId::Me, d.MeRated);
+    const auto rounded = tervox::note::DescribeRoundedDiagram();
+    const auto masses = tervox::note::DescribeMasses();
+    const auto torque = tervox::note::DescribeMeanTorque();
+    const std::pair<const tervox::note::NoteRowDescription*, long double> exact[] = {
+        {&rounded[0], c.rounded->pc2},
+        {&rounded[1], c.rounded->pzd},
+        {&rounded[2], c.rounded->deviationPercent},
+        {&masses[1], d.mj},
+        {&torque[0], d.MeDynamic},
+        {&torque[1], d.MeRated},
+        {&torque[2], d.deviationPercent}};
+    for (const auto& [row, value] : exact)
+        EXPECT_EQ(row->formula.exact(values).value(), value)
+            << row->formula.symbolic(tervox::text::Language::English, ".");
 }
 
 TEST_P(NoteOfARun, DesignCheckRowsOutsideTheirRangeAreFlaggedAndNoOthers) {
@@ -356,10 +531,14 @@ TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
     for (const auto& section : parts.note.sections)
         EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(section.title))))
             << section.title;
-    for (const tervox::note::NoteQuantity* q : AllQuantities(parts.note))
+    for (const tervox::note::NoteQuantity& q : AllQuantities(parts))
         EXPECT_TRUE(all.contains(
-            squeezed(tervox::document::MarkupToPlainText(q->symbol) + QStringLiteral("="))))
-            << q->symbol;
+            squeezed(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral("="))))
+            << q.symbol;
+    // The course sections of the working cycle, each under its title.
+    for (const auto& s :
+         tervox::document::CycleNoteSections(*parts.cycle, parts.language, parts.decimalSeparator))
+        EXPECT_TRUE(all.contains(squeezed(QString::fromStdString(s.title)))) << s.title;
     for (const tervox::note::NoteInput& in : parts.note.inputs)
         EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(in.symbol))))
             << in.symbol;
@@ -425,6 +604,47 @@ TEST_P(OutsideItsRange, IsFlaggedInTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutsideItsRange, ::testing::ValuesIn(kOutsideCases));
 
+// ---- A run the course sections cannot all take -----------------------------
+
+// The thermal run reads 4,5 cylinders; the speed characteristic and the dynamics need
+// a whole count. The note is written all the same: the heat balance, the kinematics
+// and the rounded diagram are there, and the sections that cannot be say why in their
+// place, in the note's language.
+TEST(NoteFile, AFractionalCylinderCountStillBuildsAndSaysWhyInTheDynamics) {
+    const calc::CompletedRun run = test::Run(EngineType::Diesel, {{"Chislocilind", "4,5"}});
+    for (const Language language : {Language::English, Language::Russian}) {
+        const auto parts = tervox::document::NoteOfRun(run, language, ",", "05.03.2026");
+        EXPECT_FALSE(parts.speed);
+        EXPECT_FALSE(parts.speedFailure.empty());
+        EXPECT_TRUE(parts.heat && parts.kinematics);
+        ASSERT_TRUE(parts.cycle);
+        EXPECT_TRUE(parts.cycle->rounded) << parts.cycle->roundedFailure;
+        EXPECT_FALSE(parts.cycle->dynamics);
+        EXPECT_FALSE(parts.cycle->flywheel);
+        for (const auto format : {tervox::plot::FileFormat::Html, tervox::plot::FileFormat::Odt,
+                                  tervox::plot::FileFormat::Pdf})
+            EXPECT_FALSE(tervox::document::CalculationNoteBytes(parts, format).isEmpty());
+        const QString html = QString::fromUtf8(
+            tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Html));
+        ASSERT_EQ(test::XmlError(html.toUtf8()), QString());
+        const bool russian = language == Language::Russian;
+        const QString dynamics = russian ? QStringLiteral("Динамика кривошипно-шатунного механизма")
+                                         : QStringLiteral("Dynamics of the crank mechanism");
+        const qsizetype heading = html.indexOf(dynamics + QStringLiteral("</h2>"));
+        ASSERT_GE(heading, 0);
+        // The paragraph right under the heading names the count and the summed torque.
+        const QString next =
+            html.mid(heading, html.indexOf(QStringLiteral("<h2>"), heading) - heading);
+        EXPECT_TRUE(next.contains(QStringLiteral("class=\"failure\"")));
+        EXPECT_TRUE(next.contains(QStringLiteral("i = 4,5")));
+        EXPECT_TRUE(next.contains(russian ? QStringLiteral("суммарный момент")
+                                          : QStringLiteral("summed torque")));
+        // The rounded diagram has its points; no force table anywhere.
+        EXPECT_EQ(html.count(QStringLiteral("<tr data-point=")), 8);
+        EXPECT_EQ(html.count(QStringLiteral("<tr data-force=")), 0);
+    }
+}
+
 // ---- Failures and the file ------------------------------------------------
 
 TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
@@ -474,7 +694,7 @@ TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
             EXPECT_FALSE(html.text.contains(QStringLiteral("Indicator diagram of the run")));
             EXPECT_TRUE(html.text.contains(QStringLiteral("Figure 1 – External speed")));
             EXPECT_TRUE(html.text.contains(QStringLiteral("Vh is not positive.")));
-            EXPECT_EQ(html.quantities.size(), AllQuantities(parts.note).size());
+            EXPECT_EQ(html.quantities.size(), AllQuantities(parts).size());
         }
     }
 }
