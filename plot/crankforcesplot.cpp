@@ -103,7 +103,7 @@ void CrankForcesPlot::paint(QPainter& p, const QRectF& area) const {
         return;
     const double u = PictureScale(area);
     PaintCurves(p, plot, m_x, m_y, m_curves, u);
-    PaintLegend(p, area, m_curves, 2, u);
+    PaintLegend(p, area, m_curves, LegendColumns(area), u);
     p.restore();
 }
 

@@ -168,9 +168,13 @@ void PaintPanelFrame(QPainter& p, const QRectF& plot, const AxisRange& x, const 
     PaintScaleCaption(p, plot, caption, captionColour, u);
 }
 
+int LegendColumns(const QRectF& area) {
+    return area.width() / PictureScale(area) < 760 ? 1 : 2;
+}
+
 QRectF PanelRect(const QRectF& area, std::size_t legendEntries) {
     const double u = PictureScale(area);
-    const double legend = LegendHeight(PlotFont(u, 12), legendEntries, 2, u);
+    const double legend = LegendHeight(PlotFont(u, 12), legendEntries, LegendColumns(area), u);
     return area.adjusted(76 * u, 82 * u, -28 * u, -(52 * u + legend));
 }
 

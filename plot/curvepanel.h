@@ -65,8 +65,12 @@ void PaintPanelFrame(QPainter& painter, const QRectF& plot, const AxisRange& x, 
                      const QString& caption, const QColor& captionColour,
                      const QString& decimalSeparator, double scale);
 
+// The legend's columns: two where the picture is wide enough to read them whole (the
+// files, a wide window), else one.
+int LegendColumns(const QRectF& area);
+
 // The panel of a one-panel picture, under its title and note and over a legend of
-// that many entries in two columns.
+// that many entries in LegendColumns.
 QRectF PanelRect(const QRectF& area, std::size_t legendEntries);
 
 // What frames a one-panel picture: its title and note, its ranges and the captions

@@ -60,10 +60,10 @@ std::vector<NamedPicture> DynamicsPictures(const course::DynamicsSection& s, con
                                QuantityId::T_tan}),
                       std::make_shared<const CrankForcesPlot>(d, rounded, Set::Mechanism, sep)),
             PictureOf(QStringLiteral("torque"),
-                      Caption(QT_TRANSLATE_NOOP("tervox::plot::CyclePictures", "Summed torque")),
+                      Caption(QT_TRANSLATE_NOOP("tervox::plot::CyclePictures", "Torque")),
                       std::make_shared<const TorquePlot>(d, rounded, sep)),
             PictureOf(QStringLiteral("crankpin"),
-                      Caption(QT_TRANSLATE_NOOP("tervox::plot::CyclePictures", "Crankpin load")),
+                      Caption(QT_TRANSLATE_NOOP("tervox::plot::CyclePictures", "Crankpin")),
                       std::make_shared<const CrankpinPlot>(d, rounded, sep))};
 }
 

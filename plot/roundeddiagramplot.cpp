@@ -135,7 +135,7 @@ void RoundedDiagramPlot::paint(QPainter& p, const QRectF& area) const {
     for (std::size_t i = 0; i < m_points.size(); ++i)
         PaintNamedPoint(p, map(area, m_points[i].value.x(), m_points[i].value.y()),
                         m_points[i].name, m_offsets[i], plotpalette::kOrange, u);
-    PaintLegend(p, area, m_curves, 2, u);
+    PaintLegend(p, area, m_curves, LegendColumns(area), u);
     p.restore();
 }
 

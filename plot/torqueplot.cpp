@@ -111,7 +111,7 @@ void TorquePlot::paint(QPainter& p, const QRectF& area) const {
     PaintMarkedValue(p, map(area, m_min.x(), m_min.y()),
                      ValueText(QuantityId::M_min, m_min.y(), 1, m_separator), plotpalette::kBlue,
                      plot, u);
-    PaintLegend(p, area, m_curves, 2, u);
+    PaintLegend(p, area, m_curves, LegendColumns(area), u);
     p.restore();
 }
 

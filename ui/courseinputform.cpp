@@ -96,8 +96,15 @@ void CourseInputForm::build(const std::vector<course::InputDefault>& defaults) {
         row.origin->setWordWrap(true);
         row.origin->setMinimumWidth(90);
         row.origin->setStyleSheet(QStringLiteral("color: #5a5a5a;"));
-        m_grid->addWidget(caption, line, 0);
-        m_grid->addWidget(editor, line, 1);
+        if (row.list) {
+            // A choice's ways are words: the list takes the caption's width, under it.
+            m_grid->addWidget(caption, line, 0, 1, 3);
+            ++line;
+            m_grid->addWidget(editor, line, 0, 1, 2, Qt::AlignRight);
+        } else {
+            m_grid->addWidget(caption, line, 0);
+            m_grid->addWidget(editor, line, 1);
+        }
         m_grid->addWidget(row.origin, line, 2);
         const std::size_t at = m_rows.size();
         if (row.edit) {

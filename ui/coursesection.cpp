@@ -93,7 +93,9 @@ CourseSection::CourseSection(CourseSectionKind kind, QWidget* parent)
     m_tables->setTabBarAutoHide(true);
     m_tables->setDocumentMode(true);
     for (QTabWidget* inner : {m_pictures, m_tables}) {
-        inner->setUsesScrollButtons(false);
+        // Short names, whole on a 1024 x 768 screen; on a narrower one scrolled rather
+        // than widening the page.
+        inner->setUsesScrollButtons(true);
         inner->setElideMode(Qt::ElideNone);
         connect(inner, &QTabWidget::currentChanged, this, &CourseSection::updateSaveButtons);
     }
@@ -261,8 +263,9 @@ void CourseSection::fillTable(QTableWidget* table, const CourseTableContent& con
     for (std::size_t r = 0; r < content.rows.size(); ++r)
         for (int c = 0; c < content.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(content.rows[r][c]);
-            item->setTextAlignment((c < content.textColumns ? Qt::AlignLeft : Qt::AlignRight) |
-                                   Qt::AlignVCenter);
+            const bool words = c < content.textColumns ||
+                               (content.lastColumnText && c + 1 == content.rows[r].size());
+            item->setTextAlignment((words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             table->setItem(static_cast<int>(r), c, item);
         }
     table->resizeColumnsToContents();

@@ -18,11 +18,12 @@
 namespace tervox::ui {
 
 // A table of a section's result: the column heads and rows (the first `textColumns`
-// columns words, the others numbers).
+// columns words, and the last where `lastColumnText`, the others numbers).
 struct CourseTableContent {
     QStringList heads;
     std::vector<QStringList> rows;
     int textColumns = 0;
+    bool lastColumnText = false;
 };
 
 // One table a section shows, with the numbers its file holds (none for a table that

@@ -97,14 +97,15 @@ CourseTableView TransposedView(QString key, QString title, study::CourseTable fi
                                int skipColumns) {
     CourseTableView view{std::move(key), std::move(title), {}, {}};
     view.content.textColumns = 1;
+    view.content.lastColumnText = true;
     view.content.heads << QCoreApplication::translate("tervox::ui::CourseSection", "Quantity")
-                       << valueHeads;
+                       << valueHeads
+                       << QCoreApplication::translate("tervox::ui::CourseSection", "Meaning");
     for (std::size_t c = static_cast<std::size_t>(skipColumns); c < file.columns.size(); ++c) {
-        const plot::QuantityLabel l = plot::LabelOf(file.columns[c]);
-        QStringList cells{l.symbol + QStringLiteral(" – ") + l.meaning};
+        QStringList cells{plot::SymbolAndUnit(file.columns[c])};
         for (const std::vector<long double>& row : file.rows)
             cells << TableNumber(file.columns[c], row[c], separator);
-        cells << l.unit;
+        cells << plot::LabelOf(file.columns[c]).meaning;
         view.content.rows.push_back(cells);
     }
     view.file = std::move(file);

@@ -34,8 +34,9 @@ QString TableNumber(calc::QuantityId id, long double value, const std::string& d
 CourseTableView ColumnsView(QString key, QString title, study::CourseTable file,
                             const std::string& decimalSeparator);
 // A file's table of a few rows turned on its side: a line for each quantity (its
-// symbol, unit and meaning, then a column of values for each row of the file headed
-// as given), the first `skipColumns` of the file's columns left out.
+// symbol and unit, a column of values for each row of the file headed as given, and
+// its meaning last, where a long one does not push the values out of view), the first
+// `skipColumns` of the file's columns left out.
 CourseTableView TransposedView(QString key, QString title, study::CourseTable file,
                                const QStringList& valueHeads, const std::string& decimalSeparator,
                                int skipColumns = 0);

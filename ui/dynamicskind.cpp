@@ -52,19 +52,17 @@ CourseSectionKind DynamicsKind() {
         view.pictures = plot::DynamicsPictures(s, QString::fromStdString(sep));
         view.tables.push_back(ColumnsView(QStringLiteral("forces"), DynamicsSection::tr("Forces"),
                                           study::DynamicsRows(d), sep));
-        view.tables.push_back(ColumnsView(QStringLiteral("torque"),
-                                          DynamicsSection::tr("Summed torque"),
+        view.tables.push_back(ColumnsView(QStringLiteral("torque"), DynamicsSection::tr("Torque"),
                                           study::SummedTorqueRows(d), sep));
         view.tables.push_back(ColumnsView(QStringLiteral("crankpin"),
-                                          DynamicsSection::tr("Crankpin load"),
-                                          study::CrankpinRows(d), sep));
+                                          DynamicsSection::tr("Crankpin"), study::CrankpinRows(d),
+                                          sep));
         view.tables.push_back(
-            TransposedView(QStringLiteral("summary"), DynamicsSection::tr("Masses and extremes"),
+            TransposedView(QStringLiteral("summary"), DynamicsSection::tr("Summary"),
                            study::DynamicsSummaryRows(d), {DynamicsSection::tr("Value")}, sep));
         // The check's first column says which pressure: here the columns' heads do.
         view.tables.push_back(TransposedView(
-            QStringLiteral("check"), DynamicsSection::tr("Mean-torque check"),
-            study::TorqueCheckRows(s.checks),
+            QStringLiteral("check"), DynamicsSection::tr("Check"), study::TorqueCheckRows(s.checks),
             {DynamicsSection::tr("Theoretical pressure"), DynamicsSection::tr("Rounded pressure")},
             sep, 1));
         view.summary = SummaryOf(s, sep);

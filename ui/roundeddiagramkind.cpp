@@ -93,9 +93,9 @@ CourseSectionKind RoundedDiagramKind() {
         view.pictures =
             plot::RoundedDiagramPictures(rated, k, d, theoretical, QString::fromStdString(sep));
         view.tables.push_back(PointsTable(rated, k, d, sep));
-        view.tables.push_back(ColumnsView(
-            QStringLiteral("curve"), RoundedDiagramSection::tr("Pressure over the cycle"),
-            study::RoundedDiagramRows(rated, k, d, theoretical), sep));
+        view.tables.push_back(
+            ColumnsView(QStringLiteral("curve"), RoundedDiagramSection::tr("p(\u03c6)"),
+                        study::RoundedDiagramRows(rated, k, d, theoretical), sep));
         view.summary = SummaryOf(d, sep);
         return view;
     };

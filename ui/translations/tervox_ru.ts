@@ -117,24 +117,8 @@
         <translation>Силы</translation>
     </message>
     <message>
-        <source>Summed torque</source>
-        <translation>Суммарный момент</translation>
-    </message>
-    <message>
-        <source>Crankpin load</source>
-        <translation>Нагрузка на шатунную шейку</translation>
-    </message>
-    <message>
-        <source>Masses and extremes</source>
-        <translation>Массы и экстремумы</translation>
-    </message>
-    <message>
         <source>Value</source>
         <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Mean-torque check</source>
-        <translation>Проверка среднего момента</translation>
     </message>
     <message>
         <source>Theoretical pressure</source>
@@ -143,6 +127,22 @@
     <message>
         <source>Rounded pressure</source>
         <translation>Давление скруглённой диаграммы</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Момент</translation>
+    </message>
+    <message>
+        <source>Crankpin</source>
+        <translation>Шатунная шейка</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
     </message>
 </context>
 <context>
@@ -248,10 +248,6 @@
         <translation>%1, %2; %3 против %4 (%5).</translation>
     </message>
     <message>
-        <source>Pressure over the cycle</source>
-        <translation>Давление по циклу</translation>
-    </message>
-    <message>
         <source>intake valve opens</source>
         <translation>открытие впускного клапана</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>BDC of expansion</source>
         <translation>НМТ расширения</translation>
+    </message>
+    <message>
+        <source>p(φ)</source>
+        <translation>p(φ)</translation>
     </message>
 </context>
 <context>
@@ -529,16 +529,16 @@
         <translation>p–φ</translation>
     </message>
     <message>
-        <source>Summed torque</source>
-        <translation>Суммарный момент</translation>
-    </message>
-    <message>
-        <source>Crankpin load</source>
-        <translation>Нагрузка на шатунную шейку</translation>
-    </message>
-    <message>
         <source>Torque and excess work</source>
         <translation>Момент и избыточная работа</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Момент</translation>
+    </message>
+    <message>
+        <source>Crankpin</source>
+        <translation>Шатунная шейка</translation>
     </message>
 </context>
 <context>
@@ -723,6 +723,10 @@
     <message>
         <source>Quantity</source>
         <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Смысл</translation>
     </message>
 </context>
 <context>
