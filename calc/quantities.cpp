@@ -261,6 +261,7 @@ constexpr Row kRows[] = {
     {Id::fw_L_cycle, {"fw_L_cycle", "L_{c}", "L_{ц}", false, "work of one cycle, Mmean·4π", "работа цикла, Mср·4π", U::Joule}, 0, 0},
     {Id::fw_phi_min, {"fw_phi_min", "φ_{W min}", "", false, "angle of the least excess work", "угол наименьшей избыточной работы", U::Degree}, 0, 0},
     {Id::fw_phi_max, {"fw_phi_max", "φ_{W max}", "", false, "angle of the greatest excess work", "угол наибольшей избыточной работы", U::Degree}, 0, 0},
+    {Id::V_rel, {"V_rel", "V/V_{c}", "", true, "cylinder volume to the combustion chamber's", "объём цилиндра, отнесённый к объёму камеры сгорания", U::None}, 0, 0},
 };
 // clang-format on
 

@@ -51,10 +51,11 @@ enum class QuantityId {
     dev_area_sum, dev_pumping, dev_pz, dev_rounding, dev_rounded_area, dev_torque_sum,
     dev_geometry, dev_thermal,
     fw_W, fw_dE, fw_J0, fw_Jf, fw_L_cycle, fw_phi_min, fw_phi_max,
+    V_rel,
 };
 // clang-format on
 
-inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::fw_phi_max) + 1;
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::V_rel) + 1;
 
 static_assert(static_cast<std::size_t>(QuantityId::k_tk) + 1 == kFieldCount,
               "the inputs come first, in FieldId order");

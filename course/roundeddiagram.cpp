@@ -114,18 +114,24 @@ RoundedDiagram ComputeRoundedDiagram(const RatedPoint& rated, const Kinematics& 
                 {"b″", 540, bdc2}};
 
     // The knots over one cycle from a′ to a′ + 720: the characteristic points, the
-    // exhaust line regained, and the theoretical curve at the table's angles outside the
-    // rounded spans (r′…a′, c′…zд, b′…the exhaust line regained).
+    // expansion and exhaust lines regained, and the theoretical curve at the table's
+    // angles outside the rounded spans (r′…a′, c′…zд…the expansion line regained,
+    // b′…the exhaust line regained). The expansion line is regained as far past zд as
+    // zд is past TDC: a peak below the theoretical one stands above its expansion line
+    // there, and the gas cannot fall onto it at once; a late zд regains it halfway to b′.
     const long double start = in.exhaustCloses, settled = 540 + in.exhaustOpens;
+    const long double expanded =
+        std::min(in.peakAngle + (in.peakAngle - 360), (in.peakAngle + bOpen) / 2);
     const auto onCycle = [start](long double phi) { return phi < start ? phi + 720 : phi; };
     std::vector<MonotoneCubic::Knot> knots;
     for (const CharacteristicPoint& c : d.points)
         knots.push_back({Ext(onCycle(c.phi)), Ext(c.p)});
+    knots.push_back({Ext(expanded), Ext(theoretical(expanded).after)});
     knots.push_back({Ext(settled), rated.pr});
     knots.push_back({Ext(start + 720), rated.pa});
     const auto rounded = [&](long double phi) {
-        return (phi > spark && phi < in.peakAngle) || (phi > bOpen && phi < settled) ||
-               phi > rOpen || phi < start;
+        return (phi > spark && phi < expanded) || (phi > bOpen && phi < settled) || phi > rOpen ||
+               phi < start;
     };
     const auto isKnot = [&knots](long double x) {
         return std::any_of(knots.begin(), knots.end(), [x](const MonotoneCubic::Knot& kn) {

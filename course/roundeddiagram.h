@@ -18,8 +18,9 @@ namespace tervox::course {
 //   c″ at combustion TDC, pc″ = k_c2·pc; zд the actual peak, pzд = k_z·pz at phi_zd;
 //   b′ exhaust opens (on the expansion curve); b″ at BDC, midway between pb and pa
 //   ("between b and a" [S6]; the midpoint is assumed).
-// After BDC the curve regains the exhaust line as far past BDC as the exhaust opened
-// before it (assumed: the sources draw this join by hand).
+// After zд the curve regains the expansion line as far past zд as zд lies past TDC,
+// and after BDC the exhaust line as far past BDC as the exhaust opened before it
+// (both assumed: the sources draw these joins by hand).
 
 struct RoundedDiagramInputs {
     long double intakeOpens = 0;     // ° before TDC

@@ -68,6 +68,121 @@ CourseTable KinematicsRows(const course::Kinematics& k) {
     return t;
 }
 
+CourseTable RoundedDiagramRows(const course::RatedPoint& rated, const course::Kinematics& k,
+                               const course::RoundedDiagram& d,
+                               const course::PressureCurve& theoretical) {
+    CourseTable t{"rounded",
+                  {QuantityId::phi, QuantityId::V_rel, QuantityId::p_th, QuantityId::p_rd},
+                  {},
+                  {}};
+    const std::size_t count =
+        std::min({k.points.size(), d.curve.points.size(), theoretical.points.size()});
+    for (std::size_t s = 0; s < count; ++s) {
+        const course::PressurePoint& th = theoretical.points[s];
+        const long double phi = k.points[s].phi;
+        const long double v = course::RelativeVolume(rated, k, k.points[s]).value();
+        const long double p = d.curve.points[s].after;
+        if (th.before != th.after)
+            t.rows.push_back({phi, v, th.before, p});
+        t.rows.push_back({phi, v, th.after, p});
+    }
+    return t;
+}
+
+CourseTable DynamicsRows(const course::Dynamics& d) {
+    CourseTable t{"dynamics",
+                  {QuantityId::phi, QuantityId::j_p, QuantityId::beta, QuantityId::p_cyl,
+                   QuantityId::P_g, QuantityId::P_j, QuantityId::P_sum, QuantityId::N_side,
+                   QuantityId::S_rod, QuantityId::K_rad, QuantityId::T_tan, QuantityId::M_cyl},
+                  {},
+                  {}};
+    const auto row = [&t](const course::DynamicsPoint& p, long double pressure,
+                          const course::CrankForces& f) {
+        t.rows.push_back({p.phi, p.j, p.beta, pressure, f.Pg, f.Pj, f.P, f.N, f.S, f.K, f.T, f.M});
+    };
+    for (const course::DynamicsPoint& p : d.points) {
+        if (p.pBefore != p.pAfter)
+            row(p, p.pBefore, p.before);
+        row(p, p.pAfter, p.after);
+    }
+    return t;
+}
+
+CourseTable SummedTorqueRows(const course::Dynamics& d) {
+    CourseTable t{"torque", {QuantityId::phi, QuantityId::M_sum}, {}, {}};
+    for (const course::TorquePoint& p : d.summed)
+        t.rows.push_back({p.phi, p.M});
+    return t;
+}
+
+CourseTable CrankpinRows(const course::Dynamics& d) {
+    CourseTable t{"crankpin",
+                  {QuantityId::phi, QuantityId::T_tan, QuantityId::pin_K, QuantityId::pin_R,
+                   QuantityId::pin_angle},
+                  {},
+                  {}};
+    for (const course::CrankpinLoad& c : d.crankpin)
+        t.rows.push_back({c.phi, c.tangential, c.radial, c.magnitude, c.direction});
+    return t;
+}
+
+CourseTable FlywheelRows(const course::Flywheel& f,
+                         const std::vector<course::TorquePoint>& summed) {
+    CourseTable t{"flywheel", {QuantityId::phi, QuantityId::M_sum, QuantityId::fw_W}, {}, {}};
+    for (std::size_t i = 0; i < f.work.size(); ++i)
+        t.rows.push_back(
+            {f.work[i].phi, i < summed.size() ? summed[i].M : std::nanl(""), f.work[i].W});
+    return t;
+}
+
+CourseTable DynamicsSummaryRows(const course::Dynamics& d) {
+    return {"dynamics-summary",
+            {QuantityId::F_p, QuantityId::m_j, QuantityId::m_R, QuantityId::Pj_max, QuantityId::K_R,
+             QuantityId::M_max, QuantityId::M_min, QuantityId::M_mean, QuantityId::Me_dyn,
+             QuantityId::Me, QuantityId::Me_dev},
+            {{d.pistonArea, d.mj, d.mR, d.PjMax, d.KR, d.MMax, d.MMin, d.MMean, d.MeDynamic,
+              d.MeRated, d.deviationPercent}},
+            {}};
+}
+
+CourseTable TorqueCheckRows(const std::vector<course::TorqueCheck>& checks) {
+    using course::TorqueCause;
+    constexpr TorqueCause kCauses[] = {TorqueCause::AreaBySteps,  TorqueCause::PumpingLoop,
+                                       TorqueCause::PeakPressure, TorqueCause::Rounding,
+                                       TorqueCause::RoundedArea,  TorqueCause::TorqueBySteps,
+                                       TorqueCause::Geometry,     TorqueCause::Thermal};
+    CourseTable t{"torque-check",
+                  {QuantityId::dyn_rounded, QuantityId::pi_area, QuantityId::M_mean,
+                   QuantityId::Me_dyn, QuantityId::Me, QuantityId::Me_dev},
+                  {},
+                  {}};
+    for (const TorqueCause cause : kCauses)
+        t.columns.push_back(course::QuantityOfCause(cause));
+    for (const course::TorqueCheck& c : checks) {
+        std::vector<long double> row = {
+            c.rounded ? 1.0L : 0.0L, c.meanIndicated, c.MMean, c.MeDynamic, c.MeRated,
+            c.deviationPercent};
+        for (const TorqueCause cause : kCauses) {
+            long double share = std::nanl("");
+            for (const course::TorqueCauseShare& s : c.causes)
+                if (s.cause == cause)
+                    share = s.percent;
+            row.push_back(share);
+        }
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+CourseTable FlywheelSummaryRows(const course::Flywheel& f) {
+    return {
+        "flywheel-summary",
+        {QuantityId::fw_dE, QuantityId::fw_phi_min, QuantityId::fw_phi_max, QuantityId::fw_J0,
+         QuantityId::fw_Jf, QuantityId::M_mean, QuantityId::fw_L_cycle},
+        {{f.excessWork, f.phiAtMin, f.phiAtMax, f.inertia, f.flywheelInertia, f.mean, f.cycleWork}},
+        {}};
+}
+
 std::string CourseTableCsv(const CourseTable& table) {
     std::string out;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,8 @@ namespace tervox::ui {
 // table of quantities (symbol, meaning, unit), holding its default for the run's
 // engine type until the user types another, and beside it where that default comes
 // from (a source of the method's list, or "assumed"), or that the value was entered.
+// An input that chooses between a few ways (the pressure the dynamics takes) is a list
+// of them, its value the chosen one's index.
 class CourseInputForm : public QWidget {
     Q_OBJECT
 public:
@@ -38,10 +41,15 @@ public:
     // refuses as SetCourseInput does.
     void readInto(course::CourseInputs& inputs) const;
 
+    // The number field of that name (none for a choice).
     QLineEdit* field(const QString& name) const;
-    // The fields from the top down.
+    // The choice of that name (none for a number).
+    QComboBox* choice(const QString& name) const;
+    // The number fields from the top down.
     QList<QLineEdit*> fields() const;
-    // Each input's name and text as it stands.
+    // Every field and choice from the top down, as Tab goes.
+    QList<QWidget*> editors() const;
+    // Each input's name and text as it stands (a choice's index).
     std::vector<std::pair<std::string, std::string>> texts() const;
 
 signals:
@@ -52,8 +60,12 @@ private:
     struct Row {
         course::InputDefault input;
         QString defaultText;
-        QLineEdit* edit = nullptr;
+        QLineEdit* edit = nullptr; // a number's
+        QComboBox* list = nullptr; // or a choice's
         QLabel* origin = nullptr;
+        QWidget* editor() const;
+        QString current() const; // the text, or the choice's index as a number
+        void setCurrent(const QString& text) const;
     };
     void build(const std::vector<course::InputDefault>& defaults);
     void showOrigin(const Row& row) const;

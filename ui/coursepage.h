@@ -14,9 +14,12 @@ namespace tervox::ui {
 class CourseSection;
 
 // The indicator diagram window's page of the course project after the thermal
-// calculation: the external speed characteristic, the heat balance and the
-// kinematics of the crank mechanism, a tab each, all over the rated point of the
-// completed run. Information only: nothing here changes the run or its report.
+// calculation: the external speed characteristic, the heat balance, the kinematics of
+// the crank mechanism, the rounded indicator diagram, the dynamics and the flywheel, a
+// tab each, all over the rated point of the completed run. The later sections compute
+// with the inputs of those before them (the rod ratio and step of the kinematics, the
+// rounded diagram's events, the dynamics' masses and pressure), and follow them when
+// they compute again. Information only: nothing here changes the run or its report.
 class CoursePage : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,9 @@ public:
     CourseSection* speed() const { return m_speed; }
     CourseSection* heat() const { return m_heat; }
     CourseSection* kinematics() const { return m_kinematics; }
+    CourseSection* rounded() const { return m_rounded; }
+    CourseSection* dynamics() const { return m_dynamics; }
+    CourseSection* flywheel() const { return m_flywheel; }
     QTabWidget* sections() const { return m_sections; }
 
 private:
@@ -37,6 +43,9 @@ private:
     CourseSection* m_speed = nullptr;
     CourseSection* m_heat = nullptr;
     CourseSection* m_kinematics = nullptr;
+    CourseSection* m_rounded = nullptr;
+    CourseSection* m_dynamics = nullptr;
+    CourseSection* m_flywheel = nullptr;
 };
 
 } // namespace tervox::ui

@@ -11,27 +11,37 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tervox::ui {
 
-// What a section shows of its result: the table's column heads and rows (the first
-// `textColumns` columns words, the others numbers), and a line that sums it up.
+// A table of a section's result: the column heads and rows (the first `textColumns`
+// columns words, and the last where `lastColumnText`, the others numbers).
 struct CourseTableContent {
     QStringList heads;
     std::vector<QStringList> rows;
     int textColumns = 0;
-    QString summary;
+    bool lastColumnText = false;
 };
 
-// A section's result as the page shows and saves it. The picture and its writer hold
-// the result they draw, so they live as long as the page keeps them.
+// One table a section shows, with the numbers its file holds (none for a table that
+// only shows what another one holds or what the pictures name).
+struct CourseTableView {
+    QString key;   // the object name's part: "SectionTable_forces"
+    QString title; // its tab where a section shows several
+    CourseTableContent content;
+    std::optional<study::CourseTable> file;
+};
+
+// A section's result as the page shows and saves it: its pictures (the plots hold
+// copies of, or keep alive, the result they draw) and its tables, and a line that
+// sums it up.
 struct CourseSectionView {
-    CourseTableContent table;
-    plot::PlotPainter picture;
-    std::function<QString(const QString& path)> writePicture;
-    study::CourseTable fileTable;
+    std::vector<plot::NamedPicture> pictures;
+    std::vector<CourseTableView> tables;
+    QString summary;
 };
 
 // What makes one section of the course project: the names it goes by, its inputs'
@@ -39,8 +49,10 @@ struct CourseSectionView {
 // section's computation throws (course::CourseInputError, calc::FloatingPointError);
 // numbers in what it returns are written with the decimal separator given.
 struct CourseSectionKind {
-    QString name;     // the object names' stem: "Speed" gives "SpeedCompute", "SpeedTable"
-    QString fileStem; // the name the save dialogs offer, without extension
+    QString name; // the object names' stem: "Speed" gives "SpeedCompute", "SpeedTable"
+    // The name the save dialogs offer, without extension, where the section has one
+    // picture and one table; of several, each offers its own name.
+    QString fileStem;
     std::function<std::vector<course::InputDefault>(const course::RatedPoint& rated)> defaults;
     std::function<CourseSectionView(const course::RatedPoint& rated,
                                     const course::CourseInputs& inputs,
@@ -48,22 +60,16 @@ struct CourseSectionKind {
         compute;
 };
 
-// The three sections, each defined in a file of its own.
+// The sections, each defined in a file of its own.
 CourseSectionKind SpeedCharacteristicKind();
 CourseSectionKind HeatBalanceKind();
 CourseSectionKind KinematicsKind();
+CourseSectionKind RoundedDiagramKind();
+CourseSectionKind DynamicsKind();
+CourseSectionKind FlywheelKind();
 
-// The result's picture and its writer, painting one plot of it: both keep the plot
-// and the result it refers to.
-template <typename Plot>
-void ShowPlot(CourseSectionView& view, std::shared_ptr<const Plot> plot,
-              std::shared_ptr<const void> result) {
-    view.picture = [plot, result](QPainter& painter, const QRectF& area) {
-        plot->paint(painter, area);
-    };
-    view.writePicture = [plot, result](const QString& path) {
-        return plot::WriteCoursePlotFile(*plot, path);
-    };
-}
+// A section's one table and its one picture: what the first three sections show.
+CourseSectionView SingleView(CourseTableContent table, study::CourseTable file,
+                             plot::NamedPicture picture, QString summary);
 
 } // namespace tervox::ui

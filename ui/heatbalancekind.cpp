@@ -36,11 +36,13 @@ CourseTableContent TableOf(const course::HeatBalance& h, const std::string& sep)
         out.rows.push_back({l.symbol + QStringLiteral(" \u2013 ") + l.meaning,
                             FixedNumber(values.first, 0, sep), FixedNumber(values.second, 2, sep)});
     }
-    out.summary = QCoreApplication::translate("tervox::ui::HeatBalanceSection",
-                                              "%1; the air through the engine %2.")
-                      .arg(Valued(QuantityId::Q0, h.Q0, 0, sep),
-                           Valued(QuantityId::G_air, h.airPerHour, 2, sep));
     return out;
+}
+
+QString SummaryOf(const course::HeatBalance& h, const std::string& sep) {
+    return QCoreApplication::translate("tervox::ui::HeatBalanceSection",
+                                       "%1; the air through the engine %2.")
+        .arg(Valued(QuantityId::Q0, h.Q0, 0, sep), Valued(QuantityId::G_air, h.airPerHour, 2, sep));
 }
 
 } // namespace
@@ -58,10 +60,12 @@ CourseSectionKind HeatBalanceKind() {
                       const std::string& sep) {
         const auto h = std::make_shared<const course::HeatBalance>(
             course::ComputeHeatBalance(rated, inputs.heat));
-        CourseSectionView view{TableOf(*h, sep), {}, {}, study::HeatBalanceRows(*h)};
-        ShowPlot(view,
-                 std::make_shared<const plot::HeatBalancePlot>(*h, QString::fromStdString(sep)), h);
-        return view;
+        return SingleView(
+            TableOf(*h, sep), study::HeatBalanceRows(*h),
+            plot::PictureOf(
+                QStringLiteral("heat"), {},
+                std::make_shared<const plot::HeatBalancePlot>(*h, QString::fromStdString(sep)), h),
+            SummaryOf(*h, sep));
     };
     return kind;
 }

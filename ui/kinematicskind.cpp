@@ -21,13 +21,15 @@ CourseTableContent TableOf(const course::Kinematics& k, const std::string& sep) 
         out.rows.push_back({QString::fromStdString(text::FormatNumber(p.phi, sep)),
                             FixedNumber(p.Sx, 5, sep), FixedNumber(p.v, 3, sep),
                             FixedNumber(p.j, 1, sep), FixedNumber(p.beta, 3, sep)});
-    out.summary = QStringList{Valued(QuantityId::R_crank, k.R, 4, sep),
-                              Valued(QuantityId::omega, k.omega, 2, sep),
-                              Valued(QuantityId::v_p_max, k.vMax, 3, sep),
-                              Valued(QuantityId::j_p_max, k.jMax, 1, sep),
-                              Valued(QuantityId::j_p_min, k.jMin, 1, sep)}
-                      .join(QStringLiteral("; "));
     return out;
+}
+
+QString SummaryOf(const course::Kinematics& k, const std::string& sep) {
+    return QStringList{
+        Valued(QuantityId::R_crank, k.R, 4, sep), Valued(QuantityId::omega, k.omega, 2, sep),
+        Valued(QuantityId::v_p_max, k.vMax, 3, sep), Valued(QuantityId::j_p_max, k.jMax, 1, sep),
+        Valued(QuantityId::j_p_min, k.jMin, 1, sep)}
+        .join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -46,10 +48,12 @@ CourseSectionKind KinematicsKind() {
                       const std::string& sep) {
         const auto k = std::make_shared<const course::Kinematics>(
             course::ComputeKinematics(rated.S.value(), rated.n.value(), inputs.kinematics));
-        CourseSectionView view{TableOf(*k, sep), {}, {}, study::KinematicsRows(*k)};
-        ShowPlot(view,
-                 std::make_shared<const plot::KinematicsPlot>(*k, QString::fromStdString(sep)), k);
-        return view;
+        return SingleView(
+            TableOf(*k, sep), study::KinematicsRows(*k),
+            plot::PictureOf(
+                QStringLiteral("kinematics"), {},
+                std::make_shared<const plot::KinematicsPlot>(*k, QString::fromStdString(sep)), k),
+            SummaryOf(*k, sep));
     };
     return kind;
 }

@@ -26,12 +26,14 @@ CourseTableContent TableOf(const course::SpeedCharacteristic& sc, const std::str
         out.rows.push_back({fixed(p.n, 0), fixed(p.Ne, 2), fixed(p.Me, 2), fixed(p.pe, 4),
                             fixed(p.ge, 2), fixed(p.Gt, 3), fixed(p.vp, 3), fixed(p.pm, 4),
                             fixed(p.pi, 4), fixed(p.etaM, 4), fixed(p.etaV, 4)});
-    out.summary =
-        QCoreApplication::translate("tervox::ui::SpeedCharacteristicSection", "%1 at %2; %3.")
-            .arg(Valued(QuantityId::Me_max, sc.MeMax, 2, sep),
-                 Valued(QuantityId::n_Me_max, sc.nAtMeMax, 0, sep),
-                 Valued(QuantityId::K_adapt, sc.adaptability, 4, sep));
     return out;
+}
+
+QString SummaryOf(const course::SpeedCharacteristic& sc, const std::string& sep) {
+    return QCoreApplication::translate("tervox::ui::SpeedCharacteristicSection", "%1 at %2; %3.")
+        .arg(Valued(QuantityId::Me_max, sc.MeMax, 2, sep),
+             Valued(QuantityId::n_Me_max, sc.nAtMeMax, 0, sep),
+             Valued(QuantityId::K_adapt, sc.adaptability, 4, sep));
 }
 
 } // namespace
@@ -50,12 +52,12 @@ CourseSectionKind SpeedCharacteristicKind() {
                       const std::string& sep) {
         const auto sc = std::make_shared<const course::SpeedCharacteristic>(
             course::ComputeSpeedCharacteristic(rated, inputs.speed));
-        CourseSectionView view{TableOf(*sc, sep), {}, {}, study::SpeedCharacteristicRows(*sc)};
-        ShowPlot(view,
-                 std::make_shared<const plot::SpeedCharacteristicPlot>(*sc, rated.n.value(),
-                                                                       QString::fromStdString(sep)),
-                 sc);
-        return view;
+        return SingleView(TableOf(*sc, sep), study::SpeedCharacteristicRows(*sc),
+                          plot::PictureOf(QStringLiteral("speed"), {},
+                                          std::make_shared<const plot::SpeedCharacteristicPlot>(
+                                              *sc, rated.n.value(), QString::fromStdString(sep)),
+                                          sc),
+                          SummaryOf(*sc, sep));
     };
     return kind;
 }

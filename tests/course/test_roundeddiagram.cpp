@@ -99,13 +99,20 @@ TEST_P(RoundedDiagramOverRuns, KeepsItsPointsAndItsArea) {
     }
     EXPECT_NEAR(d.pc2, 1.25L * rated.pc.value(), 1e-15L);
     const auto& r = in.rounded;
+    // The expansion line regained as far past zд as zд is past TDC, or halfway to b′.
+    const long double expanded =
+        std::min(r.peakAngle + (r.peakAngle - 360), (r.peakAngle + 540 - r.exhaustOpens) / 2);
     const auto inSpan = [&](long double phi) {
         return phi > 720 - r.intakeOpens || phi < r.exhaustCloses ||
-               (phi > 360 - r.advance && phi <= r.peakAngle) ||
+               (phi > 360 - r.advance && phi < expanded) ||
                (phi > 540 - r.exhaustOpens && phi < 540 + r.exhaustOpens);
     };
     // The reach: over each step, the larger gap between the two curves at its ends
     // (each curve on the step's own side of a jump) times the step's volume.
+    long double steepest = 0; // MPa per step, the theoretical line after TDC to zд's span end
+    for (std::size_t s = 1; s < th.points.size(); ++s)
+        if (th.points[s - 1].phi >= 360 && th.points[s].phi <= expanded)
+            steepest = std::max(steepest, th.points[s - 1].after - th.points[s].before);
     long double reach = 0;
     for (std::size_t s = 0; s < d.curve.points.size(); ++s) {
         const auto& p = d.curve.points[s];
@@ -116,6 +123,13 @@ TEST_P(RoundedDiagramOverRuns, KeepsItsPointsAndItsArea) {
         if (s == 0)
             continue;
         const auto& q = d.curve.points[s - 1];
+        // From the peak the gas expands: the pressure falls all the way to the line, and
+        // no faster than twice as fast as the theoretical expansion falls at its steepest
+        // (just after TDC): no drop at once from the peak onto the line.
+        if (q.phi >= r.peakAngle && p.phi <= expanded) {
+            EXPECT_LE(p.after, q.after) << p.phi;
+            EXPECT_LE(q.after - p.after, 2 * steepest) << p.phi;
+        }
         const long double dv = course::RelativeVolume(rated, k.rodRatio, p.phi).value() -
                                course::RelativeVolume(rated, k.rodRatio, q.phi).value();
         const long double gap = std::max(std::fabs(q.after - th.points[s - 1].after),

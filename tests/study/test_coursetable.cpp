@@ -6,6 +6,8 @@
 #include "common/tempfolder.h"
 #include "common/xlsxreader.h"
 #include "course/courseinputs.h"
+#include "course/dynamicssection.h"
+#include "course/flywheel.h"
 #include "course/ratedpoint.h"
 #include "study/coursestudy.h"
 #include "study/coursetable.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -22,23 +26,42 @@ namespace {
 using namespace tervox;
 
 struct Sections {
+    course::RatedPoint rated;
     course::SpeedCharacteristic speed;
     course::HeatBalance heat;
     course::Kinematics kinematics;
+    course::DynamicsSection dynamics; // with the theoretical diagram and the rounded one
+    course::Flywheel flywheel;
 };
 
 Sections DefaultSections(calc::EngineType type) {
     const calc::CompletedRun run = test::Run(type);
-    const course::RatedPoint rated = course::RatedPointOf(run);
-    const course::CourseInputs in = course::DefaultCourseInputs(type, rated.n.value());
-    return {course::ComputeSpeedCharacteristic(rated, in.speed),
-            course::ComputeHeatBalance(rated, in.heat),
-            course::ComputeKinematics(rated.S.value(), rated.n.value(), in.kinematics)};
+    Sections s;
+    s.rated = course::RatedPointOf(run);
+    const course::CourseInputs in = course::DefaultCourseInputs(type, s.rated.n.value());
+    s.speed = course::ComputeSpeedCharacteristic(s.rated, in.speed);
+    s.heat = course::ComputeHeatBalance(s.rated, in.heat);
+    s.kinematics = course::ComputeKinematics(s.rated.S.value(), s.rated.n.value(), in.kinematics);
+    s.dynamics = course::ComputeDynamicsSection(s.rated, s.kinematics, in);
+    s.flywheel =
+        course::ComputeFlywheel(s.dynamics.dynamics.summed, s.kinematics.omega, in.flywheel);
+    return s;
 }
 
 std::vector<study::CourseTable> Tables(const Sections& s) {
-    return {study::SpeedCharacteristicRows(s.speed), study::HeatBalanceRows(s.heat),
-            study::KinematicsRows(s.kinematics)};
+    const course::Dynamics& d = s.dynamics.dynamics;
+    return {study::SpeedCharacteristicRows(s.speed),
+            study::HeatBalanceRows(s.heat),
+            study::KinematicsRows(s.kinematics),
+            study::RoundedDiagramRows(s.rated, s.kinematics, s.dynamics.rounded,
+                                      s.dynamics.theoretical),
+            study::DynamicsRows(d),
+            study::SummedTorqueRows(d),
+            study::CrankpinRows(d),
+            study::FlywheelRows(s.flywheel, d.summed),
+            study::DynamicsSummaryRows(d),
+            study::TorqueCheckRows(s.dynamics.checks),
+            study::FlywheelSummaryRows(s.flywheel)};
 }
 
 std::vector<std::string> Split(const std::string& text, char by) {
@@ -63,9 +86,13 @@ TEST_P(CourseTableFiles, CsvReadsBackToTheExactValues) {
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
             const std::vector<std::string> fields = Split(lines[r + 1], ',');
             ASSERT_EQ(fields.size(), t.columns.size()) << lines[r + 1];
-            for (std::size_t c = 0; c < fields.size(); ++c)
-                EXPECT_EQ(std::strtold(fields[c].c_str(), nullptr), t.rows[r][c])
-                    << head[c] << " row " << r << ": " << fields[c];
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                if (std::isnan(t.rows[r][c]))
+                    EXPECT_EQ(fields[c], "") << head[c] << " row " << r; // no value
+                else
+                    EXPECT_EQ(std::strtold(fields[c].c_str(), nullptr), t.rows[r][c])
+                        << head[c] << " row " << r << ": " << fields[c];
+            }
         }
     }
 }
@@ -80,8 +107,14 @@ TEST_P(CourseTableFiles, JsonLinesHoldAnObjectARowUnderTheCsvsKeys) {
             ASSERT_EQ(row.size(), t.columns.size());
             for (std::size_t c = 0; c < t.columns.size(); ++c) {
                 const std::string key(calc::QuantityInfo(t.columns[c]).key);
-                // A JSON number is a double: the nearest one to the exact value.
-                EXPECT_EQ(row.at(key).get<double>(), static_cast<double>(t.rows[r][c])) << key;
+                // A JSON number read as a double: the one nearest the exact value's text,
+                // which may lie an ulp from the extended value rounded to a double (two
+                // roundings instead of one).
+                if (std::isnan(t.rows[r][c]))
+                    EXPECT_TRUE(row.at(key).is_null()) << key;
+                else
+                    EXPECT_DOUBLE_EQ(row.at(key).get<double>(), static_cast<double>(t.rows[r][c]))
+                        << key;
             }
         }
     }
@@ -89,6 +122,103 @@ TEST_P(CourseTableFiles, JsonLinesHoldAnObjectARowUnderTheCsvsKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, CourseTableFiles,
                          ::testing::Values(calc::EngineType::Diesel, calc::EngineType::Gasoline));
+
+// Where the pressure jumps, two rows at one angle, the left side first; elsewhere one.
+TEST_P(CourseTableFiles, AJumpIsTwoRowsAtOneAngleTheLeftFirst) {
+    const Sections s = DefaultSections(GetParam());
+    const course::Dynamics& d = s.dynamics.dynamics; // the theoretical pressure: it jumps
+    ASSERT_FALSE(s.dynamics.roundedPressure);
+    const study::CourseTable forces = study::DynamicsRows(d);
+    const study::CourseTable rounded = study::RoundedDiagramRows(
+        s.rated, s.kinematics, s.dynamics.rounded, s.dynamics.theoretical);
+    ASSERT_EQ(forces.columns[3], calc::QuantityId::p_cyl);
+    ASSERT_EQ(rounded.columns[2], calc::QuantityId::p_th);
+    std::size_t row = 0;
+    std::vector<long double> jumps;
+    for (std::size_t i = 0; i < d.points.size(); ++i) {
+        const course::DynamicsPoint& p = d.points[i];
+        const course::PressurePoint& th = s.dynamics.theoretical.points[i];
+        ASSERT_EQ(p.pBefore, th.before);
+        ASSERT_LT(row, forces.rows.size());
+        EXPECT_EQ(forces.rows[row][0], p.phi);
+        EXPECT_EQ(rounded.rows[row][0], p.phi);
+        EXPECT_EQ(forces.rows[row][3], p.pBefore);
+        EXPECT_EQ(rounded.rows[row][2], th.before);
+        if (p.pBefore != p.pAfter) {
+            jumps.push_back(p.phi);
+            ++row;
+            EXPECT_EQ(forces.rows[row][0], p.phi);
+            EXPECT_EQ(forces.rows[row][3], p.pAfter);
+            EXPECT_EQ(rounded.rows[row][2], th.after);
+            // The rounded curve has no jump: one value on both rows.
+            EXPECT_EQ(rounded.rows[row][3], rounded.rows[row - 1][3]);
+            // The gas force follows the pressure's side; the inertia force does not.
+            EXPECT_EQ(forces.rows[row][4], p.after.Pg);
+            EXPECT_EQ(forces.rows[row][5], forces.rows[row - 1][5]);
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, forces.rows.size());
+    EXPECT_EQ(row, rounded.rows.size());
+    // Combustion at TDC and the release at BDC at least.
+    EXPECT_NE(std::find(jumps.begin(), jumps.end(), 360.0L), jumps.end());
+    EXPECT_NE(std::find(jumps.begin(), jumps.end(), 540.0L), jumps.end());
+    // The volume from the piston's travel: Vc at TDC, Va = ε·Vc at BDC.
+    EXPECT_EQ(rounded.rows.front()[1], 1.0L);
+    for (const std::vector<long double>& r : rounded.rows) {
+        if (r[0] == 180) {
+            EXPECT_NEAR(static_cast<double>(r[1]), static_cast<double>(s.rated.eps.value()), 1e-14);
+        }
+    }
+}
+
+// Each cause's share is an exact factor: their product is the whole deviation, for
+// each pressure; a cause the pressure has not is an empty cell.
+TEST_P(CourseTableFiles, TheCheckRowsCausesMultiplyToItsDeviation) {
+    const Sections s = DefaultSections(GetParam());
+    const study::CourseTable t = study::TorqueCheckRows(s.dynamics.checks);
+    ASSERT_EQ(t.rows.size(), 2u);
+    ASSERT_EQ(t.columns[5], calc::QuantityId::Me_dev);
+    for (std::size_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(t.rows[r][0], static_cast<long double>(r)); // dyn_rounded 0, then 1
+        long double product = 1;
+        int causes = 0;
+        for (std::size_t c = 6; c < t.columns.size(); ++c)
+            if (!std::isnan(t.rows[r][c])) {
+                product *= 1 + t.rows[r][c] / 100;
+                ++causes;
+            }
+        EXPECT_NEAR(static_cast<double>(product), static_cast<double>(1 + t.rows[r][5] / 100),
+                    1e-12);
+        // The theoretical pressure's four causes of its own, the rounded one's one, and
+        // the three they share.
+        EXPECT_EQ(causes, r == 0 ? 7 : 4);
+    }
+}
+
+// The flywheel's rows: the interval's torque beside W, which starts at 0 and whose
+// swing is ΔE; the crankpin's resultant is the length of its two parts.
+TEST_P(CourseTableFiles, FlywheelAndCrankpinRowsHoldTheirIdentities) {
+    const Sections s = DefaultSections(GetParam());
+    const course::Dynamics& d = s.dynamics.dynamics;
+    const study::CourseTable fw = study::FlywheelRows(s.flywheel, d.summed);
+    ASSERT_EQ(fw.rows.size(), d.summed.size());
+    EXPECT_EQ(fw.rows.front()[2], 0.0L);
+    long double low = 0, high = 0;
+    for (std::size_t r = 0; r < fw.rows.size(); ++r) {
+        EXPECT_EQ(fw.rows[r][0], d.summed[r].phi);
+        EXPECT_EQ(fw.rows[r][1], d.summed[r].M);
+        low = std::min(low, fw.rows[r][2]);
+        high = std::max(high, fw.rows[r][2]);
+    }
+    EXPECT_EQ(fw.rows.back()[0], d.interval);
+    EXPECT_NEAR(static_cast<double>(high - low), static_cast<double>(s.flywheel.excessWork),
+                1e-12 * static_cast<double>(s.flywheel.excessWork));
+    for (const std::vector<long double>& r : study::CrankpinRows(d).rows)
+        EXPECT_NEAR(static_cast<double>(r[3]),
+                    std::hypot(static_cast<double>(r[1]), static_cast<double>(r[2])),
+                    1e-9 * static_cast<double>(r[3]) + 1e-12);
+}
 
 TEST(CourseTable, TheHeatBalanceRowAddsUpToTheFuelsHeat) {
     const study::CourseTable t =

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CrankForcesPlot</name>
+    <message>
+        <source>Gas pressure of the rounded diagram</source>
+        <translation>Давление газов по скруглённой диаграмме</translation>
+    </message>
+    <message>
+        <source>Gas pressure of the theoretical diagram</source>
+        <translation>Давление газов по теоретической диаграмме</translation>
+    </message>
+    <message>
+        <source>Forces on the piston pin</source>
+        <translation>Силы, действующие на поршневой палец</translation>
+    </message>
+    <message>
+        <source>Forces of the crank mechanism</source>
+        <translation>Силы, действующие в кривошипно-шатунном механизме</translation>
+    </message>
+    <message>
+        <source>The forces have no points that can be drawn.</source>
+        <translation>У сил нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
+    <name>CrankpinPlot</name>
+    <message>
+        <source>%1 at %2 = %3%4</source>
+        <translation>%1 при %2 = %3%4</translation>
+    </message>
+    <message>
+        <source>Polar diagram of the load on the crankpin</source>
+        <translation>Полярная диаграмма нагрузки на шатунную шейку</translation>
+    </message>
+    <message>
+        <source>The crankpin load has no points that can be drawn.</source>
+        <translation>У нагрузки на шатунную шейку нет точек, которые можно нарисовать.</translation>
+    </message>
+    <message>
+        <source>+%1, in the direction of rotation</source>
+        <translation>+%1, по направлению вращения</translation>
+    </message>
+    <message>
+        <source>+%1 (%2), toward the shaft&apos;s axis</source>
+        <translation>+%1 (%2), к оси вала</translation>
+    </message>
+</context>
+<context>
     <name>DiagramPlot</name>
     <message>
         <source>The diagram&apos;s volumes and pressures are beyond what can be drawn.</source>
@@ -53,6 +99,83 @@
     </message>
 </context>
 <context>
+    <name>DynamicsSection</name>
+    <message>
+        <source>%1, %2, %3; %4 against %5 (%6), with the pressure of the %7.</source>
+        <translation>%1, %2, %3; %4 против %5 (%6), давление по %7.</translation>
+    </message>
+    <message>
+        <source>rounded diagram</source>
+        <translation>скруглённой диаграмме</translation>
+    </message>
+    <message>
+        <source>theoretical diagram</source>
+        <translation>теоретической диаграмме</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <translation>Силы</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Theoretical pressure</source>
+        <translation>Теоретическое давление</translation>
+    </message>
+    <message>
+        <source>Rounded pressure</source>
+        <translation>Давление скруглённой диаграммы</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Момент</translation>
+    </message>
+    <message>
+        <source>Crankpin</source>
+        <translation>Шатунная шейка</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>FlywheelPlot</name>
+    <message>
+        <source>Flywheel: summed torque and excess work</source>
+        <translation>Маховик: суммарный крутящий момент и избыточная работа</translation>
+    </message>
+    <message>
+        <source>The flywheel has no points that can be drawn.</source>
+        <translation>У маховика нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
+    <name>FlywheelSection</name>
+    <message>
+        <source>Excess work</source>
+        <translation>Избыточная работа</translation>
+    </message>
+    <message>
+        <source>Flywheel</source>
+        <translation>Маховик</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>%1 between %2 and %3; %4, %5.</source>
+        <translation>%1 между %2 и %3; %4, %5.</translation>
+    </message>
+</context>
+<context>
     <name>HeatBalancePlot</name>
     <message>
         <source>Heat balance</source>
@@ -80,6 +203,85 @@
     <message>
         <source>The kinematics has no points that can be drawn.</source>
         <translation>В кинематике нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundedDiagramPlot</name>
+    <message>
+        <source>z″</source>
+        <comment>the actual peak of the rounded diagram</comment>
+        <translation>zд</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 against %4 (%5)</source>
+        <translation>%1, %2, %3 против %4 (%5)</translation>
+    </message>
+    <message>
+        <source>Rounded indicator diagram, p–V</source>
+        <translation>Скруглённая индикаторная диаграмма, p–V</translation>
+    </message>
+    <message>
+        <source>Rounded indicator diagram, p–φ</source>
+        <translation>Скруглённая индикаторная диаграмма, p–φ</translation>
+    </message>
+    <message>
+        <source>The diagram has no points that can be drawn.</source>
+        <translation>У диаграммы нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundedDiagramSection</name>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>%1, %2; %3 against %4 (%5).</source>
+        <translation>%1, %2; %3 против %4 (%5).</translation>
+    </message>
+    <message>
+        <source>intake valve opens</source>
+        <translation>открытие впускного клапана</translation>
+    </message>
+    <message>
+        <source>exhaust valve closes</source>
+        <translation>закрытие выпускного клапана</translation>
+    </message>
+    <message>
+        <source>intake valve closes</source>
+        <translation>закрытие впускного клапана</translation>
+    </message>
+    <message>
+        <source>spark or injection</source>
+        <translation>искра или впрыск</translation>
+    </message>
+    <message>
+        <source>combustion TDC</source>
+        <translation>ВМТ сгорания</translation>
+    </message>
+    <message>
+        <source>peak of combustion</source>
+        <translation>пик сгорания</translation>
+    </message>
+    <message>
+        <source>exhaust valve opens</source>
+        <translation>открытие выпускного клапана</translation>
+    </message>
+    <message>
+        <source>BDC of expansion</source>
+        <translation>НМТ расширения</translation>
+    </message>
+    <message>
+        <source>p(φ)</source>
+        <translation>p(φ)</translation>
     </message>
 </context>
 <context>
@@ -216,6 +418,17 @@
     </message>
 </context>
 <context>
+    <name>TorquePlot</name>
+    <message>
+        <source>Summed torque over a firing interval</source>
+        <translation>Суммарный крутящий момент на интервале между вспышками</translation>
+    </message>
+    <message>
+        <source>The torque has no points that can be drawn.</source>
+        <translation>У крутящего момента нет точек, которые можно нарисовать.</translation>
+    </message>
+</context>
+<context>
     <name>tervox::CoreText</name>
     <message>
         <source>No diagram: a quantity of the run is not a finite number.</source>
@@ -306,6 +519,29 @@
     </message>
 </context>
 <context>
+    <name>tervox::plot::CyclePictures</name>
+    <message>
+        <source>p–V</source>
+        <translation>p–V</translation>
+    </message>
+    <message>
+        <source>p–φ</source>
+        <translation>p–φ</translation>
+    </message>
+    <message>
+        <source>Torque and excess work</source>
+        <translation>Момент и избыточная работа</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Момент</translation>
+    </message>
+    <message>
+        <source>Crankpin</source>
+        <translation>Шатунная шейка</translation>
+    </message>
+</context>
+<context>
     <name>tervox::plot::FileFormat</name>
     <message>
         <source>PNG picture</source>
@@ -362,6 +598,14 @@
         <source>%1: “%2” is not a number (the decimal separator is “%3”)</source>
         <translation>%1: «%2» — не число (десятичный разделитель «%3»)</translation>
     </message>
+    <message>
+        <source>theoretical diagram</source>
+        <translation>теоретическая диаграмма</translation>
+    </message>
+    <message>
+        <source>rounded diagram</source>
+        <translation>скруглённая диаграмма</translation>
+    </message>
 </context>
 <context>
     <name>tervox::ui::CoursePage</name>
@@ -380,6 +624,18 @@
     <message>
         <source>Kinematics</source>
         <translation>Кинематика</translation>
+    </message>
+    <message>
+        <source>Rounded diagram</source>
+        <translation>Скруглённая диаграмма</translation>
+    </message>
+    <message>
+        <source>Dynamics</source>
+        <translation>Динамика</translation>
+    </message>
+    <message>
+        <source>Flywheel</source>
+        <translation>Маховик</translation>
     </message>
 </context>
 <context>
@@ -439,6 +695,38 @@
     <message>
         <source>Table</source>
         <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Plot: %1</source>
+        <translation>График: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1</source>
+        <translation>Таблица: %1</translation>
+    </message>
+    <message>
+        <source>Computed also with the inputs of: %1.</source>
+        <translation>Рассчитывается также по исходным данным вкладок: %1.</translation>
+    </message>
+    <message>
+        <source>%1 tab: %2</source>
+        <translation>Вкладка «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The section has no such picture.</source>
+        <translation>У раздела нет такого рисунка.</translation>
+    </message>
+    <message>
+        <source>This table has no file of its own: its numbers are in the other tables.</source>
+        <translation>У этой таблицы нет своего файла: её числа есть в других таблицах.</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Смысл</translation>
     </message>
 </context>
 <context>
