@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace tervox::cli {
@@ -71,12 +72,14 @@ void CheckDistinctOutputs(const CliArguments& a) {
                                        {"--note", &a.notePath}})
         if (*path)
             outputs.emplace_back(option, **path);
-    for (const auto& [option, paths] :
-         {std::pair{"--course-table", &a.courseTablePaths}, {"--plot", &a.plotPaths}})
+    const std::vector<std::string> tables = CourseTableNames(a.courseSections);
+    const std::vector<std::string> pictures = CoursePictureNames(a.courseSections);
+    for (const auto& [option, paths, names] :
+         {std::tuple{"--course-table", &a.courseTablePaths, &tables},
+          {"--plot", &a.plotPaths, &pictures}})
         for (const std::string& path : *paths)
-            for (const std::string& section : a.courseSections)
-                outputs.emplace_back(option,
-                                     CourseFilePath(path, section, a.courseSections.size()));
+            for (const std::string& name : *names)
+                outputs.emplace_back(option, CourseFilePath(path, name, names->size()));
     // Absolute first: weakly_canonical leaves a relative name whose first part does
     // not exist as it is, so "a.csv" and "./a.csv" would differ.
     const auto fileOf = [](const std::string& path) {
@@ -169,6 +172,37 @@ void TakeFieldText(CliArguments& out, const std::string& arg) {
 }
 
 } // namespace
+
+namespace {
+// Each section's files, in the order of kCourseSectionNames.
+std::vector<std::string> FilesOf(const std::vector<std::string>& sections,
+                                 const std::array<std::vector<std::string>, 6>& files) {
+    std::vector<std::string> out;
+    for (std::size_t s = 0; s < kCourseSectionNames.size(); ++s)
+        if (std::find(sections.begin(), sections.end(), kCourseSectionNames[s]) != sections.end())
+            out.insert(out.end(), files[s].begin(), files[s].end());
+    return out;
+}
+} // namespace
+
+std::vector<std::string> CourseTableNames(const std::vector<std::string>& sections) {
+    return FilesOf(sections,
+                   {{{"speed"},
+                     {"heat"},
+                     {"kinematics"},
+                     {"rounded"},
+                     {"dynamics", "torque", "crankpin", "dynamics-summary", "torque-check"},
+                     {"flywheel", "flywheel-summary"}}});
+}
+
+std::vector<std::string> CoursePictureNames(const std::vector<std::string>& sections) {
+    return FilesOf(sections, {{{"speed"},
+                               {"heat"},
+                               {"kinematics"},
+                               {"rounded-pv", "rounded-pphi"},
+                               {"forces", "rod-forces", "torque", "crankpin"},
+                               {"flywheel"}}});
+}
 
 std::string CourseFilePath(const std::string& path, const std::string& section,
                            std::size_t sectionCount) {

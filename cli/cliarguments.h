@@ -100,11 +100,19 @@ public:
 // that decimal separator, so that they read back under it.
 void WriteDefaultsWith(CliArguments& arguments, std::string_view decimalSeparator);
 
-// The file a course section goes to: the path as given when one section is asked
-// for, otherwise the section's name before the extension ("esc.csv" and "speed" give
-// "esc-speed.csv"), so that each section has a file of its own.
-std::string CourseFilePath(const std::string& path, const std::string& section,
-                           std::size_t sectionCount);
+// The file a course table or picture goes to: the path as given when there is one
+// file of its kind, otherwise its name before the extension ("esc.csv" and "speed"
+// give "esc-speed.csv"), so that each has a file of its own.
+std::string CourseFilePath(const std::string& path, const std::string& name, std::size_t fileCount);
+
+// The names of the tables (--course-table) and of the pictures (--plot) that the
+// sections asked for write, in the order they are written: "speed", "heat",
+// "kinematics", "rounded", then the dynamics' "dynamics", "torque", "crankpin",
+// "dynamics-summary", "torque-check", the flywheel's "flywheel", "flywheel-summary";
+// the pictures "speed", "heat", "kinematics", "rounded-pv", "rounded-pphi", "forces",
+// "rod-forces", "torque", "crankpin", "flywheel".
+std::vector<std::string> CourseTableNames(const std::vector<std::string>& sections);
+std::vector<std::string> CoursePictureNames(const std::vector<std::string>& sections);
 
 // The usage text printed by --help.
 std::string UsageText();

@@ -8,12 +8,14 @@
 #include "course/cycletables.h"
 #include "course/ratedpoint.h"
 #include "plot/courseexport.h"
+#include "plot/cyclepictures.h"
 #include "study/coursetable.h"
 #include "text/textforms.h"
 #include "text/utf8text.h"
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iostream>
 
 namespace tervox::cli {
@@ -116,6 +118,22 @@ int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
         tables.push_back(study::HeatBalanceRows(*sections.heat));
     if (sections.kinematicsAsked)
         tables.push_back(study::KinematicsRows(*sections.kinematics));
+    if (sections.rounded)
+        tables.push_back(study::RoundedDiagramRows(sections.rated, *sections.kinematics,
+                                                   *sections.rounded, *sections.theoretical));
+    if (sections.dynamicsAsked) {
+        const course::Dynamics& d = sections.dynamics->dynamics;
+        tables.push_back(study::DynamicsRows(d));
+        tables.push_back(study::SummedTorqueRows(d));
+        tables.push_back(study::CrankpinRows(d));
+        tables.push_back(study::DynamicsSummaryRows(d));
+        tables.push_back(study::TorqueCheckRows(sections.dynamics->checks));
+    }
+    if (sections.flywheel) {
+        tables.push_back(
+            study::FlywheelRows(*sections.flywheel, sections.dynamics->dynamics.summed));
+        tables.push_back(study::FlywheelSummaryRows(*sections.flywheel));
+    }
     int status = 0;
     for (const std::string& path : a.courseTablePaths)
         for (const study::CourseTable& table : tables) {
@@ -132,26 +150,41 @@ int WriteCourseFiles(const CliArguments& a, const CourseSections& sections,
     // every text this program writes.
     const auto app = OffscreenApplication();
     const QString separator = QString::fromStdString(settings.decimalSeparator);
-    const auto report = [&status](const QString& failure) {
-        if (!failure.isEmpty()) {
-            Say("tervox-calc: " + failure.toStdString());
-            status = 1;
-        }
-    };
-    const std::size_t count = tables.size();
-    for (const std::string& path : a.plotPaths) {
-        const auto file = [&](const char* section) {
-            return QString::fromStdString(CourseFilePath(path, section, count));
-        };
-        if (sections.speed)
-            report(plot::WriteSpeedCharacteristicPicture(*sections.speed, sections.ratedSpeed,
-                                                         separator, file("speed")));
-        if (sections.heat)
-            report(plot::WriteHeatBalancePicture(*sections.heat, separator, file("heat")));
-        if (sections.kinematicsAsked)
-            report(
-                plot::WriteKinematicsPicture(*sections.kinematics, separator, file("kinematics")));
-    }
+    std::vector<std::pair<std::string, std::function<QString(const QString&)>>> pictures;
+    if (sections.speed)
+        pictures.emplace_back("speed", [&](const QString& file) {
+            return plot::WriteSpeedCharacteristicPicture(*sections.speed, sections.ratedSpeed,
+                                                         separator, file);
+        });
+    if (sections.heat)
+        pictures.emplace_back("heat", [&](const QString& file) {
+            return plot::WriteHeatBalancePicture(*sections.heat, separator, file);
+        });
+    if (sections.kinematicsAsked)
+        pictures.emplace_back("kinematics", [&](const QString& file) {
+            return plot::WriteKinematicsPicture(*sections.kinematics, separator, file);
+        });
+    std::vector<plot::NamedPicture> named;
+    if (sections.rounded)
+        named = plot::RoundedDiagramPictures(sections.rated, *sections.kinematics,
+                                             *sections.rounded, *sections.theoretical, separator);
+    if (sections.dynamicsAsked)
+        for (plot::NamedPicture& p : plot::DynamicsPictures(*sections.dynamics, separator))
+            named.push_back(std::move(p));
+    if (sections.flywheel)
+        for (plot::NamedPicture& p :
+             plot::FlywheelPictures(*sections.flywheel, sections.dynamics->dynamics, separator))
+            named.push_back(std::move(p));
+    for (const plot::NamedPicture& p : named)
+        pictures.emplace_back(p.name.toStdString(), p.write);
+    for (const std::string& path : a.plotPaths)
+        for (const auto& [name, write] : pictures)
+            if (const QString failure =
+                    write(QString::fromStdString(CourseFilePath(path, name, pictures.size())));
+                !failure.isEmpty()) {
+                Say("tervox-calc: " + failure.toStdString());
+                status = 1;
+            }
     return status;
 }
 

@@ -226,6 +226,37 @@ TEST_F(CourseCliTest, PlotsGoToAPictureASection) {
     EXPECT_NE(nowhere.err.find("h.png"), std::string::npos) << nowhere.err;
 }
 
+// Every table and picture of the six sections, each a file named after it: the
+// names the command line checks for clashes before the run are those it writes.
+TEST_F(CourseCliTest, AllSectionsWriteAFileATableAndAPicture) {
+    ASSERT_EQ(RunCalc(args({"--course", "all", "kin_step=10", "--course-table",
+                            path("t.csv").string(), "--plot", path("p.svg").string()}))
+                  .status,
+              0);
+    std::vector<std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(m_dir.path()))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected = {"r.txt"};
+    for (const char* table :
+         {"speed", "heat", "kinematics", "rounded", "dynamics", "torque", "crankpin",
+          "dynamics-summary", "torque-check", "flywheel", "flywheel-summary"})
+        expected.push_back(std::string("t-") + table + ".csv");
+    for (const char* picture : {"speed", "heat", "kinematics", "rounded-pv", "rounded-pphi",
+                                "forces", "rod-forces", "torque", "crankpin", "flywheel"})
+        expected.push_back(std::string("p-") + picture + ".svg");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
+    // The forces' table: a row a step, two where the pressure jumps (five dead centres).
+    const std::string forces = ReadFileBytes(path("t-dynamics.csv"));
+    EXPECT_EQ(std::count(forces.begin(), forces.end(), '\n'), 1 + 73 + 5);
+    for (const std::string& file : expected) {
+        if (file.find(".svg") != std::string::npos) {
+            EXPECT_NE(ReadFileBytes(path(file)).find("<polyline"), std::string::npos) << file;
+        }
+    }
+}
+
 TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
     const struct {
         std::vector<std::string> args;
@@ -236,6 +267,10 @@ TEST_F(CourseCliTest, CourseFilesAreRefusedBeforeTheRun) {
         {{"--course", "heat", "--plot", "p.pdf"}, "must end in .png or .svg"},
         {{"--course", "heat", "--plot", "-"}, "not standard output"},
         {{"--course", "all", "--course-table", "t.csv", "--csv", "t-heat.csv"}, "the same file"},
+        {{"--course", "dynamics", "--course-table", "t.csv", "--csv", "t-torque-check.csv"},
+         "the same file"},
+        {{"--course", "rounded", "--plot", "p.svg", "--diagram", "p-rounded-pv.svg"},
+         "the same file"},
     };
     for (const auto& c : refused) {
         const test::ProgramResult r = RunCalc(args(c.args));
