@@ -169,6 +169,24 @@ constexpr Caption kAdaptability{"The torque's maximum %1 at %2; adaptability %3.
 constexpr Caption kSpeedFigure{"Figure %1 – External speed characteristic",
                                "Рисунок %1 – Внешняя скоростная характеристика"};
 constexpr Caption kHeatFigure{"Figure %1 – Heat balance", "Рисунок %1 – Тепловой баланс"};
+// The pictures of the rounded diagram, the dynamics and the flywheel, by name.
+constexpr std::pair<const char*, Caption> kCycleFigures[] = {
+    {"rounded-pv", {"Figure %1 – Rounded indicator diagram over the theoretical one, p–V",
+                    "Рисунок %1 – Скруглённая индикаторная диаграмма на фоне теоретической, p–V"}},
+    {"rounded-pphi", {"Figure %1 – Rounded indicator diagram over the theoretical one, p–φ",
+                      "Рисунок %1 – Скруглённая индикаторная диаграмма на фоне теоретической, p–φ"}},
+    {"forces", {"Figure %1 – Gas, inertia and total forces on the piston pin",
+                "Рисунок %1 – Силы давления газов, инерции и суммарная сила на поршневом пальце"}},
+    {"rod-forces", {"Figure %1 – Forces N, S, K and T over the crank angle",
+                    "Рисунок %1 – Силы N, S, K и T по углу поворота кривошипа"}},
+    {"torque", {"Figure %1 – Summed torque over a firing interval",
+                "Рисунок %1 – Суммарный крутящий момент за интервал между вспышками"}},
+    {"crankpin", {"Figure %1 – Polar diagram of the load on the crankpin",
+                  "Рисунок %1 – Полярная диаграмма нагрузки на шатунную шейку"}},
+    {"flywheel", {"Figure %1 – Summed torque and excess work over a firing interval",
+                  "Рисунок %1 – Суммарный момент и избыточная работа за интервал между вспышками"}},
+};
+constexpr Caption kCycleFigure{"Figure %1", "Рисунок %1"};
 constexpr Caption kKinematicsFigure{"Figure %1 – Piston travel, speed and acceleration",
                                     "Рисунок %1 – Перемещение, скорость и ускорение поршня"};
 // clang-format on
@@ -608,6 +626,13 @@ private:
                 quantity(*q);
             else
                 noteTable(std::get<NoteTable>(block));
+        }
+        for (const QString& name : m_figures.cyclePictures(s.key)) {
+            const auto known = std::find_if(std::begin(kCycleFigures), std::end(kCycleFigures),
+                                            [&name](const auto& f) { return name == f.first; });
+            figure(
+                NoteFigures::cycleUrl(name),
+                numberedCaption(known != std::end(kCycleFigures) ? known->second : kCycleFigure));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class QPainter;
 
@@ -27,6 +28,13 @@ public:
     static QString speedUrl();
     static QString heatUrl();
     static QString kinematicsUrl();
+    // A picture of the rounded diagram, the dynamics or the flywheel, by its name
+    // ("rounded-pv", "torque", "crankpin" …).
+    static QString cycleUrl(const QString& name);
+
+    // The names of the pictures of one of those sections ("rounded", "dynamics",
+    // "flywheel"), in the order they are shown; none where it was not computed.
+    QStringList cyclePictures(const std::string& section) const;
 
     // The addresses of the pictures there are, in the note's order.
     QStringList urls() const;

@@ -220,8 +220,14 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
     ASSERT_EQ(html.error, QString());
     EXPECT_EQ(html.lang, GetParam().language == tervox::text::Language::Russian ? "ru" : "en");
     // One file: the diagram and the course sections' plots drawn inline, nothing
-    // fetched from elsewhere.
-    EXPECT_EQ(html.inlineSvgs, 4);
+    // fetched from elsewhere: the speed characteristic, the heat balance, the
+    // kinematics, the rounded diagram in p–V and p–φ, the forces, the forces of the rod
+    // and crank, the summed torque, the crankpin's polar diagram and the flywheel.
+    EXPECT_EQ(html.inlineSvgs, 11);
+    EXPECT_TRUE(html.text.contains(
+        GetParam().language == tervox::text::Language::Russian
+            ? QStringLiteral("Рисунок 10 – Полярная диаграмма нагрузки на шатунную шейку")
+            : QStringLiteral("Figure 10 – Polar diagram of the load on the crankpin")));
     EXPECT_FALSE(bytes.contains("<img")) << "the diagram must be inline";
     EXPECT_FALSE(bytes.contains(" href=")) << "a self-contained file links nothing";
 
@@ -639,9 +645,12 @@ TEST(NoteFile, AFractionalCylinderCountStillBuildsAndSaysWhyInTheDynamics) {
         EXPECT_TRUE(next.contains(QStringLiteral("i = 4,5")));
         EXPECT_TRUE(next.contains(russian ? QStringLiteral("суммарный момент")
                                           : QStringLiteral("summed torque")));
-        // The rounded diagram has its points; no force table anywhere.
+        // The rounded diagram has its points and its two pictures; no force table or
+        // picture anywhere: the pictures are the indicator diagram, the heat balance,
+        // the kinematics and the rounded diagram's two.
         EXPECT_EQ(html.count(QStringLiteral("<tr data-point=")), 8);
         EXPECT_EQ(html.count(QStringLiteral("<tr data-force=")), 0);
+        EXPECT_EQ(test::ReadHtmlNote(html.toUtf8()).inlineSvgs, 1 + 1 + 1 + 2);
     }
 }
 
@@ -690,7 +699,7 @@ TEST(NoteFile, ADiagramThatCannotBeDrawnIsToldAndTheRestIsSet) {
             const test::HtmlNote html = test::ReadHtmlNote(bytes);
             ASSERT_EQ(html.error, QString());
             // The course sections' plots only, numbered from 1.
-            EXPECT_EQ(html.inlineSvgs, 3);
+            EXPECT_EQ(html.inlineSvgs, 10);
             EXPECT_FALSE(html.text.contains(QStringLiteral("Indicator diagram of the run")));
             EXPECT_TRUE(html.text.contains(QStringLiteral("Figure 1 – External speed")));
             EXPECT_TRUE(html.text.contains(QStringLiteral("Vh is not positive.")));
