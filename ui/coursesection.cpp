@@ -86,10 +86,12 @@ CourseSection::CourseSection(CourseSectionKind kind, QWidget* parent)
     // buttons that save.
     m_pictures = new QTabWidget(this);
     m_pictures->setObjectName(name + QStringLiteral("Pictures"));
+    m_pictures->setAccessibleName(tr("Plots"));
     m_pictures->setTabBarAutoHide(true);
     m_pictures->setDocumentMode(true);
     m_tables = new QTabWidget(this);
     m_tables->setObjectName(name + QStringLiteral("Tables"));
+    m_tables->setAccessibleName(tr("Tables"));
     m_tables->setTabBarAutoHide(true);
     m_tables->setDocumentMode(true);
     for (QTabWidget* inner : {m_pictures, m_tables}) {
