@@ -86,10 +86,12 @@ CourseSection::CourseSection(CourseSectionKind kind, QWidget* parent)
     // buttons that save.
     m_pictures = new QTabWidget(this);
     m_pictures->setObjectName(name + QStringLiteral("Pictures"));
+    m_pictures->setAccessibleName(tr("Plots"));
     m_pictures->setTabBarAutoHide(true);
     m_pictures->setDocumentMode(true);
     m_tables = new QTabWidget(this);
     m_tables->setObjectName(name + QStringLiteral("Tables"));
+    m_tables->setAccessibleName(tr("Tables"));
     m_tables->setTabBarAutoHide(true);
     m_tables->setDocumentMode(true);
     for (QTabWidget* inner : {m_pictures, m_tables}) {
@@ -198,6 +200,7 @@ void CourseSection::setRun(const std::optional<calc::CompletedRun>& run,
         w->setEnabled(m_rated.has_value());
     if (!m_rated) {
         m_computed = false;
+        m_refusal.clear();
         m_shown = {};
         clearResults(NoRunText());
         m_status->setText(NoRunText());
@@ -235,13 +238,20 @@ void CourseSection::computeNow() {
         return;
     course::CourseInputs inputs = course::DefaultCourseInputs(m_rated->type, m_rated->n.value());
     try {
+        // A section before this one that refused its inputs refuses this one too, in
+        // its words and under its tab's name: its inputs are this one's.
         for (const Upstream& u : m_upstream) {
-            try {
-                u.section->form()->readInto(inputs);
-            } catch (const course::CourseInputError& e) {
-                throw course::CourseInputError(
-                    tr("%1 tab: %2").arg(u.title, QString::fromStdString(e.what())).toStdString());
+            QString refused = u.section->refusal();
+            if (refused.isEmpty()) {
+                try {
+                    u.section->form()->readInto(inputs);
+                } catch (const course::CourseInputError& e) {
+                    refused = QString::fromStdString(e.what());
+                }
             }
+            if (!refused.isEmpty())
+                throw course::CourseInputError(
+                    tr("%1 tab: %2").arg(u.title, refused).toStdString());
         }
         m_form->readInto(inputs);
         m_shown = m_kind.compute(*m_rated, inputs, separator());
@@ -252,6 +262,7 @@ void CourseSection::computeNow() {
         return;
     }
     m_computed = true;
+    m_refusal.clear();
     showResult();
 }
 
@@ -297,6 +308,7 @@ void CourseSection::clearResults(const QString& hint) {
 
 void CourseSection::showRefusal(const QString& reason) {
     m_computed = false;
+    m_refusal = reason;
     m_shown = {};
     clearResults(reason);
     ShowAlarm(m_status, true);

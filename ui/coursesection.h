@@ -51,6 +51,8 @@ public:
 
     CourseInputForm* form() const { return m_form; }
     bool computed() const { return m_computed; }
+    // Why the last computation was refused (empty after one that computed).
+    const QString& refusal() const { return m_refusal; }
     // What the last computation showed (empty before one, and after a refusal).
     const CourseSectionView& shown() const { return m_shown; }
 
@@ -96,6 +98,7 @@ private:
     std::optional<course::RatedPoint> m_rated;
     text::RegionalSettings m_settings;
     bool m_computed = false;
+    QString m_refusal;
     CourseSectionKind m_kind;
     CourseSectionView m_shown;
     std::vector<Upstream> m_upstream;

@@ -17,8 +17,11 @@ QString FixedNumber(long double value, int decimals, const std::string& separato
 QString Valued(calc::QuantityId id, long double value, int decimals, const std::string& separator) {
     const plot::QuantityLabel l = plot::LabelOf(id);
     QString out = l.symbol + QStringLiteral(" = ") + FixedNumber(value, decimals, separator);
+    // An angle's degree sign stands on the number, as in "375°".
     if (!l.unit.isEmpty())
-        out += QLatin1Char(' ') + l.unit;
+        out +=
+            (calc::QuantityInfo(id).unit == calc::Unit::Degree ? QString() : QStringLiteral(" ")) +
+            l.unit;
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "course/flywheel.h"
 #include "course/kinematics.h"
 #include "plot/cyclepictures.h"
+#include "plot/quantitylabels.h"
 #include "ui/coursesectionkind.h"
 #include "ui/coursetabletext.h"
 
@@ -42,7 +43,9 @@ CourseSectionKind FlywheelKind() {
         CourseSectionView view;
         view.pictures = plot::FlywheelPictures(f, d, QString::fromStdString(sep));
         view.tables.push_back(ColumnsView(QStringLiteral("work"),
-                                          FlywheelSection::tr("Excess work"),
+                                          plot::LabelOf(QuantityId::fw_W).symbol +
+                                              QStringLiteral(", ") +
+                                              plot::LabelOf(QuantityId::M_sum).symbol,
                                           study::FlywheelRows(f, d.summed), sep));
         view.tables.push_back(
             TransposedView(QStringLiteral("summary"), FlywheelSection::tr("Flywheel"),

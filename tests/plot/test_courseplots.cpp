@@ -2,18 +2,29 @@
 // greatest torque, the heat balance's bars and the kinematics' extremes land where
 // the plots' own mapping puts them, and the scales cut their ranges in round steps.
 #include "common/completedrun.h"
+#include "course/dynamicssection.h"
+#include "course/flywheel.h"
 #include "course/heatbalance.h"
 #include "course/kinematics.h"
 #include "course/ratedpoint.h"
 #include "course/speedcharacteristic.h"
 #include "plot/courseaxes.h"
+#include "plot/courseexport.h"
+#include "plot/crankforcesplot.h"
+#include "plot/crankpinplot.h"
+#include "plot/cyclepictures.h"
+#include "plot/flywheelplot.h"
 #include "plot/heatbalanceplot.h"
 #include "plot/kinematicsplot.h"
 #include "plot/plotpalette.h"
+#include "plot/roundeddiagramplot.h"
 #include "plot/speedcharacteristicplot.h"
+#include "plot/torqueplot.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -51,6 +62,33 @@ course::RatedPoint Rated(calc::EngineType type) {
     return course::RatedPointOf(tervox::test::Run(type));
 }
 
+// The later sections over a run's rated point with their defaults.
+struct Cycle {
+    course::RatedPoint rated;
+    course::Kinematics kinematics;
+    course::DynamicsSection section;
+    course::Flywheel flywheel;
+};
+
+Cycle CycleOf(calc::EngineType type) {
+    Cycle c;
+    c.rated = Rated(type);
+    const course::CourseInputs in = course::DefaultCourseInputs(type, c.rated.n.value());
+    c.kinematics = course::ComputeKinematics(c.rated.S.value(), c.rated.n.value(), in.kinematics);
+    c.section = course::ComputeDynamicsSection(c.rated, c.kinematics, in);
+    c.flywheel =
+        course::ComputeFlywheel(c.section.dynamics.summed, c.kinematics.omega, in.flywheel);
+    return c;
+}
+
+// How many pixels along a horizontal line across `plot` at height y are near the colour.
+int ColouredAlong(const QImage& picture, const QRectF& plot, double y, const QColor& colour) {
+    int count = 0;
+    for (double x = plot.left() + 2; x < plot.right() - 2; x += 1)
+        count += ColourNear(picture, QPointF(x, y), colour, 1);
+    return count;
+}
+
 } // namespace
 
 class TestCoursePlots : public QObject {
@@ -63,6 +101,12 @@ private slots:
     void heatBalanceBarsStandForTheShares();
     void kinematicsMarksItsExtremes();
     void nothingDrawableIsSaidNotPainted();
+    void torqueMeanLineStandsAtTheMeanTorque();
+    void crankpinDiagramHasTheCrankUprightAndOneScale();
+    void roundedDiagramNamesItsPointsWhereTheyLie();
+    void forcesDrawAJumpAsAVerticalStroke();
+    void flywheelMarksTheSwingOfTheExcessWork();
+    void cyclePicturesAreNamedAndWrittenOrRefused();
 };
 
 void TestCoursePlots::rangesHoldTheirValuesInRoundSteps_data() {
@@ -204,6 +248,176 @@ void TestCoursePlots::kinematicsMarksItsExtremes() {
         if (panel > 0)
             QVERIFY(p.plotRect(kArea, panel).top() > p.plotRect(kArea, panel - 1).bottom());
     }
+}
+
+void TestCoursePlots::torqueMeanLineStandsAtTheMeanTorque() {
+    for (const calc::EngineType type : {calc::EngineType::Diesel, calc::EngineType::Gasoline}) {
+        const Cycle c = CycleOf(type);
+        const course::Dynamics& d = c.section.dynamics;
+        const plot::TorquePlot p(d, false, u","_s);
+        QVERIFY(p.drawable());
+        const QImage picture = Painted(p);
+        const QRectF plot = p.plotRect(kArea);
+        // The mean line in red right across the plot, at MMean's height; the rated Me
+        // dashed in grey at its own.
+        const double meanY = p.map(kArea, 0, static_cast<double>(d.MMean)).y();
+        QVERIFY(plot.contains(QPointF(plot.center().x(), meanY)));
+        QVERIFY2(ColouredAlong(picture, plot, meanY, plot::plotpalette::kRed) > plot.width() * 0.6,
+                 qPrintable(QString::number(
+                     ColouredAlong(picture, plot, meanY, plot::plotpalette::kRed))));
+        const double ratedY = p.map(kArea, 0, static_cast<double>(d.MeRated)).y();
+        QVERIFY(ColouredAlong(picture, plot, ratedY, plot::plotpalette::kDarkGrey) >
+                plot.width() * 0.3);
+        // The curve passes through its points (but where a label stands on it).
+        QCOMPARE(p.map(kArea, static_cast<double>(d.interval), 0).x(), plot.right());
+        int on = 0, checked = 0;
+        for (std::size_t i = 0; i < d.summed.size(); i += 3, ++checked)
+            on += ColourNear(picture,
+                             p.map(kArea, static_cast<double>(d.summed[i].phi),
+                                   static_cast<double>(d.summed[i].M)),
+                             plot::plotpalette::kBlue);
+        QVERIFY2(on >= checked * 9 / 10, qPrintable(u"%1 of %2"_s.arg(on).arg(checked)));
+    }
+}
+
+void TestCoursePlots::crankpinDiagramHasTheCrankUprightAndOneScale() {
+    for (const calc::EngineType type : {calc::EngineType::Diesel, calc::EngineType::Gasoline}) {
+        const Cycle c = CycleOf(type);
+        const course::Dynamics& d = c.section.dynamics;
+        const plot::CrankpinPlot p(d, false, u","_s);
+        QVERIFY(p.drawable());
+        const QImage picture = Painted(p);
+        const QPointF pole = p.map(kArea, 0, 0);
+        QVERIFY(p.plotRect(kArea).contains(pole));
+        // One scale on both axes: a newton is as long across as down.
+        const QPointF across = p.map(kArea, 1000, 0) - pole, down = p.map(kArea, 0, 1000) - pole;
+        QVERIFY(std::fabs(across.x() - down.y()) < 1e-9 && across.y() == 0 && down.x() == 0);
+        // T to the right in the direction of rotation, the load toward the shaft's axis
+        // downward.
+        QVERIFY(across.x() > 0 && down.y() > 0);
+        for (const course::CrankpinLoad& load : d.crankpin) {
+            const QPointF at = p.map(kArea, static_cast<double>(load.tangential),
+                                     static_cast<double>(load.radial));
+            const double turns = static_cast<double>(load.phi) / 180;
+            if (std::fabs(turns - std::round(turns)) < 1e-12) {
+                // At the dead centres T = 0: the curve crosses the vertical axis.
+                QVERIFY2(std::fabs(at.x() - pole.x()) < 0.5,
+                         qPrintable(QString::number(static_cast<double>(load.phi))));
+            }
+            if (load.phi == 0) {
+                // At TDC of intake: the inertia and the rod's centrifugal force pull the
+                // pin away from the shaft: above the pole, by K + KRш.
+                QCOMPARE(at.y(), pole.y() + static_cast<double>(load.radial) * down.y() / 1000);
+                QVERIFY(at.y() < pole.y());
+                QVERIFY(ColourNear(picture, at, plot::plotpalette::kBlue));
+            }
+            if (load.phi == 360) // combustion TDC: the gas presses the pin toward the axis
+                QVERIFY(at.y() > pole.y());
+        }
+    }
+}
+
+void TestCoursePlots::roundedDiagramNamesItsPointsWhereTheyLie() {
+    const Cycle c = CycleOf(calc::EngineType::Gasoline);
+    const course::RoundedDiagram& d = c.section.rounded;
+    using Axis = plot::RoundedDiagramPlot::Axis;
+    for (const Axis axis : {Axis::Volume, Axis::Angle}) {
+        const plot::RoundedDiagramPlot p(c.rated, c.kinematics, d, c.section.theoretical, axis,
+                                         u","_s);
+        QVERIFY(p.drawable());
+        const QImage picture = Painted(p);
+        QCOMPARE(p.points().size(), d.points.size());
+        for (std::size_t i = 0; i < d.points.size(); ++i) {
+            const QPointF value = p.points()[i].value;
+            QCOMPARE(value.y(), static_cast<double>(d.points[i].p));
+            // c″ at TDC: V = Vc, φ = 360°; b″ at BDC: V = Va = ε·Vc, φ = 540°.
+            if (QString::fromUtf8(d.points[i].name) == u"c″"_s)
+                QCOMPARE(value.x(), axis == Axis::Volume ? 1.0 : 360.0);
+            if (QString::fromUtf8(d.points[i].name) == u"b″"_s) {
+                QVERIFY(std::fabs(value.x() - (axis == Axis::Volume
+                                                   ? static_cast<double>(c.rated.eps.value())
+                                                   : 540.0)) < 1e-12);
+            }
+            QVERIFY2(ColourNear(picture, p.map(kArea, value.x(), value.y()),
+                                plot::plotpalette::kOrange, 1),
+                     d.points[i].name);
+        }
+        // The peak's name in the English notation (no translation installed).
+        QCOMPARE(p.points()[5].name, u"z″"_s);
+    }
+}
+
+void TestCoursePlots::forcesDrawAJumpAsAVerticalStroke() {
+    const Cycle c = CycleOf(calc::EngineType::Gasoline);
+    const course::Dynamics& d = c.section.dynamics;
+    const plot::CrankForcesPlot p(d, false, plot::CrankForcesPlot::Set::PistonPin, u","_s);
+    QVERIFY(p.drawable());
+    const QImage picture = Painted(p);
+    for (const course::DynamicsPoint& point : d.points) {
+        if (point.pBefore == point.pAfter || point.phi != 360)
+            continue;
+        // Halfway up the gas force's jump at combustion TDC, the stroke in its colour.
+        const double middle = static_cast<double>(point.before.Pg + point.after.Pg) / 2;
+        QVERIFY(ColourNear(picture, p.map(kArea, 360, middle), plot::plotpalette::kBlue, 1));
+        return;
+    }
+    QFAIL("the theoretical pressure has no jump at 360°");
+}
+
+void TestCoursePlots::flywheelMarksTheSwingOfTheExcessWork() {
+    const Cycle c = CycleOf(calc::EngineType::Diesel);
+    const course::Dynamics& d = c.section.dynamics;
+    const plot::FlywheelPlot p(c.flywheel, d, u","_s);
+    QVERIFY(p.drawable());
+    const QImage picture = Painted(p);
+    using FP = plot::FlywheelPlot;
+    // The least and greatest W where the flywheel's figures put them, marked, their
+    // difference ΔE.
+    QCOMPARE(p.least().x(), static_cast<double>(c.flywheel.phiAtMin));
+    QCOMPARE(p.greatest().x(), static_cast<double>(c.flywheel.phiAtMax));
+    QVERIFY(
+        std::fabs(p.greatest().y() - p.least().y() - static_cast<double>(c.flywheel.excessWork)) <
+        1e-9 * static_cast<double>(c.flywheel.excessWork));
+    for (const QPointF& mark : {p.least(), p.greatest()})
+        QVERIFY(ColourNear(picture, p.map(kArea, FP::PanelWork, mark.x(), mark.y()),
+                           plot::plotpalette::kGreen, 1));
+    // The mean line in the torque's panel, red across it.
+    const QRectF torque = p.plotRect(kArea, FP::PanelTorque);
+    const double meanY = p.map(kArea, FP::PanelTorque, 0, p.mean()).y();
+    QVERIFY(ColouredAlong(picture, torque, meanY, plot::plotpalette::kRed) > torque.width() * 0.6);
+    QVERIFY(p.plotRect(kArea, FP::PanelWork).top() > torque.bottom());
+}
+
+void TestCoursePlots::cyclePicturesAreNamedAndWrittenOrRefused() {
+    const Cycle c = CycleOf(calc::EngineType::Gasoline);
+    std::vector<plot::NamedPicture> all = plot::RoundedDiagramPictures(
+        c.rated, c.kinematics, c.section.rounded, c.section.theoretical, u","_s);
+    for (auto& p : plot::DynamicsPictures(c.section, u","_s))
+        all.push_back(std::move(p));
+    for (auto& p : plot::FlywheelPictures(c.flywheel, c.section.dynamics, u","_s))
+        all.push_back(std::move(p));
+    QStringList names;
+    for (const plot::NamedPicture& p : all)
+        names << p.name;
+    QCOMPARE(names, (QStringList{u"rounded-pv"_s, u"rounded-pphi"_s, u"forces"_s, u"rod-forces"_s,
+                                 u"torque"_s, u"crankpin"_s, u"flywheel"_s}));
+    QTemporaryDir dir;
+    for (const plot::NamedPicture& p : all) {
+        QVERIFY(!p.caption.isEmpty());
+        const QString path = dir.filePath(p.name + u".png"_s);
+        QCOMPARE(p.write(path), QString());
+        QCOMPARE(QImage(path).size(), QSize(1200, 840));
+    }
+    // Dynamics without points: refused, nothing written.
+    const course::Dynamics none;
+    const QString path = dir.filePath(u"empty.png"_s);
+    const QString why = plot::WriteTorquePicture(none, false, u","_s, path);
+    QVERIFY(why.contains(u"nothing to draw"_s));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!plot::CrankpinPlot(none, false, u","_s).drawable());
+    QVERIFY(!plot::CrankForcesPlot(none, false, plot::CrankForcesPlot::Set::Mechanism, u","_s)
+                 .drawable());
+    QVERIFY(!plot::FlywheelPlot(course::Flywheel{}, none, u","_s).drawable());
 }
 
 void TestCoursePlots::nothingDrawableIsSaidNotPainted() {

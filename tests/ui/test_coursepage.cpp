@@ -5,6 +5,8 @@
 #include "common/completedrun.h"
 #include "common/tervoxtestmain.h"
 #include "course/courseinputerror.h"
+#include "course/dynamicssection.h"
+#include "course/flywheel.h"
 #include "course/ratedpoint.h"
 #include "plot/quantitylabels.h"
 #include "study/coursetable.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -111,6 +114,12 @@ private slots:
     void picturesAreWrittenAndReadBack();
     void tablesAreWrittenFromTheSectionsResults_data();
     void tablesAreWrittenFromTheSectionsResults();
+    void laterSectionsComputeWithTheirDefaults_data();
+    void laterSectionsComputeWithTheirDefaults();
+    void laterSectionsRefuseWhatTheMethodCannotTake_data();
+    void laterSectionsRefuseWhatTheMethodCannotTake();
+    void choosingTheRoundedPressureRecomputesTheDynamicsAndTheFlywheel();
+    void everyPictureAndFileTableOfTheLaterSectionsIsWritten();
 
 private:
     std::unique_ptr<CoursePage> pageWith(calc::EngineType type);
@@ -412,6 +421,206 @@ void TestCoursePage::tablesAreWrittenFromTheSectionsResults() {
         QCOMPARE(bytes.toStdString(), expected);
     else
         QVERIFY(bytes.startsWith("PK")); // a zip package
+}
+
+void TestCoursePage::laterSectionsComputeWithTheirDefaults_data() {
+    QTest::addColumn<calc::EngineType>("type");
+    QTest::addColumn<QString>("timingSource"); // of the valve timing's defaults
+    QTest::newRow("diesel") << calc::EngineType::Diesel << u"S34"_s;
+    QTest::newRow("gasoline") << calc::EngineType::Gasoline << u"S32"_s;
+}
+
+void TestCoursePage::laterSectionsComputeWithTheirDefaults() {
+    QFETCH(calc::EngineType, type);
+    QFETCH(QString, timingSource);
+    const auto page = pageWith(type);
+    const struct {
+        CourseSection* section;
+        std::size_t pictures, tables;
+    } sections[] = {{page->rounded(), 2, 2}, {page->dynamics(), 4, 5}, {page->flywheel(), 1, 2}};
+    for (const auto& [section, pictures, tables] : sections) {
+        QVERIFY2(section->computed(), qPrintable(StatusOf(section)));
+        QCOMPARE(section->shown().pictures.size(), pictures);
+        QCOMPARE(section->shown().tables.size(), tables);
+        // Every picture shown, every table whole.
+        const auto views = section->findChildren<tervox::ui::PlotView*>();
+        QCOMPARE(static_cast<std::size_t>(views.size()), pictures);
+        for (const tervox::ui::PlotView* view : views)
+            QVERIFY(view->showsPicture());
+        const auto tableViews = section->findChildren<QTableWidget*>();
+        QCOMPARE(static_cast<std::size_t>(tableViews.size()), tables);
+        for (QTableWidget* table : tableViews) {
+            QVERIFY(table->rowCount() > 0);
+            const QStringList bad = NonNumbers(table);
+            QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; "_s)));
+        }
+    }
+    // The defaults' sources: the timing from the engine type's project, the advance
+    // assumed, the masses from the table of ranges, δ assumed and the share sourced.
+    QCOMPARE(OriginOf(page->rounded(), u"phi_io"_s),
+             CourseInputForm::tr("source %1").arg(timingSource));
+    QCOMPARE(OriginOf(page->rounded(), u"phi_ign"_s), CourseInputForm::tr("assumed"));
+    QCOMPARE(OriginOf(page->dynamics(), u"m_rod"_s),
+             CourseInputForm::tr("source %1").arg(u"S15"_s));
+    QCOMPARE(OriginOf(page->dynamics(), u"dyn_rounded"_s),
+             CourseInputForm::tr("source %1").arg(u"S14"_s));
+    QCOMPARE(OriginOf(page->flywheel(), u"fw_delta"_s), CourseInputForm::tr("assumed"));
+    QCOMPARE(OriginOf(page->flywheel(), u"fw_share"_s),
+             CourseInputForm::tr("source %1").arg(u"S29"_s));
+    // The pressure's choice is a list at the theoretical diagram, not a number field.
+    QVERIFY(!page->dynamics()->form()->field(u"dyn_rounded"_s));
+    QComboBox* choice = page->dynamics()->form()->choice(u"dyn_rounded"_s);
+    QVERIFY(choice);
+    QCOMPARE(choice->currentIndex(), 0);
+    // The rounded diagram's table shows the section's own pc″ for c″.
+    const course::RatedPoint rated = course::RatedPointOf(tervox::test::Run(type));
+    QTableWidget* points = page->rounded()->findChild<QTableWidget*>(u"RoundedTable_points"_s);
+    QVERIFY(points);
+    QCOMPARE(points->rowCount(), 8);
+    QCOMPARE(points->item(4, 4)->text(), Fixed(1.25L * rated.pc.value(), 4));
+}
+
+void TestCoursePage::laterSectionsRefuseWhatTheMethodCannotTake_data() {
+    QTest::addColumn<QString>("cylinders"); // the run's
+    QTest::addColumn<int>("section");       // 0 kinematics, 1 rounded, 2 dynamics, 3 flywheel
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("refusing"); // the sections that say so, each in its words
+    QTest::addColumn<QString>("expected");
+    const course::RatedPoint rated = course::RatedPointOf(
+        tervox::test::Run(calc::EngineType::Diesel, {{"Chislocilind", "4,5"}}));
+    const course::CourseInputs in = course::DefaultCourseInputs(rated.type, rated.n.value());
+    const course::Kinematics k =
+        course::ComputeKinematics(rated.S.value(), rated.n.value(), in.kinematics);
+    QTest::newRow("fractional cylinder count")
+        << u"4,5"_s << 2 << QString() << QString() << QList<int>{2, 3}
+        << Refusal([&] { course::ComputeDynamicsSection(rated, k, in); });
+    QTest::newRow("irregularity of 0")
+        << u"4"_s << 3 << u"fw_delta"_s << u"0"_s << QList<int>{3} << Refusal([] {
+               course::ComputeFlywheel({{0, 1}, {180, 2}}, 100, {0, 0.8L});
+           });
+    QTest::newRow("negative irregularity")
+        << u"4"_s << 3 << u"fw_delta"_s << u"-0,01"_s << QList<int>{3} << Refusal([] {
+               course::ComputeFlywheel({{0, 1}, {180, 2}}, 100, {-0.01L, 0.8L});
+           });
+    QTest::newRow("peak before TDC")
+        << u"4"_s << 1 << u"phi_zd"_s << u"350"_s << QList<int>{1, 2, 3} << Refusal([&] {
+               auto r = in.rounded;
+               r.peakAngle = 350;
+               course::ComputeRoundedDiagram(rated, k, r);
+           });
+    // A refused kinematics input: the sections after it name the tab it stands on.
+    QTest::newRow("kinematics step")
+        << u"4"_s << 0 << u"kin_step"_s << u"7"_s << QList<int>{0, 1, 2, 3} << Refusal([&] {
+               course::ComputeKinematics(rated.S.value(), rated.n.value(), {0.28L, 7});
+           });
+}
+
+void TestCoursePage::laterSectionsRefuseWhatTheMethodCannotTake() {
+    QFETCH(QString, cylinders);
+    QFETCH(int, section);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, refusing);
+    QFETCH(QString, expected);
+    QVERIFY2(expected != u"(accepted)"_s, "the course layer takes the input");
+    auto page = std::make_unique<CoursePage>();
+    page->setRun(
+        tervox::test::Run(calc::EngineType::Diesel, {{"Chislocilind", cylinders.toStdString()}}),
+        kComma);
+    CourseSection* const sections[] = {page->kinematics(), page->rounded(), page->dynamics(),
+                                       page->flywheel()};
+    if (!input.isEmpty()) {
+        QVERIFY(sections[section]->computed());
+        sections[section]->form()->field(input)->setText(text);
+        sections[section]->compute();
+    }
+    for (int i = 0; i < 4; ++i) {
+        CourseSection* s = sections[i];
+        if (!refusing.contains(i)) {
+            QVERIFY2(s->computed(), qPrintable(StatusOf(s)));
+            continue;
+        }
+        QVERIFY(!s->computed());
+        QVERIFY2(StatusOf(s).contains(expected), qPrintable(StatusOf(s)));
+        // Nothing half-computed in view, nothing to save.
+        for (const tervox::ui::PlotView* view : s->findChildren<tervox::ui::PlotView*>())
+            QVERIFY(!view->showsPicture());
+        for (QTableWidget* table : s->findChildren<QTableWidget*>())
+            QCOMPARE(table->rowCount(), 0);
+        QVERIFY(!s->findChild<QPushButton*>(s->objectName().chopped(7) + u"SavePicture"_s)
+                     ->isEnabled());
+        // A section after the one refused says on which tab the input stands.
+        if (i > section && !input.isEmpty()) {
+            const QString tab =
+                page->sections()->tabText(page->sections()->indexOf(sections[section]));
+            QVERIFY2(StatusOf(s).startsWith(CourseSection::tr("%1 tab: %2").arg(tab, QString())),
+                     qPrintable(StatusOf(s)));
+        }
+    }
+}
+
+void TestCoursePage::choosingTheRoundedPressureRecomputesTheDynamicsAndTheFlywheel() {
+    const calc::CompletedRun run = tervox::test::Run(calc::EngineType::Gasoline);
+    const course::RatedPoint rated = course::RatedPointOf(run);
+    const auto page = pageWith(calc::EngineType::Gasoline);
+    course::CourseInputs in = course::DefaultCourseInputs(rated.type, rated.n.value());
+    in.dynamics.roundedPressure = true;
+    const course::Kinematics k =
+        course::ComputeKinematics(rated.S.value(), rated.n.value(), in.kinematics);
+    const course::DynamicsSection expected = course::ComputeDynamicsSection(rated, k, in);
+    const course::Flywheel flywheel =
+        course::ComputeFlywheel(expected.dynamics.summed, k.omega, in.flywheel);
+    QVERIFY(expected.dynamics.MMax != page->dynamics()->shown().tables[3].file->rows[0][5]);
+
+    QComboBox* choice = page->dynamics()->form()->choice(u"dyn_rounded"_s);
+    choice->setCurrentIndex(1);
+    emit choice->activated(1); // as a click on the list does
+    QVERIFY(page->dynamics()->computed());
+    QCOMPARE(OriginOf(page->dynamics(), u"dyn_rounded"_s), CourseInputForm::tr("entered"));
+    // The summary's Mmax is the rounded pressure's, and the flywheel followed.
+    const tervox::study::CourseTable summary = *page->dynamics()->shown().tables[3].file;
+    QCOMPARE(summary.columns[5], calc::QuantityId::M_max);
+    QCOMPARE(summary.rows[0][5], expected.dynamics.MMax);
+    const tervox::study::CourseTable fw = *page->flywheel()->shown().tables[1].file;
+    QCOMPARE(fw.columns[0], calc::QuantityId::fw_dE);
+    QCOMPARE(fw.rows[0][0], flywheel.excessWork);
+    // The workbook's inputs say which pressure: the choice's number.
+    bool found = false;
+    for (const auto& [name, typed] : page->dynamics()->form()->texts())
+        found = found || (name == "dyn_rounded" && typed == "1");
+    QVERIFY(found);
+}
+
+void TestCoursePage::everyPictureAndFileTableOfTheLaterSectionsIsWritten() {
+    const auto page = pageWith(calc::EngineType::Diesel);
+    QTemporaryDir dir;
+    for (CourseSection* s : {page->rounded(), page->dynamics(), page->flywheel()}) {
+        const tervox::ui::CourseSectionView& shown = s->shown();
+        for (std::size_t i = 0; i < shown.pictures.size(); ++i) {
+            const QString png = dir.filePath(shown.pictures[i].name + u".png"_s);
+            QCOMPARE(s->savePicture(png, static_cast<int>(i)), QString());
+            QCOMPARE(QImage(png).size(), QSize(1200, 840));
+            const QString svg = dir.filePath(shown.pictures[i].name + u".svg"_s);
+            QCOMPARE(s->savePicture(svg, static_cast<int>(i)), QString());
+            QVERIFY(QSvgRenderer(svg).isValid());
+        }
+        for (std::size_t i = 0; i < shown.tables.size(); ++i) {
+            const QString csv = dir.filePath(s->objectName() + QString::number(i) + u".csv"_s);
+            const QString failure = s->saveTable(csv, static_cast<int>(i));
+            if (!shown.tables[i].file) {
+                // The rounded diagram's named points: shown only, refused with a reason.
+                QVERIFY(!failure.isEmpty());
+                QVERIFY(!QFile::exists(csv));
+                continue;
+            }
+            QCOMPARE(failure, QString());
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().toStdString(),
+                     tervox::study::CourseTableCsv(*shown.tables[i].file));
+        }
+    }
 }
 
 TERVOX_TEST_MAIN(TestCoursePage)

@@ -159,10 +159,6 @@
 <context>
     <name>FlywheelSection</name>
     <message>
-        <source>Excess work</source>
-        <translation>Избыточная работа</translation>
-    </message>
-    <message>
         <source>Flywheel</source>
         <translation>Маховик</translation>
     </message>
@@ -727,6 +723,14 @@
     <message>
         <source>Meaning</source>
         <translation>Смысл</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
     </message>
 </context>
 <context>
