@@ -218,7 +218,7 @@ constexpr Row kRows[] = {
     {Id::fw_delta, {"fw_delta", "δ_{ω}", "δ", false, "coefficient of cyclic irregularity", "коэффициент неравномерности хода", U::None}, 0, 0},
     {Id::fw_share, {"fw_share", "k_{f}", "k_{м}", false, "flywheel's share of the rotating inertia", "доля маховика в моменте инерции движущихся масс", U::None}, 0, 0},
     {Id::p_th, {"p_th", "p_{t}", "p_{т}", false, "pressure of the theoretical diagram", "давление по теоретической диаграмме", U::MPa}, 0, 0},
-    {Id::p_rd, {"p_rd", "p_{r}", "p_{д}", false, "pressure of the rounded diagram", "давление по скруглённой диаграмме", U::MPa}, 0, 0},
+    {Id::p_rd, {"p_rd", "p_{rd}", "p_{д}", false, "pressure of the rounded diagram", "давление по скруглённой диаграмме", U::MPa}, 0, 0},
     {Id::p_c2, {"p_c2", "p_{c″}", "", false, "pressure at combustion TDC", "давление в ВМТ сгорания", U::MPa}, 0, 0},
     {Id::p_zd, {"p_zd", "p_{z″}", "", false, "actual peak pressure", "действительное максимальное давление", U::MPa}, 0, 0},
     {Id::pi_area, {"pi_area", "p_{i A}", "p_{i F}", false, "mean indicated pressure from the diagram's area", "среднее индикаторное давление по площади диаграммы", U::MPa}, 0, 0},
