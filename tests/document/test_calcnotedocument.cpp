@@ -4,10 +4,10 @@
 #include "document/calcnotedocument.h"
 #include "document/notemarkup.h"
 
-#include "../note/markupinterval.h"
 #include "calc/parsereal.h"
 #include "calc/reportlayout.h"
 #include "common/completedrun.h"
+#include "common/markupinterval.h"
 #include "common/recordingsink.h"
 #include "common/runprogram.h"
 #include "course/inertiameans.h"

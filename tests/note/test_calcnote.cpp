@@ -1,14 +1,13 @@
 // The calculation note of a run: every number in it is the run's own, every formula is
 // the one the core evaluates, and every substituted formula, computed back from its
-// printed numbers by an evaluator of its own (markupinterval.h), gives the printed
+// printed numbers by an evaluator of its own (common/markupinterval.h), gives the printed
 // result.
-#include "markupinterval.h"
-
 #include "calc/combustionestimate.h"
 #include "calc/inputfields.h"
 #include "calc/parsereal.h"
 #include "calc/reportlayout.h"
 #include "calc/runcalculation.h"
+#include "common/markupinterval.h"
 #include "common/recordingsink.h"
 #include "note/calcnote.h"
 #include "note/notedescription.h"
