@@ -13,19 +13,7 @@
 
 namespace tervox::course {
 
-namespace {
-
 using calc::QuantityId;
-
-std::string Table(const Cells& cells) {
-    return NumberTable(cells);
-}
-
-std::string Fixed(long double v, int decimals, std::string_view sep) {
-    return text::FixedText(v, decimals, sep);
-}
-
-} // namespace
 
 std::string SpeedCharacteristicTable(const SpeedCharacteristic& sc, std::string_view sep) {
     Cells cells = {{Head(QuantityId::esc_n), Head(QuantityId::esc_Ne), Head(QuantityId::Me),
@@ -37,7 +25,7 @@ std::string SpeedCharacteristicTable(const SpeedCharacteristic& sc, std::string_
                          Fixed(p.pe, 4, sep), Fixed(p.ge, 2, sep), Fixed(p.Gt, 3, sep),
                          Fixed(p.vp, 3, sep), Fixed(p.pm, 4, sep), Fixed(p.pi, 4, sep),
                          Fixed(p.etaM, 4, sep), Fixed(p.etaV, 4, sep)});
-    std::string out = Table(cells);
+    std::string out = NumberTable(cells);
     out += calc::PlainSymbol(QuantityId::Me_max, kTableLanguage) + " " + Fixed(sc.MeMax, 2, sep) +
            UnitAfter(QuantityId::Me_max) + " at " + Fixed(sc.nAtMeMax, 0, sep) +
            UnitAfter(QuantityId::n_Me_max) + ", " +
@@ -70,7 +58,7 @@ std::string KinematicsTable(const Kinematics& k, std::string_view sep) {
     for (const KinematicsPoint& p : k.points)
         cells.push_back({text::ReadingText(p.phi, sep), Fixed(p.Sx, 5, sep), Fixed(p.v, 3, sep),
                          Fixed(p.j, 1, sep), Fixed(p.beta, 3, sep)});
-    std::string out = Table(cells);
+    std::string out = NumberTable(cells);
     const auto symbol = [](QuantityId id) { return calc::PlainSymbol(id, kTableLanguage); };
     out += symbol(QuantityId::j_p_max) + " " + Fixed(k.jMax, 1, sep) + UnitAfter(QuantityId::j_p) +
            " at 0" + UnitAfter(QuantityId::phi) + ", " + symbol(QuantityId::j_p_min) + " " +

@@ -12,10 +12,6 @@ namespace {
 using calc::QuantityId;
 using Q = QuantityId;
 
-std::string Fixed(long double v, int decimals, std::string_view sep) {
-    return text::FixedText(v, decimals, sep);
-}
-
 // The angle of a row: "360" where the value is one, "360−"/"360+" for a jump's sides.
 std::string AngleText(long double phi, std::string_view sep, const char* side) {
     return text::ReadingText(phi, sep) + side;

@@ -11,6 +11,10 @@ std::string NumberTable(const Cells& cells) {
     return text::AlignedColumns(cells, right);
 }
 
+std::string Fixed(long double value, int decimals, std::string_view separator) {
+    return text::FixedText(value, decimals, separator);
+}
+
 std::string Head(calc::QuantityId id) {
     std::string head = calc::PlainSymbol(id, kTableLanguage);
     if (const std::string_view unit = calc::UnitOf(id, kTableLanguage); !unit.empty())

@@ -19,6 +19,9 @@ using Cells = std::vector<std::vector<std::string>>;
 // Numbers to the right, under their headings.
 std::string NumberTable(const Cells& cells);
 
+// A number with `decimals` after the separator given.
+std::string Fixed(long double value, int decimals, std::string_view separator);
+
 // "Ne, kW": the symbol on one line and the unit, from the table of quantities.
 std::string Head(calc::QuantityId id);
 // The symbol on one line.
