@@ -2,6 +2,7 @@
 
 #include "calc/quantities.h"
 #include "document/cyclenotetext.h"
+#include "document/mathlayout.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
 #include "plot/fileformat.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -208,9 +210,19 @@ constexpr int kPdfResolution = 96;
 constexpr double kFooterMm = 8;
 
 enum class Target {
-    Browser,      // the HTML file: the diagram as inline SVG
-    TextDocument, // QTextDocument for PDF and ODT: the diagram as an image resource
+    Browser, // the HTML file: the diagram as inline SVG, the formulas in MathML
+    Pdf,     // QTextDocument for the PDF: figures and formulas drawn by the handler
+    Odt,     // QTextDocument for the OpenDocument text: the diagram as an image resource
 };
+
+// A displayed equation: its lines, each a left side and the rest from its "=" on.
+struct Equation {
+    std::vector<std::pair<note::MathNode, note::MathNode>> lines;
+    QString number;
+};
+
+// A quantity's paragraph hangs its equation this far in, in CSS pixels.
+constexpr double kQuantityIndent = 24;
 
 QString Text(text::Language language, const Caption& caption) {
     return QString::fromUtf8(language == text::Language::Russian ? caption.russian
@@ -283,6 +295,9 @@ class HtmlWriter {
 public:
     HtmlWriter(const NoteDocumentParts& parts, Target target)
         : m_parts(parts), m_target(target), m_figures(parts) {}
+
+    // The equations the PDF's handler draws, after write().
+    const std::vector<Equation>& equations() const { return m_equations; }
 
     QString write() {
         const auto& note = m_parts.note;
@@ -367,8 +382,57 @@ private:
 
     // One quantity as the textbook writes it: its meaning, then
     // symbol = formula = substituted = result unit. A part equal to the one before it
-    // (a value taken as it stands) is written once.
+    // (a value taken as it stands) is written once. The PDF and the browser set the
+    // formula in two dimensions, numbered, the numbers on a line of their own aligned
+    // on "="; the OpenDocument text keeps it a line of text a student edits.
     void quantity(const note::NoteQuantity& q) {
+        const bool hasFormula = !q.formula.empty();
+        const bool showsNumbers = hasFormula && q.substituted != q.formula &&
+                                  q.substituted != q.valueText && !q.substituted.empty();
+        const QString number = hasFormula ? QStringLiteral("(%1)").arg(++m_equationNo) : QString();
+        if (m_target == Target::Odt) {
+            linearQuantity(q);
+            return;
+        }
+        if (m_target == Target::Browser) {
+            mathMlQuantity(q, showsNumbers, number);
+            return;
+        }
+        using note::MathLeaf;
+        using Kind = note::MathNode::Kind;
+        const auto equals = [] { return MathLeaf(Kind::Operator, "="); };
+        std::vector<note::MathNode> result{equals(), note::MathOfMarkup(q.valueText)};
+        if (!q.unit.empty()) {
+            result.push_back(MathLeaf(Kind::Text, " "));
+            result.push_back(note::MathOfMarkup(q.unit, true));
+        }
+        Equation e;
+        e.number = number;
+        std::vector<note::MathNode> first{equals()};
+        if (hasFormula) {
+            first.push_back(note::FormulaMath(q));
+            e.lines.emplace_back(note::MathOfMarkup(q.symbol), note::MathRow(std::move(first)));
+            std::vector<note::MathNode> second;
+            if (showsNumbers) {
+                second.push_back(equals());
+                second.push_back(note::SubstitutedMath(q));
+            }
+            second.insert(second.end(), result.begin(), result.end());
+            e.lines.emplace_back(note::MathRow({}), note::MathRow(std::move(second)));
+        } else {
+            e.lines.emplace_back(note::MathOfMarkup(q.symbol), note::MathRow(std::move(result)));
+        }
+        m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
+                     .arg(q.reportEntry)
+                     .arg(Escaped(q.symbol));
+        m_out +=
+            QStringLiteral("<span class=\"meaning\">%1</span><br/>").arg(Capitalised(q.meaning));
+        m_out +=
+            QStringLiteral("<img src=\"equation:%1\" alt=\"\"/></p>\n").arg(m_equations.size());
+        m_equations.push_back(std::move(e));
+    }
+
+    void linearQuantity(const note::NoteQuantity& q) {
         m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
                      .arg(q.reportEntry)
                      .arg(Escaped(q.symbol));
@@ -390,6 +454,45 @@ private:
         if (!q.unit.empty())
             m_out += QStringLiteral("&#160;") + MarkupToHtml(q.unit);
         m_out += QLatin1String("</p>\n");
+    }
+
+    // The browser's equation: MathML in a table of two columns, the left sides flush
+    // right and the rest flush left from its "=", the number at the right margin. The
+    // result carries its exact value for a reader who hovers or copies it.
+    void mathMlQuantity(const note::NoteQuantity& q, bool showsNumbers, const QString& number) {
+        const auto ml = [](const note::MathNode& n) { return Utf8(note::MathMl(n)); };
+        QString result = QStringLiteral("<mo>=</mo><mn class=\"result\" data-exact=\"%1\">%2</mn>")
+                             .arg(Escaped(q.exactText), Escaped(q.valueText));
+        if (!q.unit.empty())
+            result += QStringLiteral("<mspace width=\"0.3em\"></mspace>") +
+                      ml(note::MathOfMarkup(q.unit, true));
+        const auto line = [](const QString& left, const QString& right) {
+            return QStringLiteral(
+                       "<mtr><mtd class=\"lhs\">%1</mtd><mtd class=\"rhs\">%2</mtd></mtr>")
+                .arg(left, right);
+        };
+        QString rows;
+        const QString symbol = ml(note::MathOfMarkup(q.symbol));
+        if (!q.formula.empty()) {
+            rows += line(symbol, QStringLiteral("<mo>=</mo>") + ml(note::FormulaMath(q)));
+            rows += line(QString(),
+                         (showsNumbers ? QStringLiteral("<mo>=</mo>") + ml(note::SubstitutedMath(q))
+                                       : QString()) +
+                             result);
+        } else {
+            rows += line(symbol, result);
+        }
+        m_out += QStringLiteral("<div class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
+                     .arg(q.reportEntry)
+                     .arg(Escaped(q.symbol));
+        m_out += QStringLiteral("<span class=\"meaning\">%1</span>\n").arg(Capitalised(q.meaning));
+        m_out +=
+            QStringLiteral("<div class=\"equation\"><math display=\"block\" "
+                           "alttext=\"%1\"><mtable columnalign=\"right left\">%2</mtable></math>")
+                .arg(Escaped(q.symbol), rows);
+        if (!number.isEmpty())
+            m_out += QStringLiteral("<span class=\"eqno\">%1</span>").arg(number);
+        m_out += QLatin1String("</div></div>\n");
     }
 
     void section(const note::NoteSection& s) {
@@ -839,7 +942,11 @@ private:
     QString m_out;
     int m_sectionNo = 0;
     int m_figureNo = 0;
+    int m_equationNo = 0;
+    std::vector<Equation> m_equations; // the PDF's, in the order of their images
 };
+
+QFont BodyFont();
 
 // The note's figures as the handler of the document's images, each drawn with the
 // painter it is given: on a PDF page that is vector graphics. The document's units
@@ -849,14 +956,22 @@ class FigureObject : public QObject, public QTextObjectInterface {
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    explicit FigureObject(const NoteDocumentParts& parts) : m_figures(parts) {}
+    FigureObject(const NoteDocumentParts& parts, const std::vector<Equation>& equations,
+                 QPaintDevice* device)
+        : m_figures(parts), m_equations(equations), m_device(device), m_laidOut(equations.size()) {}
 
-    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
+        if (const MathBox* e = equation(doc, format))
+            return {e->width, e->height()};
         return {format.doubleProperty(QTextFormat::ImageWidth),
                 format.doubleProperty(QTextFormat::ImageHeight)};
     }
-    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                     const QTextFormat& format) override {
+        if (const MathBox* e = equation(doc, format)) {
+            e->paint(*painter, QPointF(rect.left(), rect.top() + e->ascent));
+            return;
+        }
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / kFigureCanvas.width(),
@@ -867,7 +982,29 @@ public:
     }
 
 private:
+    // The equation an image of the document stands for ("equation:N"), laid out once
+    // for the measure of the page less the quantity's indent; null for a figure.
+    const MathBox* equation(QTextDocument* doc, const QTextFormat& format) {
+        const QString name = format.toImageFormat().name();
+        if (!name.startsWith(QLatin1String("equation:")))
+            return nullptr;
+        bool ok = false;
+        const qsizetype i = name.mid(9).toLongLong(&ok);
+        if (!ok || i < 0 || static_cast<std::size_t>(i) >= m_equations.size())
+            return nullptr;
+        auto& box = m_laidOut[static_cast<std::size_t>(i)];
+        if (!box) {
+            const Equation& e = m_equations[static_cast<std::size_t>(i)];
+            box = LayOutEquation(e.lines, e.number, doc->pageSize().width() - kQuantityIndent,
+                                 BodyFont(), m_device);
+        }
+        return &*box;
+    }
+
     NoteFigures m_figures;
+    const std::vector<Equation>& m_equations;
+    QPaintDevice* m_device;
+    std::vector<std::optional<MathBox>> m_laidOut;
 };
 
 // The document's font where no style names one. Times New Roman first: an office
@@ -998,9 +1135,11 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     doc.setDefaultFont(BodyFont());
     doc.setDocumentMargin(0);
     doc.setPageSize(body);
-    FigureObject figures(parts);
+    HtmlWriter writer(parts, Target::Pdf);
+    const QString html = writer.write();
+    FigureObject figures(parts, writer.equations(), &pdf);
     doc.documentLayout()->registerHandler(QTextFormat::ImageObject, &figures);
-    doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
+    doc.setHtml(html);
     KeepTogether(doc);
 
     QPainter painter;
@@ -1084,7 +1223,7 @@ QByteArray OdtBytes(const NoteDocumentParts& parts) {
     const NoteFigures figures(parts);
     for (const QString& url : figures.urls())
         doc.addResource(QTextDocument::ImageResource, QUrl(url), FigureImage(figures, url));
-    doc.setHtml(HtmlWriter(parts, Target::TextDocument).write());
+    doc.setHtml(HtmlWriter(parts, Target::Odt).write());
     FixTableWidthsInPoints(doc);
     // The writer names a font only where the text's own format does, and Qt 6.4's
     // looks for it under the property of the single family.

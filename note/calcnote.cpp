@@ -170,3 +170,15 @@ CalculationNote BuildCalculationNote(const calc::CompletedRun& run, text::Langua
 }
 
 } // namespace tervox::note
+
+namespace tervox::note {
+
+MathNode FormulaMath(const NoteQuantity& q) {
+    return q.formulaMath.empty() ? MathOfMarkup(q.formula) : q.formulaMath;
+}
+
+MathNode SubstitutedMath(const NoteQuantity& q) {
+    return q.substitutedMath.empty() ? MathOfMarkup(q.substituted) : q.substitutedMath;
+}
+
+} // namespace tervox::note

@@ -2,6 +2,7 @@
 
 #include "calc/enginetype.h"
 #include "calc/indicatordiagram.h"
+#include "note/mathtree.h"
 #include "text/language.h"
 
 #include <string>
@@ -36,7 +37,15 @@ struct NoteQuantity {
     std::string valueText;   // the value rounded for reading (four significant digits or more)
     std::string exactText;   // the value in the exact form that reads back the same
     int reportEntry = 0;     // the report entry that holds it, 0 when the report has none
+    // The formula and the substituted formula set in two dimensions; empty where the
+    // row was written as markup alone (FormulaMath and SubstitutedMath set that).
+    MathNode formulaMath, substitutedMath;
 };
+
+// A row's formula and substituted formula as trees: the ones its formula gave, or its
+// markup read as a linear formula.
+MathNode FormulaMath(const NoteQuantity& q);
+MathNode SubstitutedMath(const NoteQuantity& q);
 
 // One section of the textbook: its title, a sentence or two of what it computes and
 // from what, and its quantities.

@@ -1,6 +1,7 @@
 #include "note/noteformula.h"
 
 #include "calc/powerext.h"
+#include "note/mathtree.h"
 #include "text/readingtext.h"
 #include "text/textforms.h"
 
@@ -130,6 +131,64 @@ Piece Render(const Node& n, const LeafWriter& leaves) {
         return {operand(*n.left, n.op, false) + std::string(OperatorText(n.op)) +
                     operand(*n.right, n.op, true),
                 n.op};
+    }
+}
+
+// One operand set in two dimensions, with what decides its parent's brackets.
+struct SetPiece {
+    MathNode node;
+    Op op = Op::Number;
+    Shape shape = Shape::Atom;
+    bool negative = false;
+};
+
+// Brackets in the set formula: as in the linear text, except that a fraction bar
+// groups by itself, so neither a fraction's parts nor a fraction inside a product
+// need any; a base that is not a single symbol or number is bracketed under its
+// exponent.
+bool SetBracketed(Op parent, bool right, const SetPiece& child) {
+    if (parent == Op::Div)
+        return false;
+    if (parent == Op::Pow)
+        return !right &&
+               ((child.op != Op::Quantity && child.op != Op::Number && child.op != Op::Constant) ||
+                child.shape != Shape::Atom || child.negative);
+    if (child.op == Op::Div || child.op == Op::Sqrt)
+        return false;
+    return Bracketed(parent, right, Piece{{}, child.op, child.shape, child.negative});
+}
+
+SetPiece Set(const Node& n, const LeafWriter& leaves) {
+    const auto operand = [&](const Node& child, Op parent, bool right) {
+        SetPiece p = Set(child, leaves);
+        return SetBracketed(parent, right, p) ? MathFenced(std::move(p.node)) : std::move(p.node);
+    };
+    const auto leaf = [](Piece p) {
+        return SetPiece{MathOfMarkup(p.text), p.op, p.shape, p.negative};
+    };
+    switch (n.op) {
+    case Op::Quantity:
+        return leaf(leaves.quantity(n.id));
+    case Op::Number:
+    case Op::Constant:
+        return leaf(Render(n, leaves));
+    case Op::Pow:
+        return {
+            MathScripts(operand(*n.left, Op::Pow, false), MathRow({}), Set(*n.right, leaves).node),
+            Op::Pow};
+    case Op::Sqrt:
+        return {MathRoot(Set(*n.left, leaves).node), Op::Sqrt};
+    case Op::Div:
+        return {MathFraction(operand(*n.left, Op::Div, false), operand(*n.right, Op::Div, true)),
+                Op::Div};
+    default: {
+        std::string sign(OperatorText(n.op));
+        sign.erase(0, sign.find_first_not_of(' '));
+        sign.erase(sign.find_last_not_of(' ') + 1);
+        return {MathRow({operand(*n.left, n.op, false), MathLeaf(MathNode::Kind::Operator, sign),
+                         operand(*n.right, n.op, true)}),
+                n.op};
+    }
     }
 }
 
@@ -276,6 +335,27 @@ std::string NoteFormula::substituted(const NoteValues& values, int digits,
     return Render(*m_node, w).text;
 }
 
+MathNode NoteFormula::symbolicMath(text::Language language,
+                                   std::string_view decimalSeparator) const {
+    if (!m_node)
+        return {};
+    SymbolWriter w;
+    w.separator = decimalSeparator;
+    w.language = language;
+    return Set(*m_node, w).node;
+}
+
+MathNode NoteFormula::substitutedMath(const NoteValues& values, int digits,
+                                      std::string_view decimalSeparator) const {
+    if (!m_node)
+        return {};
+    ValueWriter w;
+    w.separator = decimalSeparator;
+    w.values = &values;
+    w.digits = digits;
+    return Set(*m_node, w).node;
+}
+
 long double NoteFormula::fromShown(const NoteValues& values, int digits) const {
     if (!m_node)
         return 0;
@@ -348,6 +428,8 @@ NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const No
         const std::string result = text::ReadingText(q.value, decimalSeparator);
         const int digits = SubstitutionDigits(formula, values, result, decimalSeparator);
         q.substituted = formula.substituted(values, digits, decimalSeparator);
+        q.formulaMath = formula.symbolicMath(language, decimalSeparator);
+        q.substitutedMath = formula.substitutedMath(values, digits, decimalSeparator);
     }
     return q;
 }

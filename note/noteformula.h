@@ -2,6 +2,7 @@
 
 #include "calc/ext.h"
 #include "note/calcnote.h"
+#include "note/mathtree.h"
 #include "note/notequantity.h"
 
 #include <array>
@@ -50,6 +51,11 @@ public:
     // (text/readingtext.h).
     std::string substituted(const NoteValues& values, int digits,
                             std::string_view decimalSeparator) const;
+    // The same two, set in two dimensions: a quotient over a fraction bar, an exponent
+    // as a superscript holding its own scripts, a root under its sign.
+    MathNode symbolicMath(text::Language language, std::string_view decimalSeparator) const;
+    MathNode substitutedMath(const NoteValues& values, int digits,
+                             std::string_view decimalSeparator) const;
     // The formula evaluated from the values the substituted text shows, in plain
     // extended arithmetic: what a reader computes from the note.
     long double fromShown(const NoteValues& values, int digits) const;

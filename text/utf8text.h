@@ -15,4 +15,9 @@ std::string ValidUtf8(std::string_view text);
 // text is made valid UTF-8 first, since the library throws on anything else.
 std::string JsonString(std::string_view text);
 
+// The text as XML character data, fit for element content and attribute values:
+// made valid UTF-8 first, & < > and " escaped, and the characters XML forbids (C0
+// controls but tab and line ends, U+FFFE, U+FFFF) replaced by U+FFFD.
+std::string XmlText(std::string_view text);
+
 } // namespace tervox::text

@@ -85,7 +85,48 @@ struct HtmlQuantity {
     QString text;   // the whole line, tags taken out
     QString result; // the result as printed
     QString exact;  // the result's title: the exact value
+    // The equation's lines read back from its MathML as linear markup: a fraction as
+    // (…)/(…), scripts as _{…} and ^{…}, a root as √(…), a space as " ".
+    QStringList equationLines;
+    QString number; // the equation's number, "(7)"; empty for a value taken as given
 };
+
+// A MathML element read back as the note's linear markup; the reader stands on its
+// start and is left on its end.
+inline QString LinearMathMl(QXmlStreamReader& r, QString* result, QString* exact) {
+    const QString name = r.name().toString();
+    if (r.attributes().value(QLatin1String("class")) == QLatin1String("result") && exact)
+        *exact = r.attributes().value(QLatin1String("data-exact")).toString();
+    const bool isResult = r.attributes().value(QLatin1String("class")) == QLatin1String("result");
+    QStringList parts;
+    QString text;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement())
+            parts << LinearMathMl(r, result, exact);
+        else if (r.isCharacters())
+            text += r.text();
+        else if (r.isEndElement())
+            break;
+    }
+    if (isResult && result)
+        *result = text;
+    const auto part = [&](int i) { return i < parts.size() ? parts[i] : QString(); };
+    if (name == QLatin1String("mspace"))
+        return QStringLiteral(" ");
+    if (name == QLatin1String("msub"))
+        return part(0) + QStringLiteral("_{") + part(1) + QLatin1Char('}');
+    if (name == QLatin1String("msup"))
+        return part(0) + QStringLiteral("^{") + part(1) + QLatin1Char('}');
+    if (name == QLatin1String("msubsup"))
+        return part(0) + QStringLiteral("_{") + part(1) + QStringLiteral("}^{") + part(2) +
+               QLatin1Char('}');
+    if (name == QLatin1String("mfrac"))
+        return QLatin1Char('(') + part(0) + QStringLiteral(")/(") + part(1) + QLatin1Char(')');
+    if (name == QLatin1String("msqrt"))
+        return QStringLiteral("√(") + parts.join(QString()) + QLatin1Char(')');
+    return text + parts.join(QString());
+}
 
 struct HtmlNote {
     QString error; // empty when the file is well-formed
@@ -114,10 +155,23 @@ inline HtmlNote ReadHtmlNote(const QByteArray& html) {
                 ++note.inlineSvgs;
             if (quantity && r.name() == QLatin1String("br"))
                 quantity->text += QLatin1Char('\n');
-            if (r.name() == QLatin1String("p") &&
-                a.value(QLatin1String("class")) == QLatin1String("quantity")) {
+            if (quantity && r.name() == QLatin1String("mtr")) {
+                quantity->equationLines << LinearMathMl(r, &quantity->result, &quantity->exact);
+                note.text += quantity->equationLines.last();
+                quantity->text += QLatin1Char('\n') + quantity->equationLines.last();
+                --depth;
+                continue;
+            }
+            if (quantity && a.value(QLatin1String("class")) == QLatin1String("eqno")) {
+                quantity->number = r.readElementText();
+                --depth;
+                continue;
+            }
+            if (a.value(QLatin1String("class")) == QLatin1String("quantity")) {
                 note.quantities.push_back({a.value(QLatin1String("data-entry")).toInt(),
                                            a.value(QLatin1String("data-symbol")).toString(),
+                                           {},
+                                           {},
                                            {},
                                            {},
                                            {}});

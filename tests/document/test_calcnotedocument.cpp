@@ -233,21 +233,45 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
 
     const auto all = AllQuantities(parts);
     ASSERT_EQ(html.quantities.size(), all.size());
-    int compared = 0;
+    int compared = 0, numbered = 0, substituted = 0;
+    const auto squeezed = [](QString s) {
+        s.replace(QChar(0xa0), QLatin1Char(' '));
+        s.remove(QLatin1Char(' '));
+        return s;
+    };
     for (std::size_t i = 0; i < all.size(); ++i) {
         const tervox::note::NoteQuantity& q = all[i];
         const test::HtmlQuantity& h = html.quantities[i];
         SCOPED_TRACE(q.symbol);
         EXPECT_EQ(h.symbol.toStdString(), q.symbol);
         EXPECT_EQ(h.result.toStdString(), q.valueText);
-        // The line ends in its result and unit; the line starts with the symbol.
-        const QString line = h.text.section(QLatin1Char('\n'), -1);
-        EXPECT_TRUE(
-            line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
-            << line.toStdString();
-        EXPECT_TRUE(line.endsWith(
-            (h.result + QChar(0xa0) + tervox::document::MarkupToPlainText(q.unit)).trimmed()))
-            << line.toStdString();
+        ASSERT_FALSE(h.equationLines.isEmpty());
+        // The equation starts with the symbol, its scripts nested as the markup nests
+        // them, and ends in the result and the unit.
+        const QString first = squeezed(h.equationLines.first());
+        const QString last = squeezed(h.equationLines.last());
+        EXPECT_TRUE(first.startsWith(squeezed(QString::fromStdString(q.symbol)) + QLatin1Char('=')))
+            << first.toStdString();
+        EXPECT_TRUE(last.endsWith(squeezed(h.result + QString::fromStdString(q.unit))))
+            << last.toStdString();
+        // Numbered in order, those with a formula.
+        if (!q.formula.empty())
+            EXPECT_EQ(h.number, QStringLiteral("(%1)").arg(++numbered));
+        else
+            EXPECT_EQ(h.number, QString());
+        // The numbers' line, read back from the MathML, gives the printed result.
+        const QStringList sides = last.split(QLatin1Char('='));
+        if (!q.formula.empty() && sides.size() == 3) {
+            try {
+                const test::Interval computed =
+                    test::EvaluateMarkup(sides[1].toStdString(), separator());
+                const test::Interval printed = test::EvaluateMarkup(q.valueText, separator());
+                EXPECT_TRUE(computed.overlaps(printed)) << sides[1].toStdString();
+                ++substituted;
+            } catch (const test::MarkupIntervalError& e) {
+                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
+            }
+        }
         EXPECT_FALSE(h.result.contains(QString::fromStdString(otherSeparator())));
         if (const auto value = ReportValue(report, h.entry)) {
             EXPECT_TRUE(ShowsRounded(h.result, *value, separator()));
@@ -256,6 +280,7 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
             ++compared;
         }
     }
+    EXPECT_GT(substituted, 60);
     // The quantities the report holds are the most of the note's.
     EXPECT_GT(compared, 40);
 }
@@ -537,9 +562,19 @@ TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
     for (const auto& section : parts.note.sections)
         EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(section.title))))
             << section.title;
+    // A base with both scripts reads its superscript first (it stands higher) or its
+    // subscript first, as the reader finds them.
+    const auto supFirst = [](const std::string& markup) {
+        return QString::fromStdString(markup).replace(
+            QRegularExpression(QStringLiteral("_\\{([^{}]*)\\}\\^\\{([^{}]*)\\}")),
+            QStringLiteral("^{\\2}_{\\1}"));
+    };
     for (const tervox::note::NoteQuantity& q : AllQuantities(parts))
-        EXPECT_TRUE(all.contains(
-            squeezed(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral("="))))
+        EXPECT_TRUE(all.contains(squeezed(tervox::document::MarkupToPlainText(q.symbol) +
+                                          QStringLiteral("="))) ||
+                    all.contains(squeezed(
+                        tervox::document::MarkupToPlainText(supFirst(q.symbol).toStdString()) +
+                        QStringLiteral("="))))
             << q.symbol;
     // The course sections of the working cycle, each under its title.
     for (const auto& s :
@@ -566,6 +601,55 @@ TEST_P(NoteOfARun, PdfIsReadByPopplerWithEverySectionAndSymbol) {
     for (std::string line; std::getline(lines, line);)
         imageLines += std::regex_search(line, std::regex("^\\s*\\d+\\s+\\d+\\s+image"));
     EXPECT_EQ(imageLines, 0) << images.out;
+}
+
+// A word of a PDF page as Poppler places it: its box in points, y downwards.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+    double height() const { return yMax - yMin; }
+};
+
+std::vector<PdfWord> PdfWords(const QString& path) {
+    const test::ProgramResult out =
+        test::RunProgram("/usr/bin/pdftotext", {"-bbox", path.toStdString(), "-"});
+    std::vector<PdfWord> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto m = word.globalMatch(QString::fromUtf8(out.out)); m.hasNext();) {
+        const auto w = m.next();
+        words.push_back({w.captured(5), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                         w.captured(3).toDouble(), w.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// ε^{n₁} of the compression's formulas stays nested on the page: the exponent n raised
+// and smaller than ε, its subscript 1 smaller again and lowered below the n it
+// belongs to, each to the right of the one before.
+TEST_P(NoteOfARun, NestedScriptsStayNestedInThePdf) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.pdf"));
+    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+    const std::vector<PdfWord> words = PdfWords(path);
+    int nested = 0;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const PdfWord &base = words[i], &n = words[i + 1], &one = words[i + 2];
+        if (base.text != QStringLiteral("ε") || n.text != QStringLiteral("n") ||
+            !one.text.startsWith(QLatin1Char('1')))
+            continue;
+        SCOPED_TRACE(nested);
+        EXPECT_GE(n.xMin, base.xMax - 1);
+        EXPECT_GE(one.xMin, n.xMax - 1);
+        EXPECT_LT(n.yMax, base.yMax - 0.25 * base.height()) << "the exponent is raised";
+        EXPECT_LT(n.height(), 0.85 * base.height()) << "and smaller";
+        EXPECT_GT(one.yMax, n.yMax) << "its subscript lowered below it";
+        EXPECT_LT(one.height(), 0.85 * n.height()) << "and smaller again";
+        ++nested;
+    }
+    // p_c = ε^{n₁}·… and T_c = ε^{n₁ − 1}·… at least.
+    EXPECT_GE(nested, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, NoteOfARun, ::testing::ValuesIn(kNoteCases),

@@ -8,6 +8,7 @@
 #include "calc/reportlayout.h"
 #include "calc/runcalculation.h"
 #include "common/markupinterval.h"
+#include "common/mathlinear.h"
 #include "common/recordingsink.h"
 #include "note/calcnote.h"
 #include "note/notedescription.h"
@@ -246,6 +247,47 @@ TEST_P(NoteOfRun, SubstitutedFormulaGivesThePrintedResult) {
     EXPECT_GE(formulas, 42); // a diesel's 42, a gasoline engine's 43
     for (const tervox::note::NoteQuantity& q : m_note.estimate)
         ExpectSubstitutedGivesResult(q, m_separator);
+}
+
+// The formula set in two dimensions computes what its linear text computes: read
+// back from the tree, the numbers give the printed result, and the symbols are the
+// linear formula's, in its order.
+TEST_P(NoteOfRun, SetFormulaGivesThePrintedResultWithTheSameSymbols) {
+    const auto letters = [](std::string s) {
+        std::string out;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s.compare(i, 3, "√") == 0) {
+                i += 2;
+                continue;
+            }
+            if (std::string_view("()/ _^{}").find(s[i]) == std::string_view::npos)
+                out += s[i];
+        }
+        return out;
+    };
+    int set = 0;
+    std::vector<const tervox::note::NoteQuantity*> all = SectionQuantities(m_note);
+    for (const tervox::note::NoteQuantity& q : m_note.estimate)
+        all.push_back(&q);
+    for (const tervox::note::NoteQuantity* q : all) {
+        if (q->formula.empty())
+            continue;
+        SCOPED_TRACE(q->symbol + " = " + q->formula);
+        ASSERT_FALSE(q->formulaMath.empty());
+        ASSERT_FALSE(q->substitutedMath.empty());
+        EXPECT_EQ(letters(test::LinearOf(q->formulaMath)), letters(q->formula));
+        EXPECT_EQ(letters(test::LinearOf(q->substitutedMath)), letters(q->substituted));
+        const std::string numbers = test::LinearOf(q->substitutedMath);
+        try {
+            const test::Interval computed = test::EvaluateMarkup(numbers, m_separator);
+            const test::Interval printed = test::EvaluateMarkup(q->valueText, m_separator);
+            EXPECT_TRUE(computed.overlaps(printed)) << numbers << " vs " << q->valueText;
+        } catch (const test::MarkupIntervalError& e) {
+            ADD_FAILURE() << e.what() << " in " << numbers;
+        }
+        ++set;
+    }
+    EXPECT_GE(set, 42);
 }
 
 TEST_P(NoteOfRun, FormulaIsTheCoresOperationForOperation) {
