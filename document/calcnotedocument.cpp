@@ -289,6 +289,21 @@ table.meta td { padding: 1px 10px; }
 td.number { text-align: right; white-space: nowrap; }
 div.svgfigure { text-align: center; }
 div.svgfigure svg { width: 100%; max-width: 600px; height: auto; }
+div.quantity { margin-top: 7px; }
+div.equation { display: flex; align-items: center; margin-left: 24px; }
+div.equation math { flex: 1; margin: 2px 0; }
+div.equation mtable { margin-left: 0; }
+mtd.lhs { text-align: right; }
+mtd.rhs { text-align: left; }
+span.eqno { margin-left: 1em; white-space: nowrap; }
+@media print {
+  @page { size: A4; margin: 18mm 15mm 14mm 25mm; }
+  body { max-width: none; margin: 0; padding: 0; line-height: 1.25; }
+  h2, h3 { break-after: avoid; }
+  div.quantity, div.svgfigure, tr { break-inside: avoid; }
+  p.caption { break-before: avoid; }
+  thead { display: table-header-group; }
+}
 )";
 
 class HtmlWriter {

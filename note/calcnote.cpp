@@ -18,6 +18,10 @@ NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type,
                       std::string_view decimalSeparator) {
     NoteQuantity q = FormulaQuantity(row.id, row.formula, values, language, decimalSeparator);
     q.reportEntry = ReportEntryOf(row.id, type);
+    // An input that stands among the computed quantities (the state at the end of
+    // combustion) says that it was entered, not worked out.
+    if (row.formula.empty() && static_cast<std::size_t>(row.id) < calc::kFieldCount)
+        q.meaning += NoteText{" (entered)", " (задано)"}.in(language);
     return q;
 }
 

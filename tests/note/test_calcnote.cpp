@@ -410,6 +410,27 @@ TEST(CalculationNote, TextsAreInTheNotesLanguageAndNumbersTheSame) {
     }
 }
 
+// The entered state at the end of combustion stands among the computed quantities
+// and says so; a computed quantity does not.
+TEST(CalculationNote, EnteredQuantitiesAmongTheComputedSaySo) {
+    for (const Language language : {Language::English, Language::Russian}) {
+        const NoteRun r = RunCase(NoteCases().front(), ",");
+        const auto note = tervox::note::BuildCalculationNote(r.run, language, ",");
+        const std::string mark = language == Language::Russian ? " (задано)" : " (entered)";
+        int entered = 0;
+        for (const tervox::note::NoteQuantity* q : SectionQuantities(note)) {
+            const bool says =
+                q->meaning.size() > mark.size() &&
+                q->meaning.compare(q->meaning.size() - mark.size(), mark.size(), mark) == 0;
+            const bool input = q->symbol == tervox::note::SymbolOf(Id::tzet, language) ||
+                               q->symbol == tervox::note::SymbolOf(Id::Pzet, language);
+            EXPECT_EQ(says, input) << q->symbol << ": " << q->meaning;
+            entered += says;
+        }
+        EXPECT_EQ(entered, 2);
+    }
+}
+
 TEST(CalculationNote, NumbersTakeTheSeparatorGiven) {
     const NoteRun r = RunCase({"", EngineType::Diesel, {}}, ",");
     const tervox::note::CalculationNote comma =
