@@ -305,9 +305,75 @@ MathBox LayOutText(const QString& text, const QFont& font, QPaintDevice* device)
 
 namespace {
 
-MathBox EquationAt(const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
-                   const QString& number, const QFont& font, QPaintDevice* device, double& widest) {
+// The items of a row with the rows inside it opened: a sum of sums is one run of
+// terms, each of which a line may end before.
+void Flatten(const MathNode& n, std::vector<MathNode>& out) {
+    if (n.kind == Kind::Row) {
+        for (const MathNode& child : n.children)
+            Flatten(child, out);
+        return;
+    }
+    out.push_back(n);
+}
+
+bool BreaksBefore(const MathNode& n) {
+    return n.kind == Kind::Operator &&
+           (n.text == "+" || n.text == "\u2212" || n.text == "=" || n.text == "\u00b7");
+}
+
+// A right side too long for the measure broken before its operators as a textbook
+// breaks a long formula: the first part beside the left side, each further line
+// indented under it and beginning with the operator it was broken at.
+std::vector<std::pair<MathNode, MathNode>>
+BrokenLines(const std::vector<std::pair<MathNode, MathNode>>& lines, const Setter& setter,
+            double measure) {
+    double leftWidth = 0;
+    for (const auto& line : lines)
+        leftWidth = std::max(leftWidth, setter.node(line.first, 0).width);
+    const double room = measure - leftWidth;
+    std::vector<std::pair<MathNode, MathNode>> out;
+    for (const auto& [l, r] : lines) {
+        if (setter.node(r, 0).width <= room) {
+            out.emplace_back(l, r);
+            continue;
+        }
+        std::vector<MathNode> items;
+        Flatten(r, items);
+        // The first item of the right side is its "=": never a break of its own.
+        std::vector<MathNode> current;
+        bool first = true;
+        const auto indent = [] {
+            return std::vector<MathNode>(4, note::MathLeaf(Kind::Text, " "));
+        };
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 1 && BreaksBefore(items[i]) && !current.empty() &&
+                items[i - 1].kind != Kind::Operator) {
+                // The run up to the next break: whether it still fits on this line.
+                std::vector<MathNode> trial = current;
+                std::size_t k = i;
+                do
+                    trial.push_back(items[k++]);
+                while (k < items.size() && !BreaksBefore(items[k]));
+                if (setter.node(note::MathRow(trial), 0).width > room) {
+                    out.emplace_back(first ? l : note::MathRow({}), note::MathRow(current));
+                    first = false;
+                    current = indent();
+                }
+            }
+            current.push_back(items[i]);
+        }
+        out.emplace_back(first ? l : note::MathRow({}), note::MathRow(current));
+    }
+    return out;
+}
+
+MathBox EquationAt(const std::vector<std::pair<note::MathNode, note::MathNode>>& given,
+                   const QString& number, const QFont& font, QPaintDevice* device, double measure,
+                   double& widest) {
     const Setter setter(font, device);
+    const double numberRoom =
+        number.isEmpty() ? 0 : 1.5 * setter.em(0) + setter.text(number, 0).width;
+    const auto lines = BrokenLines(given, setter, measure - numberRoom);
     std::vector<MathBox> left, right;
     double leftWidth = 0;
     for (const auto& [l, r] : lines) {
@@ -349,13 +415,13 @@ MathBox LayOutEquation(const std::vector<std::pair<note::MathNode, note::MathNod
                        const QString& number, double width, const QFont& font,
                        QPaintDevice* device) {
     double widest = 0;
-    MathBox b = EquationAt(lines, number, font, device, widest);
+    MathBox b = EquationAt(lines, number, font, device, width, widest);
     if (widest > width && widest > 0) {
         // A line longer than the measure is set smaller, as a textbook would break it
         // by hand; never below two thirds of the size.
         QFont smaller = font;
         smaller.setPointSizeF(font.pointSizeF() * std::max(width / widest * 0.99, 2.0 / 3));
-        b = EquationAt(lines, number, smaller, device, widest);
+        b = EquationAt(lines, number, smaller, device, width, widest);
     }
     if (!number.isEmpty()) {
         const MathBox n = LayOutText(number, font, device);
