@@ -86,8 +86,10 @@ constexpr Row kRows[] = {
     {Id::fii, {"fii", "φ", "", false, "coefficient of the residual-gas term", "коэффициент при члене остаточных газов", U::None}, kByKey, kByKey},
     {Id::fi1, {"fi1", "φ_{1}", "", false, "additional-charging coefficient", "коэффициент дозарядки", U::None}, kByKey, kByKey},
     {Id::nodin, {"nodin", "n_{1}", "", false, "compression exponent", "показатель политропы сжатия", U::None}, kByKey, kByKey},
-    // Read and converted by a run, but no formula uses it: a study of it is flat.
-    {Id::ksizet, {"ksizet", "ξ_{z}", "", false, "heat-use coefficient (no formula uses it)", "коэффициент использования теплоты (в формулах не участвует)", U::None}, kByKey, kByKey},
+    // Read and converted by a run, but none of the run's formulas uses it: only the
+    // combustion-state estimate does (its heat released up to z), so a study of the
+    // run's results over it is flat.
+    {Id::ksizet, {"ksizet", "ξ_{z}", "", false, "heat-use coefficient at the end of combustion (used by the combustion-state estimate only)", "коэффициент использования теплоты в конце сгорания (используется только в оценке состояния в конце сгорания)", U::None}, kByKey, kByKey},
     {Id::ndva, {"ndva", "n_{2}", "", false, "expansion exponent", "показатель политропы расширения", U::None}, kByKey, kByKey},
     {Id::tzet, {"tzet", "T_{z}", "", false, "temperature at the end of combustion", "температура конца сгорания", U::K}, kByKey, kByKey},
     {Id::Pzet, {"Pzet", "p_{z}", "", false, "pressure at the end of combustion", "давление конца сгорания", U::MPa}, kByKey, kByKey},

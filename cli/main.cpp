@@ -626,6 +626,10 @@ int main(int argc, char** argv) {
         Say(failure);
         if (a.check)
             Say("tervox-calc: no check was made: the run stopped before its results");
+        // A note describes a completed run: a stopped one has no results to write up.
+        if (a.notePath)
+            Say("tervox-calc: no calculation note was written to " + *a.notePath +
+                " because the run stopped: " + failure);
         return FinishStandardOutput(1);
     }
     std::ostream& out = a.tableOnStandardOutput() ? std::cerr : std::cout;

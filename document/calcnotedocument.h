@@ -52,7 +52,7 @@ struct NoteDocumentParts {
     calc::IndicatorDiagram diagram;
     text::Language language = text::Language::English;
     std::string decimalSeparator = ",";
-    std::string date; // in the short date format in force
+    std::string date; // in the short date format in force, the year in full
 };
 
 // The parts of a completed run's note, texts in the language given, numbers with the
@@ -61,7 +61,8 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
                             const std::string& decimalSeparator, const std::string& date);
 
 // Writes the note of a completed run to path (WriteCalculationNoteFile), dated today
-// in the settings' short date format, its numbers with their decimal separator.
+// in the settings' short date format with the year in full, its numbers with their
+// decimal separator.
 // Returns an empty string on success, otherwise a sentence naming the file and the
 // reason; never throws. Needs a QGuiApplication (fonts).
 [[nodiscard]] QString WriteCalculationNoteOfRun(const calc::CompletedRun& run,

@@ -53,9 +53,12 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
 QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
                                   const text::RegionalSettings& settings, const QString& path) {
     try {
+        // The note is kept for years: its date has the whole year whatever the
+        // regional settings' short format writes.
         return WriteCalculationNoteFile(
             NoteOfRun(run, language, settings.decimalSeparator,
-                      text::FormatDate(text::Today(), settings.shortDateFormat)),
+                      text::FormatDate(text::Today(),
+                                       text::FourDigitYearPattern(settings.shortDateFormat))),
             path);
     } catch (const std::exception& e) {
         return plot::CannotWrite(path, QString::fromUtf8(e.what()));

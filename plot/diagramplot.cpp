@@ -2,7 +2,7 @@
 
 #include "plot/coretext.h"
 #include "plot/fittedtext.h"
-
+#include "plot/markuptext.h"
 #include "plot/plotpalette.h"
 #include "plot/plotscale.h"
 #include "plot/quantitylabels.h"
@@ -285,8 +285,8 @@ void DiagramPlot::paintAmbient(QPainter& p, const Frame& f) const {
         // legend names it there. On logarithmic axes it stands clear: named outside.
         if (m_logarithmic) {
             p.setPen(kAmbient);
-            p.drawText(QPointF(plot.right() + 4 * u, y + fm.ascent() / 2 - 1 * u),
-                       QStringLiteral("p0"));
+            DrawMarkup(p, QPointF(plot.right() + 4 * u, y + fm.ascent() / 2 - 1 * u),
+                       SymbolMarkup(calc::QuantityId::Poe));
         }
     }
 }
@@ -385,6 +385,7 @@ void DiagramPlot::paintTitleAndLegend(QPainter& p, const Frame& f) const {
     p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setFont(f.font);
 
+    // Each row's text in the symbol markup: the exponents and p0 with their subscripts.
     struct LegendRow {
         QColor colour;
         Qt::PenStyle style;
@@ -392,16 +393,22 @@ void DiagramPlot::paintTitleAndLegend(QPainter& p, const Frame& f) const {
     };
     const LegendRow rows[] = {
         {kCompression, Qt::SolidLine,
-         tr("compression, n1 = %1").arg(general(static_cast<double>(m_diagram.n1)))},
+         tr("compression, %1 = %2")
+             .arg(SymbolMarkup(calc::QuantityId::nodin),
+                  general(static_cast<double>(m_diagram.n1)))},
         {kCombustion, Qt::SolidLine, tr("combustion")},
         {kExpansion, Qt::SolidLine,
-         tr("expansion, n2 = %1").arg(general(static_cast<double>(m_diagram.n2)))},
+         tr("expansion, %1 = %2")
+             .arg(SymbolMarkup(calc::QuantityId::ndva),
+                  general(static_cast<double>(m_diagram.n2)))},
         {kGasExchange, Qt::SolidLine, tr("release, exhaust, intake")},
-        {kAmbient, Qt::DashLine, tr("ambient pressure p0")},
+        {kAmbient, Qt::DashLine,
+         LabelOf(calc::QuantityId::Poe).meaning + QLatin1Char(' ') +
+             SymbolMarkup(calc::QuantityId::Poe)},
     };
     double legendWidth = 0;
     for (const LegendRow& row : rows)
-        legendWidth = std::max(legendWidth, fm.horizontalAdvance(row.text));
+        legendWidth = std::max(legendWidth, MarkupWidth(f.font, row.text));
     legendWidth += 44 * u;
     const double rowHeight = fm.height() + 3 * u;
     const QRectF legend(plot.right() - legendWidth - 8 * u, plot.top() + 8 * u, legendWidth,
@@ -414,7 +421,7 @@ void DiagramPlot::paintTitleAndLegend(QPainter& p, const Frame& f) const {
         p.setPen(QPen(rows[i].colour, 2.2 * u, rows[i].style));
         p.drawLine(QPointF(legend.left() + 8 * u, y), QPointF(legend.left() + 34 * u, y));
         p.setPen(kInk);
-        p.drawText(QRectF(legend.left() + 40 * u, y - rowHeight / 2, legendWidth, rowHeight),
+        DrawMarkup(p, QRectF(legend.left() + 40 * u, y - rowHeight / 2, legendWidth, rowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, rows[i].text);
     }
 }
@@ -428,18 +435,18 @@ void DiagramPlot::paintFooter(QPainter& p, const Frame& f) const {
     const double loop = static_cast<double>(m_diagram.meanIndicatedPressure);
     const double pip = static_cast<double>(m_diagram.Pip);
     const QString mpa = UnitName(calc::Unit::MPa);
-    QString footer =
-        tr("Mean pressure of the loop: %1 %2    %3 of the run: %4 %2")
-            .arg(PlotNumber(loop, 4, m_separator), mpa, LabelOf(calc::QuantityId::Pip).symbol,
-                 PlotNumber(pip, 4, m_separator));
+    // In the symbol markup: the run's p′i with its subscript.
+    QString footer = tr("Mean pressure of the loop: %1 %2    %3 of the run: %4 %2")
+                         .arg(PlotNumber(loop, 4, m_separator), mpa,
+                              SymbolMarkup(calc::QuantityId::Pip), PlotNumber(pip, 4, m_separator));
     if (const auto difference = m_diagram.loopDifferencePercent())
         footer += tr("    difference: %1 %")
                       .arg(PlotNumber(static_cast<double>(*difference), 2, m_separator));
     // Whole on a narrow view: smaller rather than cut.
     const QRectF footerRect(plot.left(), area.bottom() - fm.height() - 6 * u,
                             area.right() - plot.left() - 4 * u, fm.height());
-    p.setFont(FontToFit(f.font, footer, footerRect.width()));
-    p.drawText(footerRect, Qt::AlignLeft | Qt::AlignVCenter, footer);
+    p.setFont(FontToFit(f.font, MarkupLetters(footer), footerRect.width()));
+    DrawMarkup(p, footerRect, Qt::AlignLeft | Qt::AlignVCenter, footer);
     p.setFont(f.font);
 }
 

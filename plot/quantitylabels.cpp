@@ -42,6 +42,10 @@ QuantityLabel InputLabel(calc::FieldId field) {
     return LabelOf(calc::QuantityOf(field));
 }
 
+QString SymbolMarkup(calc::QuantityId id) {
+    return FromUtf8(calc::SymbolOf(id, TranslationLanguage()));
+}
+
 QString SymbolAndUnit(calc::QuantityId id) {
     const QuantityLabel l = LabelOf(id);
     return WithUnit(l.symbol, l.unit);

@@ -27,6 +27,11 @@ struct QuantityLabel {
 QuantityLabel LabelOf(calc::QuantityId id);
 QuantityLabel InputLabel(calc::FieldId field);
 
+// The textbook symbol in the table's markup ("n_{1}", "p′_{i}"), in the language of
+// the translation in force: for a plot that sets it with real sub- and superscripts
+// (plot/markuptext.h).
+QString SymbolMarkup(calc::QuantityId id);
+
 // "Tz, K" or "ρ": the symbol and its unit, for a field's caption.
 QString SymbolAndUnit(calc::QuantityId id);
 // "pe, MPa – mean effective pressure": the title of a plot of the quantity.

@@ -22,8 +22,11 @@ constexpr std::string_view kCylindersReason = TERVOX_TRANSLATABLE(
     "tervox::CoreText",
     "not moved: the cylinder count is a whole number of cylinders, and one more or fewer "
     "is another engine, not a small change of this one");
+// Read by the run, but no formula of the run uses it: the combustion-state estimate,
+// which is not among the studied quantities, is the only one that does.
 constexpr std::string_view kUnusedReason = TERVOX_TRANSLATABLE(
-    "tervox::CoreText", "no formula uses it: the run reads it and nothing depends on it");
+    "tervox::CoreText", "the run's results do not depend on it: no formula of the run uses it, "
+                        "only the combustion-state estimate does");
 
 std::optional<long double> Finite(long double v) {
     if (!std::isfinite(v))

@@ -35,7 +35,8 @@ struct SensitivityInput {
     calc::FieldId field = calc::FieldId::Chislocilind;
     SensitivityStep step = SensitivityStep::Skipped;
     // Why a skipped input was not moved, or a remark that the numbers alone would
-    // not tell (ksizet: no formula uses it); empty otherwise.
+    // not tell (ksizet: no formula of the run uses it, so the run's results do not
+    // depend on it; only the combustion-state estimate does); empty otherwise.
     std::string reason;
     long double base = 0;                // the input as the base run read it
     std::array<std::string, 2> texts;    // the moved points' field texts

@@ -118,4 +118,32 @@ std::string FormatDate(const CalendarDate& date, std::string_view pattern) {
     return out;
 }
 
+std::string FourDigitYearPattern(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() + 2);
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '\'') {
+            // Quotes open and close quoted text; two in a row (one quote) do both.
+            quoted = !quoted;
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (quoted || c != 'y') {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        std::size_t n = 1;
+        while (i + n < pattern.size() && pattern[i + n] == 'y')
+            ++n;
+        out.append(n == 2 ? 4 : n, 'y');
+        i += n;
+    }
+    return out;
+}
+
 } // namespace tervox::text

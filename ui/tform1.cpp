@@ -467,7 +467,15 @@ void TForm1::Button1Click() {
     const calc::FieldTexts texts = fieldTexts();
     const std::string path = m_reportPath.toStdString();
     const calc::EngineType type = engineType();
-    platform::RunIntoReportFile(texts, type, m_settings, path, m_state);
+    try {
+        platform::RunIntoReportFile(texts, type, m_settings, path, m_state);
+    } catch (const std::exception& stop) {
+        // The note's entry stays open to say why this run has no note.
+        m_lastRunStop = QString::fromStdString(stop.what());
+        m_calculationNote->setEnabled(true);
+        throw;
+    }
+    m_lastRunStop.clear();
     // Kept for the indicator diagram: the state holds no engine type, and a later run
     // that stops must not change what this one completed.
     m_lastCompletedRun = calc::CompletedRun{type, m_state};
@@ -599,6 +607,13 @@ void TForm1::setNotePathAsker(PathAsker asker) {
 }
 
 void TForm1::CalculationNote1Click() {
+    // The note is of the run of the fields as they stand. When that run stopped there
+    // is none, and an earlier run's note would pass for it.
+    if (!m_lastRunStop.isEmpty()) {
+        m_messages.showError(tr("Расчётная записка не записана, потому что расчёт остановился: %1")
+                                 .arg(m_lastRunStop));
+        return;
+    }
     if (!m_lastCompletedRun)
         return;
     const QString path = m_notePathAsker(this);
@@ -606,7 +621,9 @@ void TForm1::CalculationNote1Click() {
         return;
     const QString failure = document::WriteCalculationNoteOfRun(
         *m_lastCompletedRun, WindowsLanguage(), m_settings, path);
-    if (!failure.isEmpty())
+    if (failure.isEmpty())
+        m_messages.showMessage(tr("Расчётная записка сохранена в \"%1\"").arg(path));
+    else
         m_messages.showError(failure);
 }
 

@@ -109,7 +109,9 @@ public slots:
     // open one forward showing that run.
     void IndicatorDiagram1Click();
     // Asks for a file name and writes the calculation note of the last completed run
-    // (PDF, ODT or HTML as the name says); a failure goes to the error display.
+    // (PDF, ODT or HTML as the name says), then says where it is; a failure goes to
+    // the error display. When the last run stopped, the error display says why there
+    // is no note instead, and nothing is asked or written.
     void CalculationNote1Click();
     // Iterates the fields to a consistent design (note/iteration.h): the assumed Tr and
     // piston speed, and with `combustion` Tz, pz and ρ from the combustion equation,
@@ -175,6 +177,8 @@ private:
     QAction* m_calculationNote = nullptr;
     PathAsker m_notePathAsker;
     std::optional<calc::CompletedRun> m_lastCompletedRun;
+    // The message the last run stopped with; empty when it completed, or before any.
+    QString m_lastRunStop;
 
     bool m_shownBefore = false;
     // The cylinder-count field lost the focus to another window (a message box, the

@@ -5,6 +5,7 @@
 
 #include "calc/combustionestimate.h"
 #include "calc/parsereal.h"
+#include "calc/quantities.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -176,6 +177,33 @@ TEST(Estimate, MoreHeatUsedGivesAHotterEnd) {
         EXPECT_GT(e.Tz, previous) << ksizet;
         previous = e.Tz;
     }
+}
+
+// xi_z enters the estimate's heat and no formula of the run: the run writes the same
+// report entries whatever it holds, the estimate does not. The table of quantities
+// says so in both languages rather than calling it an input no formula uses.
+TEST(Estimate, HeatUseCoefficientMovesTheEstimateAloneAsItsMeaningSays) {
+    for (const EngineType type : {EngineType::Gasoline, EngineType::Diesel}) {
+        test::RecordingSink lowEntries, highEntries;
+        const calc::CompletedRun low = test::Run(type, {{"ksizet", "0,75"}}, &lowEntries);
+        const calc::CompletedRun high = test::Run(type, {{"ksizet", "0,9"}}, &highEntries);
+        ASSERT_EQ(lowEntries.entries.size(), highEntries.entries.size());
+        for (std::size_t i = 0; i < lowEntries.entries.size(); ++i) {
+            EXPECT_EQ(lowEntries.entries[i].key, highEntries.entries[i].key);
+            EXPECT_EQ(lowEntries.entries[i].text, highEntries.entries[i].text)
+                << lowEntries.entries[i].key;
+        }
+        const calc::CombustionEstimate a = calc::EstimateCombustionState(type, low.state);
+        const calc::CombustionEstimate b = calc::EstimateCombustionState(type, high.state);
+        ASSERT_TRUE(a.ok() && b.ok()) << a.failure << b.failure;
+        EXPECT_LT(a.Tz, b.Tz);
+    }
+    const std::string english(calc::MeaningOf(calc::QuantityId::ksizet, text::Language::English));
+    const std::string russian(calc::MeaningOf(calc::QuantityId::ksizet, text::Language::Russian));
+    EXPECT_EQ(english.find("no formula"), std::string::npos) << english;
+    EXPECT_NE(english.find("combustion-state estimate only"), std::string::npos) << english;
+    EXPECT_EQ(russian.find("не участвует"), std::string::npos) << russian;
+    EXPECT_NE(russian.find("только в оценке состояния"), std::string::npos) << russian;
 }
 
 TEST(Estimate, OutsideTheCorrelationsRangeIsSaid) {

@@ -5,8 +5,11 @@
 #include "common/runprogram.h"
 #include "common/tempfolder.h"
 
+#include "calc/quantities.h"
 #include "note/usualranges.h"
+#include "text/textforms.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -192,6 +195,48 @@ TEST_F(CheckCliTest, JsonGainsTheChecksOnlyWithCheck) {
 
     ASSERT_EQ(RunCalc(args({"--json", path("plain.json").string()})).status, 0);
     EXPECT_FALSE(nlohmann::json::parse(ReadFileBytes(path("plain.json"))).contains("checks"));
+}
+
+// The text of a numeric JSON member as written: from just after `opening` (the
+// member's name and colon, found from `from` on) to the next ',' or '}'.
+std::string RawNumber(const std::string& json, const std::string& opening, std::size_t from = 0) {
+    const std::size_t at = json.find(opening, from);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + opening.size();
+    return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+// Each check's value is written as the run's own columns are: the exact text of the
+// extended value, which reads back to the same long double (up to 21 digits where a
+// double would keep 17), the very text of the run's column of that quantity.
+TEST_F(CheckCliTest, CheckValuesAreTheRunsExactTexts) {
+    ASSERT_EQ(RunCalc(args({"--check", "--json", path("run.json").string()})).status, 0);
+    const std::string json = ReadFileBytes(path("run.json"));
+    const std::size_t checks = json.find("\"checks\":[");
+    ASSERT_NE(checks, std::string::npos);
+    std::size_t compared = 0, longerThanADouble = 0;
+    for (const tervox::note::CheckedQuantity& q : tervox::note::kCheckedQuantities) {
+        const std::string key(q.key);
+        const std::string value = RawNumber(json, "{\"key\":\"" + key + "\",\"value\":", checks);
+        ASSERT_FALSE(value.empty()) << key;
+        // The exact text reads back to the value it was written from.
+        const long double read = std::strtold(value.c_str(), nullptr);
+        EXPECT_EQ(tervox::text::ExactText(read, "."), value) << key;
+        std::size_t digits = 0;
+        for (const char c : value.substr(0, value.find_first_of("eE")))
+            digits += c >= '0' && c <= '9';
+        longerThanADouble += digits > 17;
+        // Beside the run's own column of that quantity, where the run's object has one.
+        const std::string column(tervox::calc::QuantityInfo(q.id).key);
+        const std::string columnText = RawNumber(json, ",\"" + column + "\":");
+        if (columnText.empty() || json.find(",\"" + column + "\":") > checks)
+            continue;
+        EXPECT_EQ(value, columnText) << key << " beside the column " << column;
+        ++compared;
+    }
+    EXPECT_GE(compared, 20u);
+    EXPECT_GE(longerThanADouble, 5u);
 }
 
 TEST_F(CheckCliTest, WithJsonOnStandardOutputTheTableGoesToStandardError) {

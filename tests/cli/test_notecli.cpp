@@ -4,6 +4,7 @@
 #include "common/fixture.h"
 #include "common/runprogram.h"
 #include "common/tempfolder.h"
+#include "text/dateformat.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -156,6 +157,98 @@ TEST_F(NoteCliTest, ARunThatStopsWritesNoNote) {
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(fs::exists(path("n.html")));
 }
+
+struct StopCase {
+    const char* name;
+    std::vector<std::string> fields;
+    const char* reason; // the run's message, as the window's error box shows it
+};
+
+// A stop of each kind: a field that is no number, and the arithmetic faults.
+const StopCase kStopCases[] = {
+    {"NotANumber", {"nodin=x"}, "'x' is not a valid floating point value."},
+    {"DivisionByZero", {"roh=0"}, "Floating point division by zero."},
+    {"InvalidOperation",
+     {"--gasoline", "StSzhatia=0", "roh=0"},
+     "Invalid floating point operation."},
+    {"Overflow", {"Dublw=1e3000"}, "Floating point overflow."},
+};
+
+class NoteOfAStoppedRun : public NoteCliTest, public ::testing::WithParamInterface<StopCase> {};
+
+// No note, and one sentence saying why, naming the file and the stop's own message.
+TEST_P(NoteOfAStoppedRun, SaysWhyNoNoteWasWritten) {
+    const StopCase& c = GetParam();
+    std::vector<std::string> args = {"--note", path("n.html").string()};
+    args.insert(args.end(), c.fields.begin(), c.fields.end());
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(path("n.html")));
+    const std::string why = std::string("tervox-calc: no calculation note was written to ") +
+                            path("n.html").string() + " because the run stopped: " + c.reason +
+                            "\n";
+    EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+    // The stop itself is told first, as without --note.
+    EXPECT_EQ(r.err.rfind(std::string(c.reason) + "\n", 0), 0u) << r.err;
+
+    // Without --note the stop alone is told.
+    const Result plain = run(c.fields);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(plain.err, std::string(c.reason) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, NoteOfAStoppedRun, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoteDateCase {
+    const char* name;
+    LanguageEnvironment env;
+    std::vector<std::string> more; // --date-format, when given
+    const char* reportPattern;     // the date in the report: the short format as it is
+    const char* notePattern;       // the note's: its year in four digits
+};
+
+// The note's date keeps the order and separators of the short date format in force
+// (the regional settings', or --date-format) with the whole year; the report's date
+// stays the short format as it is.
+const NoteDateCase kNoteDateCases[] = {
+    {"UnitedStates", {"", "", "", "en_US.UTF-8"}, {}, "M/d/yy", "M/d/yyyy"},
+    {"Germany", {"", "", "", "de_DE.UTF-8"}, {}, "dd.MM.yy", "dd.MM.yyyy"},
+    {"Russia", {"", "", "", "ru_RU.UTF-8"}, {}, "dd.MM.yyyy", "dd.MM.yyyy"},
+    {"FormatGiven",
+     {"", "", "", "C.UTF-8"},
+     {"--date-format", "yy-MM-dd"},
+     "yy-MM-dd",
+     "yyyy-MM-dd"},
+};
+
+class NoteDate : public NoteCliTest, public ::testing::WithParamInterface<NoteDateCase> {};
+
+TEST_P(NoteDate, HasAFourDigitYear) {
+    const NoteDateCase& c = GetParam();
+    std::vector<std::string> args = {"--decimal-separator", ",", "--note", path("n.html").string()};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const tervox::text::CalendarDate before = tervox::text::Today();
+    const Result r = run(args, c.env);
+    const tervox::text::CalendarDate after = tervox::text::Today();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = ReadFileBytes(path("n.html"));
+    const std::string report = ReadFileBytes(path("result.txt"));
+    // Either day, should the run cross midnight.
+    const auto holds = [](const std::string& text, const std::string& date) {
+        return text.find(date) != std::string::npos;
+    };
+    using tervox::text::FormatDate;
+    EXPECT_TRUE(holds(html, ">" + FormatDate(before, c.notePattern) + "<") ||
+                holds(html, ">" + FormatDate(after, c.notePattern) + "<"))
+        << FormatDate(after, c.notePattern);
+    EXPECT_TRUE(holds(report, "=" + FormatDate(before, c.reportPattern) + "\r\n") ||
+                holds(report, "=" + FormatDate(after, c.reportPattern) + "\r\n"))
+        << FormatDate(after, c.reportPattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NoteDate, ::testing::ValuesIn(kNoteDateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoteCliTest, AnEarlierNoteIsReplacedWhole) {
     {

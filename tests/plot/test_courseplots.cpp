@@ -1,6 +1,9 @@
 // The course sections' plots painted into an image, no window: the rated point, the
 // greatest torque, the heat balance's bars and the kinematics' extremes land where
 // the plots' own mapping puts them, and the scales cut their ranges in round steps.
+// Beside them the indicator diagram's picture, whose symbols are set with their
+// subscripts.
+#include "calc/indicatordiagram.h"
 #include "common/completedrun.h"
 #include "course/dynamicssection.h"
 #include "course/flywheel.h"
@@ -13,19 +16,24 @@
 #include "plot/crankforcesplot.h"
 #include "plot/crankpinplot.h"
 #include "plot/cyclepictures.h"
+#include "plot/diagramplot.h"
 #include "plot/flywheelplot.h"
 #include "plot/heatbalanceplot.h"
 #include "plot/kinematicsplot.h"
+#include "plot/plotfile.h"
 #include "plot/plotpalette.h"
 #include "plot/roundeddiagramplot.h"
 #include "plot/speedcharacteristicplot.h"
 #include "plot/torqueplot.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -89,6 +97,60 @@ int ColouredAlong(const QImage& picture, const QRectF& plot, double y, const QCo
     return count;
 }
 
+// One text of an SVG picture as QSvgGenerator writes it: each QPainter::drawText a
+// <text> element with its baseline's start and its font's size.
+struct SvgText {
+    QString text;
+    double x = 0, y = 0, size = 0;
+};
+
+std::vector<SvgText> SvgTexts(const QByteArray& svg) {
+    std::vector<SvgText> texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"text")
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        SvgText t;
+        t.x = a.value(QLatin1String("x")).toDouble();
+        t.y = a.value(QLatin1String("y")).toDouble();
+        t.size = a.value(QLatin1String("font-size")).toDouble();
+        t.text = xml.readElementText();
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// The texts joined where one goes on from the other on the same baseline in the same
+// size: the generator writes a line in pieces where the script changes (Cyrillic to
+// Latin, "давление " then "p").
+std::vector<SvgText> Joined(const std::vector<SvgText>& pieces) {
+    std::vector<SvgText> lines;
+    for (const SvgText& t : pieces) {
+        if (!lines.empty() && lines.back().y == t.y && lines.back().size == t.size &&
+            t.x > lines.back().x)
+            lines.back().text += t.text;
+        else
+            lines.push_back(t);
+    }
+    return lines;
+}
+
+// Whether `script` is set as a subscript right after a text ending in `before`: the
+// next text, smaller, to the right of it, its baseline lower.
+bool SetAsSubscript(const std::vector<SvgText>& pieces, const QString& before,
+                    const QString& script) {
+    const std::vector<SvgText> texts = Joined(pieces);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const SvgText& a = texts[i];
+        const SvgText& b = texts[i + 1];
+        if (a.text.endsWith(before) && b.text == script && b.size < a.size && b.y > a.y &&
+            b.x > a.x)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestCoursePlots : public QObject {
@@ -107,6 +169,8 @@ private slots:
     void forcesDrawAJumpAsAVerticalStroke();
     void flywheelMarksTheSwingOfTheExcessWork();
     void cyclePicturesAreNamedAndWrittenOrRefused();
+    void indicatorDiagramSetsItsSymbolsWithSubscripts_data();
+    void indicatorDiagramSetsItsSymbolsWithSubscripts();
 };
 
 void TestCoursePlots::rangesHoldTheirValuesInRoundSteps_data() {
@@ -443,6 +507,60 @@ void TestCoursePlots::nothingDrawableIsSaidNotPainted() {
                         40;
         }
     QCOMPARE(coloured, 0);
+}
+
+void TestCoursePlots::indicatorDiagramSetsItsSymbolsWithSubscripts_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<bool>("logarithmic");
+    // Pairs: the text a symbol's letter ends, then its subscript.
+    QTest::addColumn<QStringList>("subscripts");
+    const QStringList english = {u"compression, n"_s,     u"1"_s, u"expansion, n"_s, u"2"_s,
+                                 u"ambient pressure p"_s, u"0"_s, u"p′"_s,           u"i"_s};
+    const QStringList russian = {u"сжатие, n"_s,
+                                 u"1"_s,
+                                 u"расширение, n"_s,
+                                 u"2"_s,
+                                 u"давление окружающей среды p"_s,
+                                 u"0"_s,
+                                 u"p′"_s,
+                                 u"i"_s};
+    QTest::newRow("English") << false << false << english;
+    // On logarithmic axes p0 is named beside its line as well.
+    QTest::newRow("English, logarithmic")
+        << false << true << (QStringList(english) << u"p"_s << u"0"_s);
+    QTest::newRow("Russian") << true << false << russian;
+    QTest::newRow("Russian, logarithmic")
+        << true << true << (QStringList(russian) << u"p"_s << u"0"_s);
+}
+
+void TestCoursePlots::indicatorDiagramSetsItsSymbolsWithSubscripts() {
+    QFETCH(bool, russian);
+    QFETCH(bool, logarithmic);
+    QFETCH(QStringList, subscripts);
+    QTranslator translator;
+    if (russian) {
+        QVERIFY(translator.load(u":/i18n/tervox_ru.qm"_s));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const calc::CompletedRun run = tervox::test::Run(calc::EngineType::Diesel);
+    const calc::IndicatorDiagram diagram = calc::BuildIndicatorDiagram(run.type, run.state);
+    plot::DiagramPlot p(diagram, u","_s);
+    p.setLogarithmic(logarithmic);
+    const QByteArray svg = plot::SvgPicture(
+        [&p](QPainter& painter, const QRectF& area) { p.paint(painter, area); }, {});
+    if (russian)
+        QCoreApplication::removeTranslator(&translator);
+    const std::vector<SvgText> texts = SvgTexts(svg);
+    QVERIFY(texts.size() > 20);
+    QString all;
+    for (const SvgText& t : texts)
+        all += t.text + u'|';
+    // Neither the program's key nor a symbol with its subscript on the line.
+    for (const QString& plain : {u"Pip"_s, u"p′i"_s, u"n1"_s, u"n2"_s, u"p0"_s})
+        QVERIFY2(!all.contains(plain), qPrintable(plain + u" in "_s + all));
+    for (qsizetype i = 0; i + 1 < subscripts.size(); i += 2)
+        QVERIFY2(SetAsSubscript(texts, subscripts[i], subscripts[i + 1]),
+                 qPrintable(subscripts[i] + u"_"_s + subscripts[i + 1] + u" in "_s + all));
 }
 
 QTEST_MAIN(TestCoursePlots)

@@ -159,7 +159,8 @@ TEST(Sensitivity, DefaultDieselRunMatchesFiniteDifferencesOfSeparateRuns) {
 
 // Identities of the formulas, independent of the arithmetic above: the power and
 // the speed only size the cylinder (Vh = 120 Ne / (Pe n i), D ~ Vh^(1/3)); koefa
-// enters Pe = Pi - (b Cp + a) alone; no formula reads ksizet.
+// enters Pe = Pi - (b Cp + a) alone; no formula of the run reads ksizet (only the
+// combustion-state estimate does, and it is not among the studied quantities).
 TEST(Sensitivity, FollowsTheFormulasWhereTheyAreSimple) {
     const tervox::study::Sensitivity s = tervox::study::ComputeSensitivity({}, kDiesel, 5, kComma);
     ASSERT_TRUE(s.ok()) << s.failure;
@@ -182,8 +183,9 @@ TEST(Sensitivity, FollowsTheFormulasWhereTheyAreSimple) {
         for (std::size_t q = 0; q < tervox::study::kSweepQuantityCount; ++q)
             EXPECT_EQ(*EffectOf(s, q, FieldId::ksizet).change[side], 0);
     }
-    EXPECT_NE(s.inputs[static_cast<std::size_t>(FieldId::ksizet)].reason.find("no formula"),
-              std::string::npos);
+    const std::string& why = s.inputs[static_cast<std::size_t>(FieldId::ksizet)].reason;
+    EXPECT_NE(why.find("the run's results do not depend on it"), std::string::npos) << why;
+    EXPECT_NE(why.find("only the combustion-state estimate"), std::string::npos) << why;
 }
 
 // A run whose Pe is small: moving many inputs by 20 % turns Pe negative, and the

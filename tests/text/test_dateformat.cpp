@@ -37,6 +37,36 @@ TEST_P(DateFormatTable, FollowsThePattern) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, DateFormatTable, ::testing::ValuesIn(kDateCases));
 
+struct YearCase {
+    const char* pattern;
+    const char* widened;
+};
+
+// A two-letter year field becomes four letters; anything else stays, quoted text
+// and a quote written as two included.
+const YearCase kYearCases[] = {
+    {"M/d/yy", "M/d/yyyy"},
+    {"dd.MM.yy", "dd.MM.yyyy"},
+    {"yy-MM-dd", "yyyy-MM-dd"},
+    {"dd.MM.yyyy", "dd.MM.yyyy"},
+    {"d MMM yyyy", "d MMM yyyy"},
+    {"dd/MM/yy 'yy'", "dd/MM/yyyy 'yy'"},
+    {"d''yy", "d''yyyy"},
+    {"'it''s yy' yy", "'it''s yy' yyyy"},
+    {"y yyy", "y yyy"},
+    {"dddd", "dddd"},
+    {"", ""},
+};
+
+class FourDigitYearTable : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(FourDigitYearTable, WidensTheTwoLetterYearAlone) {
+    const YearCase& c = GetParam();
+    EXPECT_EQ(tervox::text::FourDigitYearPattern(c.pattern), c.widened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FourDigitYearTable, ::testing::ValuesIn(kYearCases));
+
 TEST(DateFormat, TodayIsAValidDate) {
     const CalendarDate d = tervox::text::Today();
     EXPECT_GE(d.year, 2024);

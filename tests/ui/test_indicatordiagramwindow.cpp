@@ -6,6 +6,7 @@
 #include "common/modalboxguard.h"
 #include "common/opendiagram.h"
 #include "common/tervoxtestmain.h"
+#include "platform/displaytexts.h"
 #include "text/textforms.h"
 #include "ui/designcheckpage.h"
 #include "ui/diagramview.h"
@@ -47,8 +48,10 @@ private slots:
     void copyFillsTzAndPzWithoutARun();
     void savesPictureAndCurvesByTheirExtension();
     void aDiagramBeyondDrawingIsToldNotDrawn();
-    void noteEntryIsEnabledOnceARunHasCompleted();
+    void noteEntryIsEnabledOnceARunHasBeenMade();
     void noteEntryWritesTheLastCompletedRunUnderTheNameGiven();
+    void noteEntryAfterAStoppedRunSaysWhyAndWritesNothing_data();
+    void noteEntryAfterAStoppedRunSaysWhyAndWritesNothing();
     void noteEntryTellsAFailureAndACancelWritesNothing();
     void noteButtonWritesTheRunTheWindowShows();
     void pagesTurnWithTheKeyboardFromWhereverTheFocusIs_data();
@@ -288,18 +291,18 @@ static QByteArray FileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void TestIndicatorDiagramWindow::noteEntryIsEnabledOnceARunHasCompleted() {
+void TestIndicatorDiagramWindow::noteEntryIsEnabledOnceARunHasBeenMade() {
     QAction* entry = noteEntry();
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
-    // A run that stops completes nothing.
+    // A run that stops completes nothing, but the entry opens to say why there is no
+    // note (noteEntryAfterAStoppedRunSaysWhyAndWritesNothing).
     h->child(u"nodin"_s)->setText(u"x"_s);
     QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
-    QVERIFY(!entry->isEnabled());
+    QVERIFY(entry->isEnabled());
     h->child(u"nodin"_s)->setText(u"1,37"_s);
     h->form->Button1Click();
     QVERIFY(entry->isEnabled());
-    // A later run that stops leaves the completed one to write.
     h->child(u"nodin"_s)->setText(u"x"_s);
     QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
     QVERIFY(entry->isEnabled());
@@ -317,10 +320,9 @@ void TestIndicatorDiagramWindow::noteEntryWritesTheLastCompletedRunUnderTheNameG
     });
     h->child<QRadioButton>(u"RadioButton1"_s)->setChecked(true);
     h->form->Button1Click();
-    // A gasoline run completed; a diesel run that stops changes nothing of it.
+    // A gasoline run completed; the engine type changed since, with no run, changes
+    // nothing of it.
     h->child<QRadioButton>(u"RadioButton2"_s)->setChecked(true);
-    h->child(u"nodin"_s)->setText(u"x"_s);
-    QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
 
     for (const QString& name : {u"note.html"_s, u"note.odt"_s, u"note.pdf"_s}) {
         answer = dir.filePath(name);
@@ -341,9 +343,68 @@ void TestIndicatorDiagramWindow::noteEntryWritesTheLastCompletedRunUnderTheNameG
     QVERIFY(html.contains(u">0,1</td>"_s)); // Po as converted
     QVERIFY(FileBytes(dir.filePath(u"note.odt"_s)).startsWith("PK"));
     QVERIFY(FileBytes(dir.filePath(u"note.pdf"_s)).startsWith("%PDF"));
-    // Nothing else was written beside them, and no message box came up.
+    // Nothing else was written beside them; the run's saved-results message, then each
+    // note's, naming its file as the report's does.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
-    QCOMPARE(h->messages.messages().size(), 1); // the run's saved-results message
+    QStringList said = {
+        QString::fromStdString(tervox::platform::SavedResultsMessage(h->reportPath.toStdString()))};
+    for (const QString& name : {u"note.html"_s, u"note.odt"_s, u"note.pdf"_s})
+        said << u"Расчётная записка сохранена в \""_s + dir.filePath(name) + u"\""_s;
+    QCOMPARE(h->messages.messages(), said);
+}
+
+void TestIndicatorDiagramWindow::noteEntryAfterAStoppedRunSaysWhyAndWritesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("completedBefore"); // a run completed before the one that stops
+    QTest::addColumn<QString>("reason");       // the stop's own message
+    QTest::newRow("not a number, first run")
+        << u"nodin"_s << u"x"_s << false << u"'x' is not a valid floating point value"_s;
+    QTest::newRow("not a number, after a completed run")
+        << u"nodin"_s << u"x"_s << true << u"'x' is not a valid floating point value"_s;
+    QTest::newRow("division by zero, after a completed run")
+        << u"roh"_s << u"0"_s << true << u"Floating point division by zero"_s;
+}
+
+void TestIndicatorDiagramWindow::noteEntryAfterAStoppedRunSaysWhyAndWritesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, completedBefore);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"note.html"_s);
+    int asked = 0;
+    h->form->setNotePathAsker([&](QWidget*) {
+        ++asked;
+        return path;
+    });
+    if (completedBefore)
+        h->form->Button1Click();
+    const QString typed = h->child(field)->text();
+    h->child(field)->setText(text);
+    QVERIFY_THROWS_EXCEPTION(std::exception, h->form->Button1Click());
+    h->messages.clear();
+
+    noteEntry()->trigger();
+    // One sentence with the stop's reason; no name asked for, no file, not even the
+    // earlier completed run's note.
+    QCOMPARE(h->messages.errors(),
+             QStringList{u"Расчётная записка не записана, потому что расчёт остановился: "_s +
+                         reason + u"."_s});
+    QVERIFY(h->messages.messages().isEmpty());
+    QCOMPARE(asked, 0);
+    QVERIFY(!QFile::exists(path));
+
+    // The field mended, the run completes and the entry writes its note again.
+    h->child(field)->setText(typed);
+    h->form->Button1Click();
+    h->messages.clear();
+    noteEntry()->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(h->messages.errors().isEmpty());
+    QCOMPARE(h->messages.messages(),
+             QStringList{u"Расчётная записка сохранена в \""_s + path + u"\""_s});
 }
 
 void TestIndicatorDiagramWindow::noteEntryTellsAFailureAndACancelWritesNothing() {

@@ -135,7 +135,7 @@ void TestSensitivityPanel::theDefaultDieselRunIsComputedAndDrawn() {
     QVERIFY(status(panel).endsWith(u"every point completed."_s));
     const QString notes = panel->findChild<QPlainTextEdit*>(u"SensitivityNotes"_s)->toPlainText();
     QVERIFY(notes.startsWith(u"i (Chislocilind): not moved"_s));
-    QVERIFY(notes.contains(u"\u03BEz (ksizet): no formula uses it"_s));
+    QVERIFY(notes.contains(u"\u03BEz (ksizet): the run's results do not depend on it"_s));
 
     // The chart is on screen: both bar colours, in quantity.
     QVERIFY(view->showsPicture());

@@ -311,10 +311,16 @@ void TestTranslations::calculationNoteSpeaksTheWindowsLanguage_data() {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("saved");   // the message that says where the note is
+    QTest::addColumn<QString>("stopped"); // the error that says why there is none
     QTest::newRow("Russian") << Language::Russian << u"ru"_s << u"Расчётная записка"_s
-                             << u"Дизельный двигатель"_s;
+                             << u"Дизельный двигатель"_s << u"Расчётная записка сохранена в"_s
+                             << u"Расчётная записка не записана, потому что расчёт "
+                                "остановился: 'x' is not a valid floating point value."_s;
     QTest::newRow("English") << Language::English << u"en"_s << u"Calculation note"_s
-                             << u"Diesel engine"_s;
+                             << u"Diesel engine"_s << u"Calculation note saved in"_s
+                             << u"No calculation note was written because the run stopped: "
+                                "'x' is not a valid floating point value."_s;
 }
 
 void TestTranslations::calculationNoteSpeaksTheWindowsLanguage() {
@@ -339,6 +345,15 @@ void TestTranslations::calculationNoteSpeaksTheWindowsLanguage() {
     QVERIFY(html.contains(engine));
     // The numbers with the comma of the regional settings in either language.
     QVERIFY(html.contains(u">7,1784</td>"_s));
+    QFETCH(QString, saved);
+    QCOMPARE(h.messages.messages().last(), saved + u" \""_s + path + u"\""_s);
+
+    // A run that stops: the entry says why there is no note.
+    h.child(u"nodin"_s)->setText(u"x"_s);
+    QVERIFY_THROWS_EXCEPTION(std::exception, h.form->Button1Click());
+    h.form->CalculationNote1Click();
+    QFETCH(QString, stopped);
+    QCOMPARE(h.messages.errors(), QStringList{stopped});
 }
 
 void TestTranslations::plotLabelsSpeakTheLanguageOfTheTranslationInForce() {

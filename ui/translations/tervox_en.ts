@@ -206,5 +206,13 @@
             <numerusform>no agreement within %n rounds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Расчётная записка не записана, потому что расчёт остановился: %1</source>
+        <translation>No calculation note was written because the run stopped: %1</translation>
+    </message>
+    <message>
+        <source>Расчётная записка сохранена в &quot;%1&quot;</source>
+        <translation>Calculation note saved in &quot;%1&quot;</translation>
+    </message>
 </context>
 </TS>

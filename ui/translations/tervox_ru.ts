@@ -66,24 +66,12 @@
         <translation>Индикаторная диаграмма, %1, ε = %2</translation>
     </message>
     <message>
-        <source>compression, n1 = %1</source>
-        <translation>сжатие, n1 = %1</translation>
-    </message>
-    <message>
         <source>combustion</source>
         <translation>сгорание</translation>
     </message>
     <message>
-        <source>expansion, n2 = %1</source>
-        <translation>расширение, n2 = %1</translation>
-    </message>
-    <message>
         <source>release, exhaust, intake</source>
         <translation>выпуск, впуск</translation>
-    </message>
-    <message>
-        <source>ambient pressure p0</source>
-        <translation>давление окружающей среды p0</translation>
     </message>
     <message>
         <source>    difference: %1 %</source>
@@ -96,6 +84,14 @@
     <message>
         <source>Mean pressure of the loop: %1 %2    %3 of the run: %4 %2</source>
         <translation>Среднее давление цикла: %1 %2    %3 расчёта: %4 %2</translation>
+    </message>
+    <message>
+        <source>compression, %1 = %2</source>
+        <translation>сжатие, %1 = %2</translation>
+    </message>
+    <message>
+        <source>expansion, %1 = %2</source>
+        <translation>расширение, %1 = %2</translation>
     </message>
 </context>
 <context>
@@ -463,10 +459,6 @@
         <translation>не изменялось: число цилиндров целое, и цилиндром больше или меньше — это другой двигатель, а не малое изменение этого</translation>
     </message>
     <message>
-        <source>no formula uses it: the run reads it and nothing depends on it</source>
-        <translation>не входит ни в одну формулу: расчёт читает его, но ничто от него не зависит</translation>
-    </message>
-    <message>
         <source>not moved: one kelvin more or less is beyond the field&apos;s whole numbers</source>
         <translation>не изменялось: на кельвин больше или меньше — вне целых чисел поля</translation>
     </message>
@@ -505,6 +497,10 @@
     <message>
         <source>From %1 to %2 by %3 gives too many points; a study takes at most %4. Take a larger step.</source>
         <translation>От %1 до %2 с шагом %3 — слишком много точек; серия берёт не больше %4. Возьмите шаг крупнее.</translation>
+    </message>
+    <message>
+        <source>the run&apos;s results do not depend on it: no formula of the run uses it, only the combustion-state estimate does</source>
+        <translation>результаты расчёта от него не зависят: ни одна формула расчёта его не использует, использует только оценка состояния в конце сгорания</translation>
     </message>
 </context>
 <context>
