@@ -88,6 +88,11 @@ void BM_NoteOdt(benchmark::State& st) {
 }
 BENCHMARK(BM_NoteOdt)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
 
+void BM_NoteDocx(benchmark::State& st) {
+    NoteAs(st, tervox::plot::FileFormat::Docx);
+}
+BENCHMARK(BM_NoteDocx)->Arg(0)->Arg(1)->ArgName("gasoline")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // The documents need fonts, and fonts a GUI application: off screen, as the command

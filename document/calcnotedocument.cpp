@@ -2,6 +2,7 @@
 
 #include "calc/quantities.h"
 #include "document/cyclenotetext.h"
+#include "document/docxwriter.h"
 #include "document/mathlayout.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
@@ -213,6 +214,7 @@ enum class Target {
     Browser, // the HTML file: the diagram as inline SVG, the formulas in MathML
     Pdf,     // QTextDocument for the PDF: figures and formulas drawn by the handler
     Odt,     // QTextDocument for the OpenDocument text: the diagram as an image resource
+    Office,  // the XHTML the Word document is written from: MathML, figures by name
 };
 
 // A displayed equation: its lines, each a left side and the rest from its "=" on.
@@ -409,7 +411,7 @@ private:
             linearQuantity(q);
             return;
         }
-        if (m_target == Target::Browser) {
+        if (m_target == Target::Browser || m_target == Target::Office) {
             mathMlQuantity(q, showsNumbers, number);
             return;
         }
@@ -937,6 +939,8 @@ private:
             const qsizetype start = bytes.indexOf("<svg");
             m_out += QStringLiteral("<div class=\"svgfigure\">\n%1</div>\n")
                          .arg(start < 0 ? QString() : QString::fromUtf8(bytes.mid(start)));
+        } else if (m_target == Target::Office) {
+            m_out += QStringLiteral("<div class=\"figure\" data-figure=\"%1\"></div>\n").arg(url);
         } else {
             m_out +=
                 QStringLiteral("<p class=\"figure\" align=\"center\"><img src=\"%1\" width=\"%2\" "
@@ -1257,6 +1261,26 @@ QByteArray OdtBytes(const NoteDocumentParts& parts) {
     return bytes;
 }
 
+QByteArray DocxOf(const NoteDocumentParts& parts) {
+    const NoteFigures figures(parts);
+    OfficeDocumentInfo info;
+    info.title =
+        Text(parts.language, kTitle) + QStringLiteral(" – ") + Utf8(parts.note.engineTypeText);
+    info.language = parts.language == text::Language::Russian ? QStringLiteral("ru-RU")
+                                                              : QStringLiteral("en-GB");
+    info.creator = ProgramAndVersion();
+    info.footer = ProgramAndVersion() + QStringLiteral(" – ") + Text(parts.language, kTitle);
+    info.pageOf = Text(parts.language, kPage);
+    return DocxBytes(XhtmlBody(HtmlWriter(parts, Target::Office).write()), info,
+                     [&figures](const QString& url) {
+                         QByteArray png;
+                         QBuffer buffer(&png);
+                         buffer.open(QIODevice::WriteOnly);
+                         FigureImage(figures, url).save(&buffer, "PNG");
+                         return png;
+                     });
+}
+
 } // namespace
 
 QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
@@ -1267,6 +1291,8 @@ QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat
         return OdtBytes(parts);
     case plot::FileFormat::Html:
         return HtmlWriter(parts, Target::Browser).write().toUtf8();
+    case plot::FileFormat::Docx:
+        return DocxOf(parts);
     default:
         return {};
     }

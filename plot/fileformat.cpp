@@ -16,7 +16,7 @@ struct FormatRow {
     const char* description;    // for the file dialog
 };
 
-constexpr std::array<FormatRow, 7> kFormats = {{
+constexpr std::array<FormatRow, 8> kFormats = {{
     {FileFormat::Png, "png", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "PNG picture")},
     {FileFormat::Svg, "svg", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "SVG drawing")},
     {FileFormat::Csv, "csv", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Table")},
@@ -27,6 +27,8 @@ constexpr std::array<FormatRow, 7> kFormats = {{
     {FileFormat::Odt, "odt", nullptr,
      QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "OpenDocument text")},
     {FileFormat::Html, "html", "htm", QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Web page")},
+    {FileFormat::Docx, "docx", nullptr,
+     QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Word document")},
 }};
 
 constexpr bool InFormatOrder() {

@@ -22,6 +22,10 @@ packages=(
   # Reading the windows' words back from their photographs (3.3 MB to download).
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus
   dpkg-dev file desktop-file-utils appstream
+  # The calculation note's Word document opened as users open it: LibreOffice's
+  # writer and its formula module without the desktop (about 40 MB to download,
+  # 150 MB installed, a minute to install; a conversion takes some seconds).
+  libreoffice-writer-nogui libreoffice-math-nogui
   # The package test: Debian's checker of packages (about 120 Perl packages,
   # 7 MB to download, 24 MB installed) and man, to render the manual pages.
   lintian man-db

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, NoteLanguageFromEnvironment,
 
 TEST_F(NoteCliTest, RefusesANameOfNoKnownKindOrAStudyBeforeAnyRun) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--note", path("n.docx").string()},
+         {std::vector<std::string>{"--note", path("n.rtf").string()},
           std::vector<std::string>{"--note", path("n.pdf").string(), "--sweep",
                                    "Chastota=2000:2400:200"},
           std::vector<std::string>{"--note", path("n.pdf").string(), "--sensitivity"}}) {

@@ -212,6 +212,94 @@ inline HtmlNote ReadHtmlNote(const QByteArray& html) {
     return note;
 }
 
+// An OMML element read back as the note's linear markup, as LinearMathMl reads MathML:
+// a fraction as (…)/(…), scripts as _{…} and ^{…}, a root as √(…), a delimiter as
+// ( ). The reader stands on the element's start and is left on its end. An equation
+// array's lines are collected in `lines` when given.
+inline QString LinearOmml(QXmlStreamReader& r, QStringList* lines = nullptr) {
+    const QString name = r.name().toString();
+    QStringList parts;
+    QString text;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const bool line = name == QLatin1String("eqArr") && r.name() == QLatin1String("e");
+            parts << LinearOmml(r, lines);
+            if (line && lines)
+                *lines << parts.last();
+        } else if (r.isCharacters() && name == QLatin1String("t")) {
+            text += r.text();
+        } else if (r.isEndElement()) {
+            break;
+        }
+    }
+    // Property elements hold no text of the formula.
+    if (name.endsWith(QLatin1String("Pr")))
+        return {};
+    const QString all = text + parts.join(QString());
+    const auto part = [&](int i) { return i < parts.size() ? parts[i] : QString(); };
+    if (name == QLatin1String("f"))
+        return QLatin1Char('(') + part(0) + QStringLiteral(")/(") + part(1) + QLatin1Char(')');
+    if (name == QLatin1String("sSub"))
+        return part(0) + QStringLiteral("_{") + part(1) + QLatin1Char('}');
+    if (name == QLatin1String("sSup"))
+        return part(0) + QStringLiteral("^{") + part(1) + QLatin1Char('}');
+    if (name == QLatin1String("sSubSup"))
+        return part(0) + QStringLiteral("_{") + part(1) + QStringLiteral("}^{") + part(2) +
+               QLatin1Char('}');
+    if (name == QLatin1String("rad"))
+        return QStringLiteral("√(") + all + QLatin1Char(')');
+    if (name == QLatin1String("d"))
+        return QLatin1Char('(') + all + QLatin1Char(')');
+    return all;
+}
+
+// What a Word document's body says of its equations and structure.
+struct DocxNote {
+    QString error;                      // empty when document.xml is well-formed
+    std::vector<QStringList> equations; // each equation's lines as linear markup
+    QStringList numbers;                // the equations' numbers, in order
+    QStringList headings;               // the text of each Heading1 paragraph
+    int repeatedHeaders = 0;            // table rows marked to repeat on each page
+};
+
+inline DocxNote ReadDocxNote(const QByteArray& documentXml) {
+    DocxNote note;
+    QXmlStreamReader r(documentXml);
+    QString style, paragraphText;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto name = r.name();
+            if (name == QLatin1String("eqArr")) {
+                QStringList lines;
+                LinearOmml(r, &lines);
+                note.equations.push_back(lines);
+                continue;
+            }
+            if (name == QLatin1String("p"))
+                style.clear(), paragraphText.clear();
+            if (name == QLatin1String("pStyle"))
+                style = r.attributes().value(QLatin1String("w:val")).toString();
+            if (name == QLatin1String("tblHeader"))
+                ++note.repeatedHeaders;
+        } else if (r.isCharacters()) {
+            paragraphText += r.text();
+        } else if (r.isEndElement() && r.name() == QLatin1String("p")) {
+            if (style == QLatin1String("Heading1"))
+                note.headings << paragraphText;
+            // A paragraph of the number column: "(n)" alone.
+            if (paragraphText.startsWith(QLatin1Char('(')) &&
+                paragraphText.endsWith(QLatin1Char(')')) &&
+                !paragraphText.contains(QLatin1Char(' ')))
+                note.numbers << paragraphText;
+        }
+    }
+    if (r.hasError())
+        note.error = r.errorString() + QStringLiteral(" at line %1").arg(r.lineNumber());
+    return note;
+}
+
 // The text of every paragraph of an OpenDocument text's content.xml, in document
 // order, spans joined, a line break as "\n", a space as " "; table cells are
 // paragraphs too.

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -102,7 +103,9 @@ TEST(FileFormat, NoteFollowsTheExtensionInAnyCase) {
               tervox::plot::FileFormat::Html);
     EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.htm"), tervox::plot::kNoteFormats),
               tervox::plot::FileFormat::Html);
-    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.docx"), tervox::plot::kNoteFormats),
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.DOCX"), tervox::plot::kNoteFormats),
+              tervox::plot::FileFormat::Docx);
+    EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("n.rtf"), tervox::plot::kNoteFormats),
               std::nullopt);
     EXPECT_EQ(tervox::plot::FileFormatOf(QStringLiteral("pdf"), tervox::plot::kNoteFormats),
               std::nullopt);
@@ -337,6 +340,110 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
             EXPECT_TRUE(ShowsRounded(result, *value, separator()));
         }
     }
+}
+
+// The Word document: a package Word opens (its parts typed and related), the
+// sections as headings of an outline, table headers repeated, the page number in the
+// footer, the language and title in its properties, and each quantity's equation as
+// native math whose scripts nest as the formula's do and whose numbers give the
+// printed result.
+TEST_P(NoteOfARun, DocxIsAWordPackageWithNativeEquations) {
+    const QByteArray bytes =
+        tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Docx);
+    std::map<QString, QByteArray> part;
+    for (const auto& e : test::ZipEntries(bytes))
+        part[e.name] = e.data;
+    for (const char* name :
+         {"[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "word/document.xml",
+          "word/_rels/document.xml.rels", "word/styles.xml", "word/footer1.xml"}) {
+        ASSERT_TRUE(part.count(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(test::XmlError(part[QString::fromLatin1(name)]), QString()) << name;
+    }
+    // Every picture the body refers to is in the package.
+    const QString rels = QString::fromUtf8(part[QStringLiteral("word/_rels/document.xml.rels")]);
+    const QRegularExpression target(QStringLiteral("Target=\"(media/[^\"]+)\""));
+    int pictures = 0;
+    for (auto m = target.globalMatch(rels); m.hasNext(); ++pictures)
+        EXPECT_TRUE(part[QStringLiteral("word/") + m.next().captured(1)].startsWith("\x89PNG"));
+    EXPECT_EQ(pictures, 11);
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    EXPECT_TRUE(part[QStringLiteral("docProps/core.xml")].contains(
+        russian ? "<dc:language>ru-RU</dc:language>" : "<dc:language>en-GB</dc:language>"));
+    const QByteArray footer = part[QStringLiteral("word/footer1.xml")];
+    EXPECT_TRUE(footer.contains("w:instr=\" PAGE \"") && footer.contains("w:instr=\" NUMPAGES \""));
+
+    const test::DocxNote docx = test::ReadDocxNote(part[QStringLiteral("word/document.xml")]);
+    ASSERT_EQ(docx.error, QString());
+    EXPECT_GE(docx.headings.size(), 10);
+    EXPECT_TRUE(docx.headings.contains(
+        QStringLiteral("1.\u00a0") +
+        (russian ? QStringLiteral("Исходные данные") : QStringLiteral("Input data"))))
+        << docx.headings.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(docx.repeatedHeaders, 10);
+
+    const auto all = AllQuantities(parts);
+    ASSERT_EQ(docx.equations.size(), all.size());
+    int numbered = 0, substituted = 0, nested = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const tervox::note::NoteQuantity& q = all[i];
+        SCOPED_TRACE(q.symbol);
+        const QStringList& lines = docx.equations[i];
+        ASSERT_FALSE(lines.isEmpty());
+        const auto squeezed = [](QString s) { return s.remove(QLatin1Char(' ')); };
+        const QString first = squeezed(lines.first()), last = squeezed(lines.last());
+        EXPECT_TRUE(first.startsWith(squeezed(QString::fromStdString(q.symbol)) + QLatin1Char('=')))
+            << first.toStdString();
+        EXPECT_TRUE(last.endsWith(squeezed(QString::fromStdString(q.valueText + q.unit))))
+            << last.toStdString();
+        nested += first.contains(QStringLiteral("ε^{n_{1}"));
+        numbered += !q.formula.empty();
+        const QStringList sides = last.split(QLatin1Char('='));
+        if (!q.formula.empty() && sides.size() == 3) {
+            try {
+                const test::Interval computed =
+                    test::EvaluateMarkup(sides[1].toStdString(), separator());
+                EXPECT_TRUE(computed.overlaps(test::EvaluateMarkup(q.valueText, separator())))
+                    << sides[1].toStdString();
+                ++substituted;
+            } catch (const test::MarkupIntervalError& e) {
+                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
+            }
+        }
+    }
+    // The numbers (1)…(n) beside the equations with a formula, in order.
+    ASSERT_EQ(docx.numbers.size(), numbered);
+    for (int n = 0; n < numbered; ++n)
+        EXPECT_EQ(docx.numbers[n], QStringLiteral("(%1)").arg(n + 1));
+    EXPECT_GT(substituted, 60);
+    // p_c = ε^{n₁}·…, T_c = ε^{n₁ − 1}·…: the exponent's subscript inside the exponent.
+    EXPECT_GE(nested, 2);
+}
+
+// The Word document as LibreOffice opens it: converted to PDF headless, every
+// equation read as a formula (LibreOffice marks a formula it cannot read with "¿"),
+// every result on the pages, the page numbers filled in by the footer's fields.
+TEST_P(NoteOfARun, DocxOpensInLibreOfficeWithEveryEquation) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.docx"));
+    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+    const test::ProgramResult convert =
+        test::RunProgram("/usr/bin/soffice",
+                         {"--headless", "--norestore", "--convert-to", "pdf", "--outdir",
+                          dir.path().toStdString(), path.toStdString()},
+                         {"HOME=" + dir.filePath(QStringLiteral("home")).toStdString()});
+    ASSERT_EQ(convert.status, 0) << convert.err;
+    const test::ProgramResult text = test::RunProgram(
+        "/usr/bin/pdftotext", {dir.filePath(QStringLiteral("note.pdf")).toStdString(), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const QString pages = QString::fromUtf8(text.out);
+    EXPECT_FALSE(pages.contains(QChar(0xbf))) << "a formula LibreOffice could not read";
+    QString squeezed = pages;
+    squeezed.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const tervox::note::NoteQuantity& q : AllQuantities(parts))
+        EXPECT_TRUE(squeezed.contains(QString::fromStdString(q.valueText))) << q.symbol;
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    EXPECT_TRUE(
+        squeezed.contains(russian ? QStringLiteral("Страница2из") : QStringLiteral("Page2of")));
 }
 
 // The course sections after the thermal ones: the speed characteristic's rows, the
@@ -764,9 +871,9 @@ TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
     EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, inMissingFolder)
                     .startsWith(QStringLiteral("Could not write")));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
-    const QString wrongName = dir.filePath(QStringLiteral("note.docx"));
+    const QString wrongName = dir.filePath(QStringLiteral("note.rtf"));
     EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, wrongName)
-                    .contains(QStringLiteral(".pdf, .odt or .html")));
+                    .contains(QStringLiteral(".pdf, .docx, .odt or .html")));
     EXPECT_FALSE(QFile::exists(wrongName));
 }
 

@@ -37,6 +37,7 @@ const NameCase kNames[] = {
     {"study.xlsx", plot::kStudyFormats, FileFormat::Xlsx},
     {"study.xlsx", plot::kDiagramFormats, std::nullopt},
     {"note.htm", plot::kNoteFormats, FileFormat::Html},
+    {"note.Docx", plot::kNoteFormats, FileFormat::Docx},
     {"note.pdf", plot::kPictureFormats, std::nullopt},
     {"png", plot::kPictureFormats, std::nullopt},
     {"no-extension", plot::kNoteFormats, std::nullopt},
@@ -53,8 +54,10 @@ TEST(FileFormat, TextsNameTheExtensionsInTheirOrder) {
               u"the name must end in .png, .svg, .csv or .xlsx");
     EXPECT_EQ(plot::ExtensionsText(plot::kTableFormats), u".csv");
     EXPECT_EQ(plot::DialogFilters(plot::kNoteFormats),
-              u"PDF document (*.pdf);;OpenDocument text (*.odt);;Web page (*.html *.htm)");
-    EXPECT_EQ(plot::MainExtensions(plot::kNoteFormats), QStringList({"pdf", "odt", "html"}));
+              u"PDF document (*.pdf);;Word document (*.docx);;OpenDocument text (*.odt);;Web page "
+              u"(*.html *.htm)");
+    EXPECT_EQ(plot::MainExtensions(plot::kNoteFormats),
+              QStringList({"pdf", "docx", "odt", "html"}));
     EXPECT_EQ(plot::OtherExtensions(plot::kNoteFormats), QStringList({"htm"}));
 }
 

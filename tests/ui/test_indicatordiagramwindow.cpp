@@ -426,10 +426,10 @@ void TestIndicatorDiagramWindow::noteEntryTellsAFailureAndACancelWritesNothing()
     QCOMPARE(h->messages.errors().size(), 1);
     QVERIFY(h->messages.errors().first().startsWith(u"Could not write "_s + answer));
     QVERIFY(!QFile::exists(answer));
-    answer = dir.filePath(u"note.docx"_s);
+    answer = dir.filePath(u"note.rtf"_s);
     noteEntry()->trigger();
     QCOMPARE(h->messages.errors().size(), 2);
-    QVERIFY(h->messages.errors().last().contains(u".pdf, .odt or .html"_s));
+    QVERIFY(h->messages.errors().last().contains(u".pdf, .docx, .odt or .html"_s));
     QVERIFY(!QFile::exists(answer));
     h->form->Button1Click();
     QCOMPARE(h->messages.messages().size(), 2);

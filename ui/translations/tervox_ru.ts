@@ -563,6 +563,10 @@
         <source>Web page</source>
         <translation>Веб-страница</translation>
     </message>
+    <message>
+        <source>Word document</source>
+        <translation>Документ Word</translation>
+    </message>
 </context>
 <context>
     <name>tervox::plot::QuantityLabel</name>

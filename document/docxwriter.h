@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/xhtmltree.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace tervox::document {
+
+// What an office document states of itself and on every page.
+struct OfficeDocumentInfo {
+    QString title;
+    QString language; // as the document's text is tagged: "ru-RU", "en-GB"
+    QString creator;  // the program and its version
+    QString footer;   // the footer's left part
+    QString pageOf;   // "Page %1 of %2": the page number and the count put in as fields
+};
+
+// The note's XHTML body as a Word document (Office Open XML): headings in heading
+// styles with an outline, paragraphs and tables with their header rows repeated on
+// each page, the formulas as native equations (OMML) a user edits in Word or
+// LibreOffice, each numbered at the right margin, the figures as pictures (PNG from
+// `figurePng`, given a figure's name), an A4 page with the page number in its footer,
+// and the title and language in the package's properties. Empty when the body is.
+QByteArray DocxBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
+                     const std::function<QByteArray(const QString&)>& figurePng);
+
+// A MathML element of the note as OMML, the math of Office Open XML: the same tree,
+// fractions, scripts nested in scripts, roots, and brackets that grow.
+QString OmmlOf(const XhtmlNode& mathMl);
+
+} // namespace tervox::document
