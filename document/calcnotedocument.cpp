@@ -6,6 +6,7 @@
 #include "document/mathlayout.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
+#include "document/odtwriter.h"
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
 #include "text/readingtext.h"
@@ -22,7 +23,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
@@ -213,8 +213,7 @@ constexpr double kFooterMm = 8;
 enum class Target {
     Browser, // the HTML file: the diagram as inline SVG, the formulas in MathML
     Pdf,     // QTextDocument for the PDF: figures and formulas drawn by the handler
-    Odt,     // QTextDocument for the OpenDocument text: the diagram as an image resource
-    Office,  // the XHTML the Word document is written from: MathML, figures by name
+    Office,  // the XHTML the office documents are written from: MathML, figures by name
 };
 
 // A displayed equation: its lines, each a left side and the rest from its "=" on.
@@ -399,18 +398,14 @@ private:
 
     // One quantity as the textbook writes it: its meaning, then
     // symbol = formula = substituted = result unit. A part equal to the one before it
-    // (a value taken as it stands) is written once. The PDF and the browser set the
-    // formula in two dimensions, numbered, the numbers on a line of their own aligned
-    // on "="; the OpenDocument text keeps it a line of text a student edits.
+    // (a value taken as it stands) is written once. Every format sets the formula in
+    // two dimensions, numbered, the numbers on a line of their own under its "=": the
+    // PDF by its own layout, the others from the MathML.
     void quantity(const note::NoteQuantity& q) {
         const bool hasFormula = !q.formula.empty();
         const bool showsNumbers = hasFormula && q.substituted != q.formula &&
                                   q.substituted != q.valueText && !q.substituted.empty();
         const QString number = hasFormula ? QStringLiteral("(%1)").arg(++m_equationNo) : QString();
-        if (m_target == Target::Odt) {
-            linearQuantity(q);
-            return;
-        }
         if (m_target == Target::Browser || m_target == Target::Office) {
             mathMlQuantity(q, showsNumbers, number);
             return;
@@ -447,30 +442,6 @@ private:
         m_out +=
             QStringLiteral("<img src=\"equation:%1\" alt=\"\"/></p>\n").arg(m_equations.size());
         m_equations.push_back(std::move(e));
-    }
-
-    void linearQuantity(const note::NoteQuantity& q) {
-        m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
-                     .arg(q.reportEntry)
-                     .arg(Escaped(q.symbol));
-        m_out +=
-            QStringLiteral("<span class=\"meaning\">%1</span><br/>").arg(Capitalised(q.meaning));
-        QStringList parts{MarkupToHtml(q.symbol)};
-        for (const std::string* part : {&q.formula, &q.substituted}) {
-            const QString html = MarkupToHtml(*part);
-            if (!part->empty() && html != parts.last())
-                parts << html;
-        }
-        const QString result = QStringLiteral("<span class=\"result\" title=\"%1\">%2</span>")
-                                   .arg(Escaped(q.exactText), Escaped(q.valueText));
-        if (parts.last() == Escaped(q.valueText))
-            parts.last() = result;
-        else
-            parts << result;
-        m_out += parts.join(QStringLiteral(" = "));
-        if (!q.unit.empty())
-            m_out += QStringLiteral("&#160;") + MarkupToHtml(q.unit);
-        m_out += QLatin1String("</p>\n");
     }
 
     // The browser's equation: MathML in a table of two columns, the left sides flush
@@ -1208,61 +1179,7 @@ QImage FigureImage(const NoteFigures& figures, const QString& url) {
     return image;
 }
 
-// The OpenDocument writer takes a table's width and its columns' shares as points
-// and passes percentages through as no office program reads them; the tables are
-// given their widths in points instead, of a text width of 16 cm, which the default
-// A4 page of LibreOffice (2 cm margins) and of Word (2.5 cm) both hold.
-void FixTableWidthsInPoints(QTextDocument& doc) {
-    constexpr double kTextWidthPt = 160 / 25.4 * 72;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        QTextTable* table = QTextCursor(block).currentTable();
-        if (!table || table->cellAt(block.position()).row() != 0 ||
-            table->cellAt(block.position()).column() != 0)
-            continue;
-        QTextTableFormat format = table->format();
-        const double share = format.width().type() == QTextLength::PercentageLength
-                                 ? format.width().rawValue() / 100
-                                 : 1.0;
-        const double width = kTextWidthPt * share;
-        QList<QTextLength> columns = format.columnWidthConstraints();
-        for (QTextLength& column : columns)
-            column =
-                QTextLength(QTextLength::FixedLength, column.type() == QTextLength::PercentageLength
-                                                          ? width * column.rawValue() / 100
-                                                          : width / columns.size());
-        format.setWidth(QTextLength(QTextLength::FixedLength, width));
-        format.setColumnWidthConstraints(columns);
-        table->setFormat(format);
-    }
-}
-
-QByteArray OdtBytes(const NoteDocumentParts& parts) {
-    QTextDocument doc;
-    doc.setDefaultFont(BodyFont());
-    const NoteFigures figures(parts);
-    for (const QString& url : figures.urls())
-        doc.addResource(QTextDocument::ImageResource, QUrl(url), FigureImage(figures, url));
-    doc.setHtml(HtmlWriter(parts, Target::Odt).write());
-    FixTableWidthsInPoints(doc);
-    // The writer names a font only where the text's own format does, and Qt 6.4's
-    // looks for it under the property of the single family.
-    QTextCursor all(&doc);
-    all.select(QTextCursor::Document);
-    QTextCharFormat family;
-    family.setFontFamilies(BodyFont().families());
-    family.setProperty(QTextFormat::OldFontFamily, BodyFont().families().constFirst());
-    all.mergeCharFormat(family);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "ODF");
-    if (!writer.write(&doc))
-        return {};
-    return bytes;
-}
-
-QByteArray DocxOf(const NoteDocumentParts& parts) {
-    const NoteFigures figures(parts);
+OfficeDocumentInfo OfficeInfo(const NoteDocumentParts& parts) {
     OfficeDocumentInfo info;
     info.title =
         Text(parts.language, kTitle) + QStringLiteral(" – ") + Utf8(parts.note.engineTypeText);
@@ -1271,14 +1188,22 @@ QByteArray DocxOf(const NoteDocumentParts& parts) {
     info.creator = ProgramAndVersion();
     info.footer = ProgramAndVersion() + QStringLiteral(" – ") + Text(parts.language, kTitle);
     info.pageOf = Text(parts.language, kPage);
-    return DocxBytes(XhtmlBody(HtmlWriter(parts, Target::Office).write()), info,
-                     [&figures](const QString& url) {
-                         QByteArray png;
-                         QBuffer buffer(&png);
-                         buffer.open(QIODevice::WriteOnly);
-                         FigureImage(figures, url).save(&buffer, "PNG");
-                         return png;
-                     });
+    return info;
+}
+
+// The office formats: Word's and OpenDocument's, written from the one XHTML.
+QByteArray OfficeBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
+    const NoteFigures figures(parts);
+    const auto png = [&figures](const QString& url) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FigureImage(figures, url).save(&buffer, "PNG");
+        return bytes;
+    };
+    const XhtmlNode body = XhtmlBody(HtmlWriter(parts, Target::Office).write());
+    return format == plot::FileFormat::Docx ? DocxBytes(body, OfficeInfo(parts), png)
+                                            : OdtBytes(body, OfficeInfo(parts), png);
 }
 
 } // namespace
@@ -1288,11 +1213,11 @@ QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat
     case plot::FileFormat::Pdf:
         return PdfBytes(parts);
     case plot::FileFormat::Odt:
-        return OdtBytes(parts);
+        return OfficeBytes(parts, format);
     case plot::FileFormat::Html:
         return HtmlWriter(parts, Target::Browser).write().toUtf8();
     case plot::FileFormat::Docx:
-        return DocxOf(parts);
+        return OfficeBytes(parts, format);
     default:
         return {};
     }

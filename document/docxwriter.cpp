@@ -58,15 +58,6 @@ QString Children(const XhtmlNode& n, std::size_t from = 0, std::size_t to = SIZE
     return out;
 }
 
-// The element children of a node, without the white space between them.
-std::vector<const XhtmlNode*> Elements(const XhtmlNode& n) {
-    std::vector<const XhtmlNode*> out;
-    for (const XhtmlNode& child : n.children)
-        if (!child.isText())
-            out.push_back(&child);
-    return out;
-}
-
 QString Part(const char* tag, const XhtmlNode* n) {
     return QStringLiteral("<m:%1>%2</m:%1>").arg(QLatin1String(tag), n ? Omml(*n) : QString());
 }
@@ -78,7 +69,7 @@ bool IsStretchyBracket(const XhtmlNode* n, const char* bracket) {
 }
 
 QString Omml(const XhtmlNode& n) {
-    const auto e = Elements(n);
+    const auto e = ElementsOf(n);
     const auto at = [&](std::size_t i) { return i < e.size() ? e[i] : nullptr; };
     const QString& name = n.name;
     if (name == QLatin1String("mrow") || name == QLatin1String("mtd")) {
@@ -131,9 +122,9 @@ QString Omml(const XhtmlNode& n) {
         // equation editor reads a relation with nothing on its left as an error.
         QString rows;
         for (const XhtmlNode* row : e) {
-            const auto cells = Elements(*row);
+            const auto cells = ElementsOf(*row);
             QString line;
-            if (!cells.empty() && Elements(*cells.front()).empty())
+            if (!cells.empty() && ElementsOf(*cells.front()).empty())
                 line += MathRun(QStringLiteral(" "), true, true);
             for (const XhtmlNode* cell : cells)
                 line += Omml(*cell);
@@ -147,10 +138,7 @@ QString Omml(const XhtmlNode& n) {
 
 // ---- Text ------------------------------------------------------------------
 
-struct RunStyle {
-    bool bold = false, italic = false;
-    QString vertAlign; // "subscript", "superscript"
-    QString colour;    // RRGGBB
+struct RunStyle : XhtmlInline {
     int halfPoints = 0;
 };
 
@@ -160,12 +148,13 @@ QString Run(const QString& text, const RunStyle& s) {
         props += QStringLiteral("<w:b/>");
     if (s.italic)
         props += QStringLiteral("<w:i/>");
-    if (!s.colour.isEmpty())
-        props += QStringLiteral("<w:color w:val=\"%1\"/>").arg(s.colour);
+    if (s.flag)
+        props += QStringLiteral("<w:color w:val=\"A3281A\"/>");
     if (s.halfPoints)
         props += QStringLiteral("<w:sz w:val=\"%1\"/>").arg(s.halfPoints);
-    if (!s.vertAlign.isEmpty())
-        props += QStringLiteral("<w:vertAlign w:val=\"%1\"/>").arg(s.vertAlign);
+    if (s.sub || s.sup)
+        props += QStringLiteral("<w:vertAlign w:val=\"%1\"/>")
+                     .arg(s.sub ? QStringLiteral("subscript") : QStringLiteral("superscript"));
     return QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>")
         .arg(props.isEmpty() ? QString() : QStringLiteral("<w:rPr>%1</w:rPr>").arg(props),
              Esc(text));
@@ -178,21 +167,9 @@ QString Runs(const XhtmlNode& n, RunStyle style) {
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return text.isEmpty() ? QString() : Run(text, style);
     }
-    const QString& name = n.name;
-    if (name == QLatin1String("br"))
+    if (n.name == QLatin1String("br"))
         return QStringLiteral("<w:r><w:br/></w:r>");
-    if (name == QLatin1String("b") || name == QLatin1String("strong") || n.hasClass("result"))
-        style.bold = true;
-    if (name == QLatin1String("i") || name == QLatin1String("em"))
-        style.italic = true;
-    if (name == QLatin1String("sub"))
-        style.vertAlign = QStringLiteral("subscript");
-    if (name == QLatin1String("sup"))
-        style.vertAlign = QStringLiteral("superscript");
-    if (n.hasClass("flag")) {
-        style.bold = true;
-        style.colour = QStringLiteral("A3281A");
-    }
+    static_cast<XhtmlInline&>(style) = style.within(n);
     QString out;
     for (const XhtmlNode& child : n.children)
         out += Runs(child, style);
@@ -208,43 +185,21 @@ QString Styled(const char* style, const QString& more = QString()) {
     return QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(style)) + more;
 }
 
-class BodyWriter {
+class BodyWriter : public XhtmlBlockWriter {
 public:
-    BodyWriter(const std::function<QByteArray(const QString&)>& figurePng)
+    explicit BodyWriter(const std::function<QByteArray(const QString&)>& figurePng)
         : m_figurePng(figurePng) {}
 
     QString out;
     std::vector<QByteArray> images; // media/figureN.png, in order
 
-    void blocks(const XhtmlNode& parent) {
-        for (const XhtmlNode& n : parent.children)
-            if (!n.isText())
-                block(n);
-    }
-
 private:
-    void block(const XhtmlNode& n) {
-        const QString& name = n.name;
-        if (name == QLatin1String("h1")) {
-            out += Paragraph(Styled("Title"), Runs(n, {}));
-        } else if (name == QLatin1String("h2")) {
-            out += Paragraph(Styled("Heading1"), Runs(n, {}));
-        } else if (name == QLatin1String("h3")) {
-            out += Paragraph(Styled("Heading2"), Runs(n, {}));
-        } else if (name == QLatin1String("p")) {
-            paragraph(n);
-        } else if (name == QLatin1String("table")) {
-            table(n);
-        } else if (n.hasClass("quantity")) {
-            quantity(n);
-        } else if (n.hasClass("figure") && !n.attribute("data-figure").isEmpty()) {
-            figure(n.attribute("data-figure"));
-        } else {
-            blocks(n);
-        }
+    void heading(const XhtmlNode& n, int level) override {
+        static const char* const kStyles[] = {"Title", "Heading1", "Heading2"};
+        out += Paragraph(Styled(kStyles[level]), Runs(n, {}));
     }
 
-    void paragraph(const XhtmlNode& n) {
+    void paragraph(const XhtmlNode& n) override {
         RunStyle style;
         QString props;
         if (n.hasClass("subtitle")) {
@@ -256,7 +211,7 @@ private:
         } else if (n.hasClass("sources")) {
             props = Styled("Sources");
         } else if (n.hasClass("failure")) {
-            style.colour = QStringLiteral("9C2A1C");
+            props = Styled("Failure");
         }
         if (n.children.empty())
             return;
@@ -265,7 +220,7 @@ private:
 
     // A quantity: its meaning kept with its equation, the equation in a borderless
     // table of two cells, the math in the wide one, the number at the right margin.
-    void quantity(const XhtmlNode& n) {
+    void quantity(const XhtmlNode& n) override {
         const XhtmlNode* math = nullptr;
         QString number;
         for (const XhtmlNode& child : n.children) {
@@ -306,7 +261,7 @@ private:
         out += QStringLiteral("</w:tr></w:tbl>");
     }
 
-    void figure(const QString& url) {
+    void figure(const QString& url) override {
         images.push_back(m_figurePng(url));
         const int no = static_cast<int>(images.size());
         out += Paragraph(
@@ -330,47 +285,17 @@ private:
 
     // A table: its width and its columns' shares from the HTML, borders as the grid
     // draws them, the header repeated on every page, no row split across pages.
-    void table(const XhtmlNode& t) {
-        std::vector<const XhtmlNode*> rows;
-        std::vector<bool> header;
-        for (const XhtmlNode& part : t.children) {
-            if (part.name == QLatin1String("tr")) {
-                rows.push_back(&part), header.push_back(false);
-                continue;
-            }
-            for (const XhtmlNode& row : part.children)
-                if (row.name == QLatin1String("tr"))
-                    rows.push_back(&row), header.push_back(part.name == QLatin1String("thead"));
-        }
+    void table(const XhtmlNode& t) override {
+        const XhtmlTable shape = TableOf(t);
+        const auto& rows = shape.rows;
+        const auto& header = shape.header;
         if (rows.empty())
             return;
         const bool grid = t.hasClass("grid");
-        QString widthText = t.attribute("width");
-        const double share =
-            widthText.endsWith(QLatin1Char('%')) ? widthText.chopped(1).toDouble() / 100 : 1.0;
-        const int width = static_cast<int>(std::lround(kMeasure * (share > 0 ? share : 1.0)));
-        // The columns: from the first row's cells, a cell spanning two counting twice.
-        std::vector<double> shares;
-        for (const XhtmlNode* cell : Elements(*rows.front())) {
-            const int span = std::max(1, cell->attribute("colspan").toInt());
-            const QString w = cell->attribute("width");
-            for (int k = 0; k < span; ++k)
-                shares.push_back(w.endsWith(QLatin1Char('%')) ? w.chopped(1).toDouble() / span : 0);
-        }
-        double given = 0;
-        int unset = 0;
-        for (const double s : shares)
-            given += s, unset += s == 0;
-        for (double& s : shares)
-            if (s == 0)
-                s = unset ? std::max(0.0, 100 - given) / unset : 0;
-        double total = 0;
-        for (const double s : shares)
-            total += s;
+        const int width = static_cast<int>(std::lround(kMeasure * shape.share));
         std::vector<int> columns;
-        for (const double s : shares)
-            columns.push_back(static_cast<int>(
-                std::lround(width * (total > 0 ? s / total : 1.0 / shares.size()))));
+        for (const double s : shape.columnShares)
+            columns.push_back(static_cast<int>(std::lround(width * s)));
 
         const QString border = grid ? QStringLiteral("single") : QStringLiteral("nil");
         out += QStringLiteral(
@@ -396,7 +321,7 @@ private:
                        .arg(header[r] ? QStringLiteral("<w:tblHeader/>") : QString());
             const QString rowFill = rows[r]->attribute("bgcolor");
             std::size_t column = 0;
-            for (const XhtmlNode* cell : Elements(*rows[r])) {
+            for (const XhtmlNode* cell : ElementsOf(*rows[r])) {
                 const int span = std::max(1, cell->attribute("colspan").toInt());
                 int cellWidth = 0;
                 for (int k = 0; k < span && column < columns.size(); ++k)
@@ -482,6 +407,7 @@ QString Styles(const OfficeDocumentInfo& info) {
                  QStringLiteral("<w:i/>")) +
            style("Sources", "Sources", QStringLiteral("<w:spacing w:after=\"60\"/>"),
                  QStringLiteral("<w:sz w:val=\"19\"/>")) +
+           style("Failure", "Failure", QString(), QStringLiteral("<w:color w:val=\"9C2A1C\"/>")) +
            QStringLiteral("</w:styles>");
 }
 

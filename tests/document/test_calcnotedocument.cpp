@@ -288,58 +288,87 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
     EXPECT_GT(compared, 40);
 }
 
-TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithEveryResultTheRunsValue) {
+// The OpenDocument text: a package LibreOffice opens (its signature, manifest and
+// parts well-formed), headings with an outline, the page number and count in the
+// footer, the language in its metadata, and each line of each equation a formula
+// object whose scripts nest as the formula's do and whose numbers give the printed
+// result.
+TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithFormulaObjects) {
     const QByteArray bytes =
         tervox::document::CalculationNoteBytes(parts, tervox::plot::FileFormat::Odt);
     const auto entries = test::ZipEntries(bytes);
-    ASSERT_GE(entries.size(), 3u);
+    ASSERT_GE(entries.size(), 5u);
     // The package's signature: "mimetype" first, stored, the type of a text document.
     EXPECT_EQ(entries.front().name, QStringLiteral("mimetype"));
     EXPECT_EQ(entries.front().method, 0);
     EXPECT_EQ(entries.front().data, QByteArray("application/vnd.oasis.opendocument.text"));
-    QByteArray content, manifest;
-    bool picture = false;
-    for (const auto& e : entries) {
-        if (e.name == QLatin1String("content.xml"))
-            content = e.data;
-        if (e.name == QLatin1String("META-INF/manifest.xml"))
-            manifest = e.data;
-        picture = picture ||
-                  (e.name.startsWith(QLatin1String("Pictures/")) && e.data.startsWith("\x89PNG"));
+    std::map<QString, QByteArray> part;
+    for (const auto& e : entries)
+        part[e.name] = e.data;
+    for (const char* name : {"content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"}) {
+        ASSERT_TRUE(part.count(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(test::XmlError(part[QString::fromLatin1(name)]), QString()) << name;
     }
-    ASSERT_FALSE(content.isEmpty());
-    EXPECT_EQ(test::XmlError(content), QString());
-    EXPECT_EQ(test::XmlError(manifest), QString());
-    EXPECT_TRUE(picture) << "the diagram as a picture";
-    // Formulas are text a student edits: subscripts as text positions, not pictures.
-    EXPECT_TRUE(content.contains("style:text-position=\"sub\""));
-    EXPECT_TRUE(content.contains("style:text-position=\"super\""));
+    // Every part but the signature and the manifest is listed in the manifest.
+    const QByteArray manifest = part[QStringLiteral("META-INF/manifest.xml")];
+    for (const auto& [name, data] : part)
+        if (name != QLatin1String("mimetype") && !name.startsWith(QLatin1String("META-INF/")))
+            EXPECT_TRUE(manifest.contains("manifest:full-path=\"" + name.toUtf8() + "\""))
+                << name.toStdString();
+    const bool russian = GetParam().language == tervox::text::Language::Russian;
+    EXPECT_TRUE(part[QStringLiteral("meta.xml")].contains(russian ? "<dc:language>ru-RU<"
+                                                                  : "<dc:language>en-GB<"));
+    const QByteArray styles = part[QStringLiteral("styles.xml")];
+    EXPECT_TRUE(styles.contains("<text:page-number") && styles.contains("<text:page-count"));
+    const QByteArray content = part[QStringLiteral("content.xml")];
+    EXPECT_GE(content.count("<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">"),
+              10);
+    EXPECT_GT(content.count("<table:table-header-rows>"), 10);
+    EXPECT_EQ(content.count("xlink:href=\"Pictures/figure"), 11);
 
-    // The quantities are the paragraphs of two lines, meaning over equation.
+    // The formula objects in order, each read back as linear markup.
     QStringList lines;
-    for (const QString& p : test::OdtParagraphs(content))
-        if (p.contains(QLatin1Char('\n')))
-            lines << p.section(QLatin1Char('\n'), -1).trimmed();
+    for (int n = 1; part.count(QStringLiteral("Object %1/content.xml").arg(n)); ++n) {
+        const QByteArray object = part[QStringLiteral("Object %1/content.xml").arg(n)];
+        ASSERT_EQ(test::XmlError(object), QString()) << n;
+        QXmlStreamReader r(object);
+        while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::StartElement &&
+                               r.name() == QLatin1String("math")))
+            ;
+        lines << test::LinearMathMl(r, nullptr, nullptr)
+                     .replace(QChar(0xa0), QLatin1Char(' '))
+                     .remove(QLatin1Char(' '));
+    }
     const auto all = AllQuantities(parts);
-    ASSERT_EQ(static_cast<std::size_t>(lines.size()), all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const tervox::note::NoteQuantity& q = all[i];
+    int next = 0, substituted = 0, nested = 0;
+    for (const tervox::note::NoteQuantity& q : all) {
         SCOPED_TRACE(q.symbol);
-        const QString& line = lines[static_cast<qsizetype>(i)];
+        const int count = q.formula.empty() ? 1 : 2;
+        ASSERT_LE(next + count, lines.size());
+        const QString first = lines[next], last = lines[next + count - 1];
+        next += count;
+        EXPECT_TRUE(first.startsWith(QString::fromStdString(q.symbol).remove(QLatin1Char(' ')) +
+                                     QLatin1Char('=')))
+            << first.toStdString();
         EXPECT_TRUE(
-            line.startsWith(tervox::document::MarkupToPlainText(q.symbol) + QStringLiteral(" = ")))
-            << line.toStdString();
-        QString result = line.section(QStringLiteral(" = "), -1);
-        const QString unit = tervox::document::MarkupToPlainText(q.unit);
-        if (!unit.isEmpty()) {
-            EXPECT_TRUE(result.endsWith(QChar(0xa0) + unit)) << line.toStdString();
-            result.chop(unit.size() + 1);
-        }
-        EXPECT_EQ(result.toStdString(), q.valueText);
-        if (const auto value = ReportValue(report, q.reportEntry)) {
-            EXPECT_TRUE(ShowsRounded(result, *value, separator()));
+            last.endsWith(QString::fromStdString(q.valueText + q.unit).remove(QLatin1Char(' '))))
+            << last.toStdString();
+        nested += first.contains(QStringLiteral("ε^{n_{1}"));
+        const QStringList sides = last.split(QLatin1Char('='));
+        if (!q.formula.empty() && sides.size() == 3) {
+            try {
+                EXPECT_TRUE(test::EvaluateMarkup(sides[1].toStdString(), separator())
+                                .overlaps(test::EvaluateMarkup(q.valueText, separator())))
+                    << sides[1].toStdString();
+                ++substituted;
+            } catch (const test::MarkupIntervalError& e) {
+                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
+            }
         }
     }
+    EXPECT_EQ(next, lines.size()) << "a formula object for each line, no more";
+    EXPECT_GT(substituted, 60);
+    EXPECT_GE(nested, 2);
 }
 
 // The Word document: a package Word opens (its parts typed and related), the
@@ -419,31 +448,35 @@ TEST_P(NoteOfARun, DocxIsAWordPackageWithNativeEquations) {
     EXPECT_GE(nested, 2);
 }
 
-// The Word document as LibreOffice opens it: converted to PDF headless, every
-// equation read as a formula (LibreOffice marks a formula it cannot read with "¿"),
-// every result on the pages, the page numbers filled in by the footer's fields.
-TEST_P(NoteOfARun, DocxOpensInLibreOfficeWithEveryEquation) {
-    const QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("note.docx"));
-    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
-    const test::ProgramResult convert =
-        test::RunProgram("/usr/bin/soffice",
-                         {"--headless", "--norestore", "--convert-to", "pdf", "--outdir",
-                          dir.path().toStdString(), path.toStdString()},
-                         {"HOME=" + dir.filePath(QStringLiteral("home")).toStdString()});
-    ASSERT_EQ(convert.status, 0) << convert.err;
-    const test::ProgramResult text = test::RunProgram(
-        "/usr/bin/pdftotext", {dir.filePath(QStringLiteral("note.pdf")).toStdString(), "-"});
-    ASSERT_EQ(text.status, 0) << text.err;
-    const QString pages = QString::fromUtf8(text.out);
-    EXPECT_FALSE(pages.contains(QChar(0xbf))) << "a formula LibreOffice could not read";
-    QString squeezed = pages;
-    squeezed.remove(QRegularExpression(QStringLiteral("\\s")));
-    for (const tervox::note::NoteQuantity& q : AllQuantities(parts))
-        EXPECT_TRUE(squeezed.contains(QString::fromStdString(q.valueText))) << q.symbol;
-    const bool russian = GetParam().language == tervox::text::Language::Russian;
-    EXPECT_TRUE(
-        squeezed.contains(russian ? QStringLiteral("Страница2из") : QStringLiteral("Page2of")));
+// The Word document and the OpenDocument text as LibreOffice opens them: converted to
+// PDF headless, every equation read as a formula (LibreOffice marks a formula it
+// cannot read with "¿"), every result on the pages, the page numbers filled in by the
+// footer's fields.
+TEST_P(NoteOfARun, OfficeDocumentsOpenInLibreOfficeWithEveryEquation) {
+    for (const char* name : {"note.docx", "note.odt"}) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+        const test::ProgramResult convert =
+            test::RunProgram("/usr/bin/soffice",
+                             {"--headless", "--norestore", "--convert-to", "pdf", "--outdir",
+                              dir.path().toStdString(), path.toStdString()},
+                             {"HOME=" + dir.filePath(QStringLiteral("home")).toStdString()});
+        ASSERT_EQ(convert.status, 0) << convert.err;
+        const test::ProgramResult text = test::RunProgram(
+            "/usr/bin/pdftotext", {dir.filePath(QStringLiteral("note.pdf")).toStdString(), "-"});
+        ASSERT_EQ(text.status, 0) << text.err;
+        const QString pages = QString::fromUtf8(text.out);
+        EXPECT_FALSE(pages.contains(QChar(0xbf))) << "a formula LibreOffice could not read";
+        QString squeezed = pages;
+        squeezed.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const tervox::note::NoteQuantity& q : AllQuantities(parts))
+            EXPECT_TRUE(squeezed.contains(QString::fromStdString(q.valueText))) << q.symbol;
+        const bool russian = GetParam().language == tervox::text::Language::Russian;
+        EXPECT_TRUE(
+            squeezed.contains(russian ? QStringLiteral("Страница2из") : QStringLiteral("Page2of")));
+    }
 }
 
 // The course sections after the thermal ones: the speed characteristic's rows, the
