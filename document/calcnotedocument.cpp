@@ -997,9 +997,9 @@ private:
     std::vector<std::optional<MathBox>> m_laidOut;
 };
 
-// The document's font where no style names one. Times New Roman first: an office
-// program on any system knows it or its metric twin (Liberation Serif, which the PDF
-// embeds here), and the OpenDocument file names only the first family.
+// The PDF's font. Times New Roman first, as the office documents name it: the same
+// face or its metric twin (Liberation Serif, which the PDF embeds here) in every
+// format.
 QFont BodyFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
@@ -1167,7 +1167,7 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     return bytes;
 }
 
-// A figure as a picture for the OpenDocument text: twice the logical canvas, so it
+// A figure as a picture for the office documents: twice the logical canvas, so it
 // prints sharp at the figure's size.
 QImage FigureImage(const NoteFigures& figures, const QString& url) {
     QImage image((kFigureCanvas * 2).toSize(), QImage::Format_RGB32);

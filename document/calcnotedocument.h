@@ -71,9 +71,11 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
                                                 const QString& path);
 
 // The document as the bytes of a file of that format: a PDF of A4 pages numbered in
-// their footers with the diagram drawn as vector graphics; an OpenDocument text whose
-// formulas are text with sub- and superscripts, the diagram a picture; a single
-// XHTML file with the diagram as inline SVG. Needs a QGuiApplication (fonts).
+// their footers, its formulas laid out by the program and the diagram drawn as vector
+// graphics; a Word document and an OpenDocument text whose formulas are native
+// equations (OMML, MathML formula objects), the figures pictures; a single XHTML file
+// with the formulas in MathML and the figures as inline SVG. Needs a
+// QGuiApplication (fonts).
 // A format outside plot::kNoteFormats gives no bytes.
 QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format);
 
