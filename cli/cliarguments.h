@@ -33,7 +33,7 @@ struct CliArguments {
     // Indicator diagram and combustion-state estimate of the run.
     std::optional<std::string> diagramPath; // .svg, .png or .csv
     bool estimate = false;
-    // The calculation note of the run: .pdf, .docx, .odt or .html.
+    // The calculation note of the run: .pdf, .docx, .odt, .html or .tex.
     std::optional<std::string> notePath;
     // The design check of the run: its values beside their usual ranges.
     bool check = false;

@@ -12,7 +12,7 @@ namespace tervox::cli {
 
 // Why --diagram, --estimate or --note cannot be honoured, known before any run: a
 // diagram file whose name does not end in .svg, .png or .csv, a note whose name does
-// not end in .pdf, .docx, .odt or .html, or any of them together with --sweep or
+// not end in .pdf, .docx, .odt, .html or .tex, or any of them together with --sweep or
 // --sensitivity (they describe one run). Nothing when they can.
 [[nodiscard]] std::optional<std::string> DiagramUsageProblem(const CliArguments& arguments);
 

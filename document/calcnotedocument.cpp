@@ -3,6 +3,7 @@
 #include "calc/quantities.h"
 #include "document/cyclenotetext.h"
 #include "document/docxwriter.h"
+#include "document/latexwriter.h"
 #include "document/mathlayout.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
@@ -16,10 +17,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -1206,6 +1209,33 @@ QByteArray OfficeBytes(const NoteDocumentParts& parts, plot::FileFormat format) 
                                             : OdtBytes(body, OfficeInfo(parts), png);
 }
 
+// A figure as a PDF of its own, vector, at the figure's size: what the LaTeX file
+// includes.
+QByteArray FigurePdf(const NoteFigures& figures, const QString& url) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(kFigureCanvas * (72.0 / kPdfResolution), QPageSize::Point),
+                    QPageLayout::Portrait, QMarginsF()));
+    pdf.setCreator(ProgramAndVersion());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {};
+    figures.paint(url, painter, QRectF(QPointF(0, 0), kFigureCanvas));
+    painter.end();
+    return bytes;
+}
+
+// The LaTeX file, its figures named by `figureFile` in their order.
+QByteArray LatexOf(const NoteDocumentParts& parts,
+                   const std::function<QString(const QString&)>& figureFile) {
+    return LatexBytes(XhtmlBody(HtmlWriter(parts, Target::Office).write()), OfficeInfo(parts),
+                      figureFile);
+}
+
 } // namespace
 
 QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
@@ -1218,6 +1248,10 @@ QByteArray CalculationNoteBytes(const NoteDocumentParts& parts, plot::FileFormat
         return HtmlWriter(parts, Target::Browser).write().toUtf8();
     case plot::FileFormat::Docx:
         return OfficeBytes(parts, format);
+    case plot::FileFormat::Tex: {
+        int n = 0;
+        return LatexOf(parts, [&n](const QString&) { return QStringLiteral("figure%1").arg(++n); });
+    }
     default:
         return {};
     }
@@ -1229,7 +1263,32 @@ QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& 
         return plot::CannotWrite(path, plot::NameMustEndIn(plot::kNoteFormats));
     QByteArray bytes;
     try {
-        bytes = CalculationNoteBytes(parts, *format);
+        if (*format == plot::FileFormat::Tex) {
+            // The figures beside the file, named after it, each written whole; the file
+            // itself last, so that it never names a figure that is not there.
+            const QFileInfo file(path);
+            QString stem = file.completeBaseName();
+            stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("-"));
+            const NoteFigures figures(parts);
+            QString failure;
+            int n = 0;
+            bytes = LatexOf(parts, [&](const QString& url) {
+                const QString name = QStringLiteral("%1-figure%2").arg(stem).arg(++n);
+                const QString figurePath = file.dir().filePath(name + QStringLiteral(".pdf"));
+                if (failure.isEmpty()) {
+                    const QByteArray pdf = FigurePdf(figures, url);
+                    failure = pdf.isEmpty()
+                                  ? plot::CannotWrite(
+                                        figurePath, QStringLiteral("the figure could not be drawn"))
+                                  : plot::WriteFileWhole(figurePath, pdf);
+                }
+                return name;
+            });
+            if (!failure.isEmpty())
+                return failure;
+        } else {
+            bytes = CalculationNoteBytes(parts, *format);
+        }
     } catch (const std::exception& e) {
         return plot::CannotWrite(path, QString::fromUtf8(e.what()));
     }

@@ -16,7 +16,7 @@ struct FormatRow {
     const char* description;    // for the file dialog
 };
 
-constexpr std::array<FormatRow, 8> kFormats = {{
+constexpr std::array<FormatRow, 9> kFormats = {{
     {FileFormat::Png, "png", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "PNG picture")},
     {FileFormat::Svg, "svg", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "SVG drawing")},
     {FileFormat::Csv, "csv", nullptr, QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Table")},
@@ -29,6 +29,8 @@ constexpr std::array<FormatRow, 8> kFormats = {{
     {FileFormat::Html, "html", "htm", QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Web page")},
     {FileFormat::Docx, "docx", nullptr,
      QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "Word document")},
+    {FileFormat::Tex, "tex", nullptr,
+     QT_TRANSLATE_NOOP("tervox::plot::FileFormat", "LaTeX document")},
 }};
 
 constexpr bool InFormatOrder() {

@@ -10,7 +10,7 @@ namespace tervox::plot {
 
 // Every kind of file the program writes from a window or tervox-calc's pictures and
 // notes, known by the extension of its name.
-enum class FileFormat { Png, Svg, Csv, Xlsx, Pdf, Odt, Html, Docx };
+enum class FileFormat { Png, Svg, Csv, Xlsx, Pdf, Odt, Html, Docx, Tex };
 
 using FileFormats = std::span<const FileFormat>;
 
@@ -22,7 +22,7 @@ inline constexpr FileFormat kStudyFormats[] = {FileFormat::Png, FileFormat::Svg,
 inline constexpr FileFormat kStudyTableFormats[] = {FileFormat::Csv, FileFormat::Xlsx};
 inline constexpr FileFormat kTableFormats[] = {FileFormat::Csv};
 inline constexpr FileFormat kNoteFormats[] = {FileFormat::Pdf, FileFormat::Docx, FileFormat::Odt,
-                                              FileFormat::Html};
+                                              FileFormat::Html, FileFormat::Tex};
 
 // The format among those given that the name asks for by its extension, in any case
 // (.html and .htm are both a web page); nothing for any other name.

@@ -26,6 +26,10 @@ packages=(
   # writer and its formula module without the desktop (about 40 MB to download,
   # 150 MB installed, a minute to install; a conversion takes some seconds).
   libreoffice-writer-nogui libreoffice-math-nogui
+  # The note's LaTeX file compiled as a student compiles it: pdflatex with the
+  # Cyrillic fonts (T2A) and their Type 1 outlines (about 70 MB to download, 190 MB
+  # installed; the first compile makes the font metrics, about half a minute).
+  texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic cm-super
   # The package test: Debian's checker of packages (about 120 Perl packages,
   # 7 MB to download, 24 MB installed) and man, to render the manual pages.
   lintian man-db

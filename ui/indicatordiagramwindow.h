@@ -69,7 +69,7 @@ public:
     // otherwise the reason.
     QString exportTo(const QString& path);
 
-    // Writes the calculation note of the run shown (.pdf, .docx, .odt, .html as the name
+    // Writes the calculation note of the run shown (.pdf, .docx, .odt, .html, .tex as the name
     // says) in the windows' language; the status line tells the outcome. Returns an
     // empty string on success, otherwise the reason.
     QString writeNote(const QString& path);

@@ -2,6 +2,7 @@
 
 // Runs a program of the build as a script would and collects what it says.
 #include <array>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +25,33 @@ inline std::string DrainPipe(int fd) {
     return s;
 }
 
+// Reads both outputs as they come until both close: a program that fills one pipe
+// while the other is read (a compiler's log on standard error) never waits on it.
+inline void DrainPipes(int outFd, int errFd, std::string& out, std::string& err) {
+    std::array<pollfd, 2> fds{{{outFd, POLLIN, 0}, {errFd, POLLIN, 0}}};
+    std::array<std::string*, 2> into{&out, &err};
+    std::array<char, 4096> buf{};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds.data(), fds.size(), -1) < 0)
+            break;
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t n = ::read(fds[i].fd, buf.data(), buf.size());
+            if (n > 0) {
+                into[i]->append(buf.data(), static_cast<std::size_t>(n));
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
 // Runs `exe` with the arguments, extra environment entries (NAME=VALUE) and no
-// display. Standard error is read after standard output: the outputs of the tests
-// stay far below a pipe's buffer.
+// display, and collects both its outputs.
 inline ProgramResult RunProgram(const char* exe, const std::vector<std::string>& args,
                                 const std::vector<std::string>& env = {}) {
     int out[2], err[2];
@@ -52,8 +77,7 @@ inline ProgramResult RunProgram(const char* exe, const std::vector<std::string>&
     ::close(out[1]);
     ::close(err[1]);
     ProgramResult r;
-    r.out = DrainPipe(out[0]);
-    r.err = DrainPipe(err[0]);
+    DrainPipes(out[0], err[0], r.out, r.err);
     int wstatus = 0;
     ::waitpid(pid, &wstatus, 0);
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;

@@ -254,6 +254,97 @@ inline QString LinearOmml(QXmlStreamReader& r, QStringList* lines = nullptr) {
     return all;
 }
 
+// LaTeX math of the note read back as its linear markup: \frac{a}{b} as (a)/(b),
+// \sqrt{a} as √(a), \left( \right) as brackets, \cdot as ·, {,} as a comma, the
+// braces of a script kept and all others dropped, \text and \mathrm as their letters.
+inline QString LinearLatex(const QString& tex, qsizetype& i, bool toBrace = false) {
+    QString out;
+    const auto group = [&]() {
+        // The group that begins at i (a brace), read through its closing brace.
+        if (i < tex.size() && tex[i] == QLatin1Char('{')) {
+            ++i;
+            return LinearLatex(tex, i, true);
+        }
+        return QString();
+    };
+    while (i < tex.size()) {
+        const QChar c = tex[i];
+        if (c == QLatin1Char('}')) {
+            ++i;
+            if (toBrace)
+                return out;
+            continue;
+        }
+        if (c == QLatin1Char('{')) {
+            ++i;
+            const QString inner = LinearLatex(tex, i, true);
+            out += inner == QLatin1String(",") ? inner : inner;
+            continue;
+        }
+        if (c == QLatin1Char('$')) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('^') || c == QLatin1Char('_')) {
+            ++i;
+            // A degree sign is a superscript circle.
+            if (tex.mid(i, 5) == QLatin1String("\\circ")) {
+                i += 5;
+                out += QChar(0xb0);
+                continue;
+            }
+            out += c + QStringLiteral("{") + group() + QStringLiteral("}");
+            continue;
+        }
+        if (c == QLatin1Char('-')) {
+            out += QChar(0x2212);
+            ++i;
+            continue;
+        }
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        ++i;
+        QString command;
+        while (i < tex.size() && tex[i].isLetter())
+            command += tex[i++];
+        if (command.isEmpty()) {
+            // \, and \  are spaces; \% and the like the sign itself.
+            if (i < tex.size()) {
+                const QChar sign = tex[i++];
+                out += sign == QLatin1Char(',') ? QChar(' ') : sign;
+            }
+        } else if (command == QLatin1String("pi")) {
+            out += QChar(0x3c0);
+        } else if (command == QLatin1String("circ")) {
+            out += QChar(0xb0);
+        } else if (command == QLatin1String("textsuperscript") ||
+                   command == QLatin1String("textsubscript")) {
+            out += group();
+        } else if (command == QLatin1String("frac")) {
+            const QString a = group();
+            out += QLatin1Char('(') + a + QStringLiteral(")/(") + group() + QLatin1Char(')');
+        } else if (command == QLatin1String("sqrt")) {
+            out += QStringLiteral("√(") + group() + QLatin1Char(')');
+        } else if (command == QLatin1String("text") || command == QLatin1String("mathrm")) {
+            out += group();
+        } else if (command == QLatin1String("cdot")) {
+            out += QChar(0xb7);
+        } else if (command == QLatin1String("tag")) {
+            group();
+        }
+        // \left, \right, \notag: nothing of their own.
+    }
+    return out;
+}
+
+inline QString LinearLatex(const QString& tex) {
+    qsizetype i = 0;
+    return LinearLatex(tex, i);
+}
+
 // What a Word document's body says of its equations and structure.
 struct DocxNote {
     QString error;                      // empty when document.xml is well-formed

@@ -185,6 +185,24 @@ AllQuantities(const tervox::document::NoteDocumentParts& parts) {
     return all;
 }
 
+// Whether an equation's numbers line, "=numbers=result unit" read back without
+// spaces, gives the printed result when computed from its printed numbers (the test's
+// own evaluator, in interval arithmetic); false when the line shows no numbers.
+bool NumbersGiveThePrintedResult(const QString& line, const tervox::note::NoteQuantity& q,
+                                 const std::string& separator) {
+    const QStringList sides = line.split(QLatin1Char('='));
+    if (q.formula.empty() || sides.size() != 3)
+        return false;
+    try {
+        EXPECT_TRUE(test::EvaluateMarkup(sides[1].toStdString(), separator)
+                        .overlaps(test::EvaluateMarkup(q.valueText, separator)))
+            << sides[1].toStdString() << " does not give " << q.valueText;
+    } catch (const test::MarkupIntervalError& e) {
+        ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
+    }
+    return true;
+}
+
 struct NoteCase {
     EngineType type;
     const char* separator;
@@ -263,18 +281,7 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
         else
             EXPECT_EQ(h.number, QString());
         // The numbers' line, read back from the MathML, gives the printed result.
-        const QStringList sides = last.split(QLatin1Char('='));
-        if (!q.formula.empty() && sides.size() == 3) {
-            try {
-                const test::Interval computed =
-                    test::EvaluateMarkup(sides[1].toStdString(), separator());
-                const test::Interval printed = test::EvaluateMarkup(q.valueText, separator());
-                EXPECT_TRUE(computed.overlaps(printed)) << sides[1].toStdString();
-                ++substituted;
-            } catch (const test::MarkupIntervalError& e) {
-                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
-            }
-        }
+        substituted += NumbersGiveThePrintedResult(last, q, separator());
         EXPECT_FALSE(h.result.contains(QString::fromStdString(otherSeparator())));
         if (const auto value = ReportValue(report, h.entry)) {
             EXPECT_TRUE(ShowsRounded(h.result, *value, separator()));
@@ -312,9 +319,10 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithFormulaObjects) {
     // Every part but the signature and the manifest is listed in the manifest.
     const QByteArray manifest = part[QStringLiteral("META-INF/manifest.xml")];
     for (const auto& [name, data] : part)
-        if (name != QLatin1String("mimetype") && !name.startsWith(QLatin1String("META-INF/")))
+        if (name != QLatin1String("mimetype") && !name.startsWith(QLatin1String("META-INF/"))) {
             EXPECT_TRUE(manifest.contains("manifest:full-path=\"" + name.toUtf8() + "\""))
                 << name.toStdString();
+        }
     const bool russian = GetParam().language == tervox::text::Language::Russian;
     EXPECT_TRUE(part[QStringLiteral("meta.xml")].contains(russian ? "<dc:language>ru-RU<"
                                                                   : "<dc:language>en-GB<"));
@@ -354,17 +362,7 @@ TEST_P(NoteOfARun, OdtIsAnOpenDocumentPackageWithFormulaObjects) {
             last.endsWith(QString::fromStdString(q.valueText + q.unit).remove(QLatin1Char(' '))))
             << last.toStdString();
         nested += first.contains(QStringLiteral("ε^{n_{1}"));
-        const QStringList sides = last.split(QLatin1Char('='));
-        if (!q.formula.empty() && sides.size() == 3) {
-            try {
-                EXPECT_TRUE(test::EvaluateMarkup(sides[1].toStdString(), separator())
-                                .overlaps(test::EvaluateMarkup(q.valueText, separator())))
-                    << sides[1].toStdString();
-                ++substituted;
-            } catch (const test::MarkupIntervalError& e) {
-                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
-            }
-        }
+        substituted += NumbersGiveThePrintedResult(last, q, separator());
     }
     EXPECT_EQ(next, lines.size()) << "a formula object for each line, no more";
     EXPECT_GT(substituted, 60);
@@ -426,18 +424,7 @@ TEST_P(NoteOfARun, DocxIsAWordPackageWithNativeEquations) {
             << last.toStdString();
         nested += first.contains(QStringLiteral("ε^{n_{1}"));
         numbered += !q.formula.empty();
-        const QStringList sides = last.split(QLatin1Char('='));
-        if (!q.formula.empty() && sides.size() == 3) {
-            try {
-                const test::Interval computed =
-                    test::EvaluateMarkup(sides[1].toStdString(), separator());
-                EXPECT_TRUE(computed.overlaps(test::EvaluateMarkup(q.valueText, separator())))
-                    << sides[1].toStdString();
-                ++substituted;
-            } catch (const test::MarkupIntervalError& e) {
-                ADD_FAILURE() << e.what() << " in " << sides[1].toStdString();
-            }
-        }
+        substituted += NumbersGiveThePrintedResult(last, q, separator());
     }
     // The numbers (1)…(n) beside the equations with a formula, in order.
     ASSERT_EQ(docx.numbers.size(), numbered);
@@ -477,6 +464,73 @@ TEST_P(NoteOfARun, OfficeDocumentsOpenInLibreOfficeWithEveryEquation) {
         EXPECT_TRUE(
             squeezed.contains(russian ? QStringLiteral("Страница2из") : QStringLiteral("Page2of")));
     }
+}
+
+// The LaTeX file: its figures written beside it as PDF files, an align environment
+// for each quantity numbered as the note numbers it, whose numbers give the printed
+// result; and pdflatex of Debian's TeX Live compiles it to pages that hold every
+// result.
+TEST_P(NoteOfARun, LatexCompilesWithEveryEquationAndItsFigures) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.tex"));
+    ASSERT_EQ(tervox::document::WriteCalculationNoteFile(parts, path), QString());
+    for (int n = 1; n <= 11; ++n) {
+        QFile figure(dir.filePath(QStringLiteral("note-figure%1.pdf").arg(n)));
+        ASSERT_TRUE(figure.open(QIODevice::ReadOnly)) << n;
+        EXPECT_TRUE(figure.read(5) == "%PDF-") << n;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString tex = QString::fromUtf8(file.readAll());
+
+    const QRegularExpression align(
+        QStringLiteral("\\\\begin\\{align\\}\\n([\\s\\S]*?)\\n\\\\end\\{align\\}"));
+    const auto all = AllQuantities(parts);
+    std::size_t i = 0;
+    int numbered = 0, substituted = 0;
+    for (auto m = align.globalMatch(tex); m.hasNext(); ++i) {
+        const QString body = m.next().captured(1);
+        ASSERT_LT(i, all.size());
+        const tervox::note::NoteQuantity& q = all[i];
+        SCOPED_TRACE(q.symbol);
+        const QStringList rows = body.split(QStringLiteral(" \\\\\n"));
+        if (!q.formula.empty()) {
+            EXPECT_TRUE(rows.first().endsWith(QStringLiteral("\\tag{%1}").arg(++numbered)))
+                << rows.first().toStdString();
+        }
+        QString last = test::LinearLatex(QString(rows.last()).remove(QLatin1Char('&')));
+        last.remove(QLatin1Char(' '));
+        // A unit's Unicode exponent (м³) is set as a text superscript: compared as
+        // its digit.
+        QString unit = QString::fromStdString(q.valueText + q.unit).remove(QLatin1Char(' '));
+        unit.replace(QChar(0xb2), QLatin1Char('2')).replace(QChar(0xb3), QLatin1Char('3'));
+        EXPECT_TRUE(last.endsWith(unit.replace(QLatin1Char('-'), QChar(0x2212))))
+            << last.toStdString();
+        substituted += NumbersGiveThePrintedResult(last, q, separator());
+    }
+    EXPECT_EQ(i, all.size());
+    EXPECT_GT(substituted, 60);
+
+    const test::ProgramResult latex =
+        test::RunProgram("/usr/bin/pdflatex",
+                         {"-interaction=nonstopmode", "-halt-on-error", "-output-directory",
+                          dir.path().toStdString(), path.toStdString()},
+                         // The figures are found beside the file. TeX's font metrics made on the
+                         // first run stay in the user's font cache for the runs after it.
+                         {"TEXINPUTS=" + dir.path().toStdString() + ":"});
+    ASSERT_EQ(latex.status, 0) << latex.out.substr(latex.out.size() > 3000 ? latex.out.size() - 3000
+                                                                           : 0);
+    const test::ProgramResult text = test::RunProgram(
+        "/usr/bin/pdftotext", {dir.filePath(QStringLiteral("note.pdf")).toStdString(), "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    QString pages = QString::fromUtf8(text.out);
+    pages.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const tervox::note::NoteQuantity& q : all)
+        EXPECT_TRUE(
+            pages.contains(
+                QString::fromStdString(q.valueText).replace(QChar(0x2212), QLatin1Char('-'))) ||
+            pages.contains(QString::fromStdString(q.valueText)))
+            << q.valueText;
 }
 
 // The course sections after the thermal ones: the speed characteristic's rows, the
@@ -906,7 +960,7 @@ TEST(NoteFile, IsReplacedWholeAndAFailureLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(inMissingFolder));
     const QString wrongName = dir.filePath(QStringLiteral("note.rtf"));
     EXPECT_TRUE(tervox::document::WriteCalculationNoteFile(parts, wrongName)
-                    .contains(QStringLiteral(".pdf, .docx, .odt or .html")));
+                    .contains(QStringLiteral(".pdf, .docx, .odt, .html or .tex")));
     EXPECT_FALSE(QFile::exists(wrongName));
 }
 

@@ -55,9 +55,9 @@ TEST(FileFormat, TextsNameTheExtensionsInTheirOrder) {
     EXPECT_EQ(plot::ExtensionsText(plot::kTableFormats), u".csv");
     EXPECT_EQ(plot::DialogFilters(plot::kNoteFormats),
               u"PDF document (*.pdf);;Word document (*.docx);;OpenDocument text (*.odt);;Web page "
-              u"(*.html *.htm)");
+              u"(*.html *.htm);;LaTeX document (*.tex)");
     EXPECT_EQ(plot::MainExtensions(plot::kNoteFormats),
-              QStringList({"pdf", "docx", "odt", "html"}));
+              QStringList({"pdf", "docx", "odt", "html", "tex"}));
     EXPECT_EQ(plot::OtherExtensions(plot::kNoteFormats), QStringList({"htm"}));
 }
 

@@ -429,7 +429,7 @@ void TestIndicatorDiagramWindow::noteEntryTellsAFailureAndACancelWritesNothing()
     answer = dir.filePath(u"note.rtf"_s);
     noteEntry()->trigger();
     QCOMPARE(h->messages.errors().size(), 2);
-    QVERIFY(h->messages.errors().last().contains(u".pdf, .docx, .odt or .html"_s));
+    QVERIFY(h->messages.errors().last().contains(u".pdf, .docx, .odt, .html or .tex"_s));
     QVERIFY(!QFile::exists(answer));
     h->form->Button1Click();
     QCOMPARE(h->messages.messages().size(), 2);

@@ -567,6 +567,10 @@
         <source>Word document</source>
         <translation>Документ Word</translation>
     </message>
+    <message>
+        <source>LaTeX document</source>
+        <translation>Документ LaTeX</translation>
+    </message>
 </context>
 <context>
     <name>tervox::plot::QuantityLabel</name>
