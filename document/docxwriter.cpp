@@ -220,22 +220,13 @@ private:
 
     // A quantity: its meaning kept with its equation, the equation in a borderless
     // table of two cells, the math in the wide one, the number at the right margin.
-    void quantity(const XhtmlNode& n) override {
-        const XhtmlNode* math = nullptr;
-        QString number;
-        for (const XhtmlNode& child : n.children) {
-            if (child.hasClass("meaning"))
-                out += Paragraph(Styled("Meaning"), Runs(child, {}));
-            if (child.hasClass("equation"))
-                for (const XhtmlNode& part : child.children) {
-                    if (part.name == QLatin1String("math"))
-                        math = &part;
-                    if (part.hasClass("eqno"))
-                        number = part.allText();
-                }
-        }
-        if (!math)
+    void quantity(const XhtmlQuantity& q) override {
+        if (q.meaning)
+            out += Paragraph(Styled("Meaning"), Runs(*q.meaning, {}));
+        if (!q.math)
             return;
+        const QString& number = q.number;
+        const XhtmlNode* math = q.math;
         constexpr int kNumberWidth = 800;
         const QString cell =
             QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/><w:vAlign "

@@ -90,10 +90,6 @@ QString MathChars(const QString& text) {
     return out;
 }
 
-std::vector<const XhtmlNode*> Parts(const XhtmlNode& n) {
-    return ElementsOf(n);
-}
-
 QString Group(const XhtmlNode* n) {
     return QLatin1Char('{') + (n ? LatexMathOf(*n) : QString()) + QLatin1Char('}');
 }
@@ -106,11 +102,7 @@ bool IsStretchyBracket(const XhtmlNode* n, const char* bracket) {
 
 // ---- Text ------------------------------------------------------------------
 
-struct TextStyle {
-    bool bold = false, italic = false, sub = false, sup = false;
-};
-
-QString Styled(const QString& text, const TextStyle& s) {
+QString Styled(const QString& text, const XhtmlInline& s) {
     QString out = text;
     if (s.sub)
         out = QStringLiteral("\\textsubscript{%1}").arg(out);
@@ -130,7 +122,7 @@ QString Inline(const XhtmlNode& n, XhtmlInline style, const QString& lineBreak) 
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (text.isEmpty())
             return {};
-        return Styled(LatexText(text), {style.bold, style.italic, style.sub, style.sup});
+        return Styled(LatexText(text), style);
     }
     if (n.name == QLatin1String("br"))
         return lineBreak;
@@ -185,25 +177,15 @@ private:
 
     // A quantity: its meaning, then its equation in an align environment, the lines
     // aligned at their first "=", the first numbered as the note numbers it.
-    void quantity(const XhtmlNode& n) override {
-        const XhtmlNode* table = nullptr;
-        QString number;
-        for (const XhtmlNode& child : n.children) {
-            if (child.hasClass("meaning"))
-                out +=
-                    QStringLiteral("\\noindent %1\n").arg(Inline(child, {}, QStringLiteral(" ")));
-            if (child.hasClass("equation"))
-                for (const XhtmlNode& part : child.children) {
-                    if (part.name == QLatin1String("math"))
-                        for (const XhtmlNode& inner : part.children)
-                            if (inner.name == QLatin1String("mtable"))
-                                table = &inner;
-                    if (part.hasClass("eqno"))
-                        number = part.allText().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-                }
-        }
-        if (!table)
+    void quantity(const XhtmlQuantity& q) override {
+        if (q.meaning)
+            out +=
+                QStringLiteral("\\noindent %1\n").arg(Inline(*q.meaning, {}, QStringLiteral(" ")));
+        if (!q.lines)
             return;
+        // LaTeX's \tag puts the brackets round the number itself.
+        const QString number = QString(q.number).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const XhtmlNode* table = q.lines;
         QStringList rows;
         for (const XhtmlNode* row : ElementsOf(*table)) {
             const auto cells = ElementsOf(*row);
@@ -234,16 +216,16 @@ private:
         const QString rule = grid ? QStringLiteral("|") : QString();
         const double width = kMeasureCm * shape.share;
         std::vector<double> columns;
-        QString spec = rule;
+        QString columnFormat = rule;
         for (const double s : shape.columnShares) {
             // The column's text width: its share less the padding on either side.
             columns.push_back(std::max(0.5, width * s - 0.42));
-            spec += QStringLiteral("p{%1cm}").arg(columns.back(), 0, 'f', 2) + rule;
+            columnFormat += QStringLiteral("p{%1cm}").arg(columns.back(), 0, 'f', 2) + rule;
         }
         QString size = t.hasClass("compact") ? QStringLiteral("\\scriptsize")
                        : grid                ? QStringLiteral("\\small")
                                              : QString();
-        out += QStringLiteral("{%1\n\\begin{longtable}{%2}\n").arg(size, spec);
+        out += QStringLiteral("{%1\n\\begin{longtable}{%2}\n").arg(size, columnFormat);
         if (grid)
             out += QStringLiteral("\\hline\n");
         bool headerDone = false;
@@ -364,7 +346,7 @@ QString LatexText(const QString& text) {
 }
 
 QString LatexMathOf(const XhtmlNode& n) {
-    const auto e = Parts(n);
+    const auto e = ElementsOf(n);
     const auto at = [&](std::size_t i) { return i < e.size() ? e[i] : nullptr; };
     const QString& name = n.name;
     if (name == QLatin1String("mrow") || name == QLatin1String("mtd") ||

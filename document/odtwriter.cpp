@@ -176,25 +176,14 @@ private:
     // A quantity: its meaning kept with its equation; each line of the equation a
     // formula object on a line of its own, the number at the right margin of the
     // first.
-    void quantity(const XhtmlNode& n) override {
-        const XhtmlNode* table = nullptr;
-        QString number;
-        for (const XhtmlNode& child : n.children) {
-            if (child.hasClass("meaning"))
-                out += QStringLiteral("<text:p text:style-name=\"Meaning\">%1</text:p>")
-                           .arg(Spans(child, {}));
-            if (child.hasClass("equation"))
-                for (const XhtmlNode& part : child.children) {
-                    if (part.name == QLatin1String("math"))
-                        for (const XhtmlNode& inner : part.children)
-                            if (inner.name == QLatin1String("mtable"))
-                                table = &inner;
-                    if (part.hasClass("eqno"))
-                        number = part.allText();
-                }
-        }
-        if (!table)
+    void quantity(const XhtmlQuantity& q) override {
+        if (q.meaning)
+            out += QStringLiteral("<text:p text:style-name=\"Meaning\">%1</text:p>")
+                       .arg(Spans(*q.meaning, {}));
+        if (!q.lines)
             return;
+        const QString& number = q.number;
+        const XhtmlNode* table = q.lines;
         QString lines;
         bool first = true;
         for (const XhtmlNode* row : ElementsOf(*table)) {

@@ -101,6 +101,27 @@ XhtmlTable TableOf(const XhtmlNode& table) {
     return t;
 }
 
+XhtmlQuantity QuantityOf(const XhtmlNode& quantity) {
+    XhtmlQuantity q;
+    for (const XhtmlNode& child : quantity.children) {
+        if (child.hasClass("meaning"))
+            q.meaning = &child;
+        if (!child.hasClass("equation"))
+            continue;
+        for (const XhtmlNode& part : child.children) {
+            if (part.name == QLatin1String("math")) {
+                q.math = &part;
+                for (const XhtmlNode& inner : part.children)
+                    if (inner.name == QLatin1String("mtable"))
+                        q.lines = &inner;
+            }
+            if (part.hasClass("eqno"))
+                q.number = part.allText();
+        }
+    }
+    return q;
+}
+
 void XhtmlBlockWriter::blocks(const XhtmlNode& parent) {
     for (const XhtmlNode& n : parent.children) {
         if (n.isText())
@@ -114,7 +135,7 @@ void XhtmlBlockWriter::blocks(const XhtmlNode& parent) {
         else if (name == QLatin1String("table"))
             table(n);
         else if (n.hasClass("quantity"))
-            quantity(n);
+            quantity(QuantityOf(n));
         else if (n.hasClass("figure") && !n.attribute("data-figure").isEmpty())
             figure(n.attribute("data-figure"));
         else

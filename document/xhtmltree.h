@@ -48,6 +48,17 @@ struct XhtmlTable {
 };
 XhtmlTable TableOf(const XhtmlNode& table);
 
+// A quantity of the note as its XHTML holds it: the meaning, the equation's MathML
+// (<math>) and its table of lines (<mtable>), and the equation's number, "(7)" (empty
+// for a value taken as given). Null parts when the element holds none.
+struct XhtmlQuantity {
+    const XhtmlNode* meaning = nullptr;
+    const XhtmlNode* math = nullptr;
+    const XhtmlNode* lines = nullptr;
+    QString number;
+};
+XhtmlQuantity QuantityOf(const XhtmlNode& quantity);
+
 // Walks a body's blocks in order and hands each kind to the writer of a format: the
 // title and the headings, paragraphs, tables, quantities with their equations, and
 // figures by name; any other element is walked into.
@@ -60,7 +71,7 @@ protected:
     virtual void heading(const XhtmlNode& n, int level) = 0; // 0 for the title (<h1>)
     virtual void paragraph(const XhtmlNode& n) = 0;
     virtual void table(const XhtmlNode& n) = 0;
-    virtual void quantity(const XhtmlNode& n) = 0;
+    virtual void quantity(const XhtmlQuantity& q) = 0;
     virtual void figure(const QString& name) = 0;
 };
 

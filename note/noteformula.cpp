@@ -193,7 +193,8 @@ SetPiece Set(const Node& n, const LeafWriter& leaves) {
 }
 
 struct SymbolWriter final : LeafWriter {
-    text::Language language = text::Language::English;
+    SymbolWriter(text::Language l, std::string_view s) : language(l) { separator = s; }
+    text::Language language;
     Piece quantity(QuantityId id) const override {
         return {std::string(SymbolOf(id, language)), Op::Quantity,
                 calc::QuantityInfo(id).compound ? Shape::Sum : Shape::Atom, false};
@@ -201,8 +202,11 @@ struct SymbolWriter final : LeafWriter {
 };
 
 struct ValueWriter final : LeafWriter {
-    const NoteValues* values = nullptr;
-    int digits = text::kReadingDigits;
+    ValueWriter(const NoteValues& v, int d, std::string_view s) : values(&v), digits(d) {
+        separator = s;
+    }
+    const NoteValues* values;
+    int digits;
     Piece quantity(QuantityId id) const override {
         const long double v = (*values)[static_cast<std::size_t>(id)];
         const std::string text = ShownValueText(id, v, digits, separator);
@@ -318,42 +322,28 @@ std::string NoteFormula::symbolic(text::Language language,
                                   std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
-    SymbolWriter w;
-    w.separator = decimalSeparator;
-    w.language = language;
-    return Render(*m_node, w).text;
+    return Render(*m_node, SymbolWriter(language, decimalSeparator)).text;
 }
 
 std::string NoteFormula::substituted(const NoteValues& values, int digits,
                                      std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
-    ValueWriter w;
-    w.separator = decimalSeparator;
-    w.values = &values;
-    w.digits = digits;
-    return Render(*m_node, w).text;
+    return Render(*m_node, ValueWriter(values, digits, decimalSeparator)).text;
 }
 
 MathNode NoteFormula::symbolicMath(text::Language language,
                                    std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
-    SymbolWriter w;
-    w.separator = decimalSeparator;
-    w.language = language;
-    return Set(*m_node, w).node;
+    return Set(*m_node, SymbolWriter(language, decimalSeparator)).node;
 }
 
 MathNode NoteFormula::substitutedMath(const NoteValues& values, int digits,
                                       std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
-    ValueWriter w;
-    w.separator = decimalSeparator;
-    w.values = &values;
-    w.digits = digits;
-    return Set(*m_node, w).node;
+    return Set(*m_node, ValueWriter(values, digits, decimalSeparator)).node;
 }
 
 long double NoteFormula::fromShown(const NoteValues& values, int digits) const {
