@@ -5,6 +5,7 @@
 #include "document/docxwriter.h"
 #include "document/latexwriter.h"
 #include "document/mathlayout.h"
+#include "document/noteclosing.h"
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
 #include "document/odtwriter.h"
@@ -57,6 +58,13 @@ constexpr Caption kTitle{"Calculation note", "Расчётная записка"
 constexpr Caption kProgram{"Program", "Программа"};
 constexpr Caption kDate{"Date", "Дата"};
 constexpr Caption kEngineType{"Engine type", "Тип двигателя"};
+// The title page of a course project.
+constexpr Caption kDiscipline{"Discipline", "Дисциплина"};
+constexpr Caption kPrototype{"Prototype engine", "Двигатель-прототип"};
+constexpr Caption kVariant{"Variant", "Вариант"};
+constexpr Caption kStudent{"Student", "Выполнил"};
+constexpr Caption kGroup{"Group", "Группа"};
+constexpr Caption kSupervisor{"Supervisor", "Руководитель"};
 constexpr Caption kInputs{"Input data", "Исходные данные"};
 constexpr Caption kInputsIntro{
     "The twenty-six inputs of the run, as the program converted them.",
@@ -193,6 +201,17 @@ constexpr std::pair<const char*, Caption> kCycleFigures[] = {
                   "Рисунок %1 – Суммарный момент и избыточная работа за интервал между вспышками"}},
 };
 constexpr Caption kCycleFigure{"Figure %1", "Рисунок %1"};
+constexpr Caption kAppendix{"Appendix. Exact values", "Приложение. Точные значения"};
+constexpr Caption kAppendixIntro{
+    "The command line below repeats the run with the program's command-line twin; the table "
+    "after it gives every input and every computed quantity exactly as the run holds it: "
+    "each text reads back the same extended-precision value, where the sections round for "
+    "reading.",
+    "Приведённая ниже командная строка повторяет расчёт консольной версией программы; "
+    "таблица после неё содержит все исходные и рассчитанные величины в точности так, как их "
+    "хранит расчёт: каждая запись читается обратно в то же значение повышенной точности, "
+    "тогда как в разделах значения округлены для чтения."};
+constexpr Caption kExactIntro{"Exact values of the run:", "Точные значения расчёта:"};
 constexpr Caption kKinematicsFigure{"Figure %1 – Piston travel, speed and acceleration",
                                     "Рисунок %1 – Перемещение, скорость и ускорение поршня"};
 // clang-format on
@@ -264,6 +283,8 @@ h2 { font-size: 13pt; font-weight: bold; margin-top: 20px; margin-bottom: 6px; }
 h3 { font-size: 10pt; font-weight: bold; margin-top: 4px; margin-bottom: 3px; }
 p { margin-top: 0; margin-bottom: 6px; }
 p.subtitle { text-align: center; font-size: 12pt; margin-bottom: 12px; }
+h1.gap { margin-top: 260px; }
+table.gap { margin-top: 200px; }
 p.intro { font-style: italic; color: #3a3a3a; margin-bottom: 8px; }
 p.quantity { margin-top: 7px; margin-bottom: 0; margin-left: 24px; text-indent: -24px; }
 span.meaning { color: #3a3a3a; }
@@ -273,6 +294,8 @@ p.figure { text-align: center; margin-top: 6px; margin-bottom: 0; }
 p.sources { font-size: 9.5pt; margin-bottom: 3px; }
 p.failure { color: #9c2a1c; }
 p.remark { margin-top: 6px; }
+p.command { font-family: 'DejaVu Sans Mono', 'Liberation Mono', monospace; font-size: 8.5pt;
+            margin-left: 12px; margin-bottom: 10px; }
 table { margin-top: 4px; margin-bottom: 8px; }
 table.grid { font-size: 10pt; }
 table.compact { font-size: 8pt; }
@@ -304,6 +327,7 @@ span.eqno { margin-left: 1em; white-space: nowrap; }
   @page { size: A4; margin: 18mm 15mm 14mm 25mm; }
   body { max-width: none; margin: 0; padding: 0; line-height: 1.25; }
   h2, h3 { break-after: avoid; }
+  h2.newpage { break-before: page; }
   div.quantity, div.svgfigure, tr { break-inside: avoid; }
   p.caption { break-before: avoid; }
   thead { display: table-header-group; }
@@ -344,6 +368,9 @@ public:
         consistency();
         check();
         courseSections();
+        cycleSection(SummarySection(m_parts));
+        cycleSection(ConclusionSection(m_parts));
+        appendix();
         m_out += QLatin1String("</body>\n</html>\n");
         return m_out;
     }
@@ -353,8 +380,16 @@ private:
         return EscapeHtml(Text(m_parts.language, caption));
     }
 
+    // A section's heading; the first after a title page opens a new page.
     void heading(const QString& title) {
-        m_out += QStringLiteral("<h2>%1.&#160;%2</h2>\n").arg(++m_sectionNo).arg(title);
+        m_out +=
+            QStringLiteral("<h2%1>%2.&#160;%3</h2>\n")
+                .arg(m_newPage
+                         ? QStringLiteral(" class=\"newpage\" style=\"page-break-before: always\"")
+                         : QString())
+                .arg(++m_sectionNo)
+                .arg(title);
+        m_newPage = false;
     }
 
     // A grid table's opening and its header row. The attributes are what QTextDocument
@@ -370,7 +405,50 @@ private:
     }
     void tableEnd() { m_out += QLatin1String("</tbody></table>\n"); }
 
+    // A course project's title page: the institution and the discipline at the head,
+    // the title in the middle, who wrote it for whom below; the note then starts on a
+    // page of its own. Lines without a value are left out.
+    void titlePage() {
+        const note::TitlePage& page = m_parts.titlePage;
+        using note::TitleField;
+        const auto line = [this](const QString& cls, const QString& html) {
+            m_out += QStringLiteral("<p class=\"%1\">%2</p>\n").arg(cls, html);
+        };
+        const auto value = [&page](TitleField f) { return Escaped(page[f]); };
+        if (!page[TitleField::Institution].empty())
+            line(QStringLiteral("subtitle titleline"), value(TitleField::Institution));
+        if (!page[TitleField::Discipline].empty())
+            line(QStringLiteral("subtitle titleline"),
+                 text(kDiscipline) + QStringLiteral(": ") + value(TitleField::Discipline));
+        m_out += QStringLiteral("<h1 class=\"gap\">%1</h1>\n<p class=\"subtitle\">%2</p>\n")
+                     .arg(text(kTitle), MarkupToHtml(m_parts.note.title));
+        if (!page[TitleField::Prototype].empty())
+            line(QStringLiteral("subtitle"),
+                 text(kPrototype) + QStringLiteral(": ") + value(TitleField::Prototype));
+        m_out += QLatin1String(
+            "<table class=\"meta gap\" align=\"center\" width=\"64%\" cellpadding=\"2\">\n");
+        const auto row = [this](const Caption& caption, const QString& v) {
+            m_out += QStringLiteral(
+                         "<tr><td width=\"35%\">%1:</td><td width=\"65%\"><b>%2</b></td></tr>\n")
+                         .arg(text(caption), v);
+        };
+        for (const auto& [field, caption] :
+             {std::pair{TitleField::Variant, kVariant}, std::pair{TitleField::Student, kStudent},
+              std::pair{TitleField::Group, kGroup}, std::pair{TitleField::Supervisor, kSupervisor}})
+            if (!page[field].empty())
+                row(caption, value(field));
+        row(kEngineType, Escaped(m_parts.note.engineTypeText));
+        row(kProgram, EscapeHtml(ProgramAndVersion()));
+        row(kDate, Escaped(m_parts.date));
+        m_out += QLatin1String("</table>\n");
+        m_newPage = true;
+    }
+
     void titleBlock() {
+        if (!m_parts.titlePage.empty()) {
+            titlePage();
+            return;
+        }
         m_out += QStringLiteral("<h1>%1</h1>\n<p class=\"subtitle\">%2</p>\n")
                      .arg(text(kTitle), MarkupToHtml(m_parts.note.title));
         m_out += QLatin1String(
@@ -819,6 +897,17 @@ private:
                 cycleSection(s);
     }
 
+    // The appendix: the command line that repeats the run, and every value exactly.
+    void appendix() {
+        heading(text(kAppendix));
+        m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kAppendixIntro));
+        const std::string command =
+            m_parts.commandLine.empty() ? ReproducingCommandLine(m_parts) : m_parts.commandLine;
+        m_out += QStringLiteral("<p class=\"command\">%1</p>\n").arg(Escaped(command));
+        m_out += QStringLiteral("<p>%1</p>\n").arg(text(kExactIntro));
+        noteTable(ExactValuesTable(m_parts));
+    }
+
     QString verdict(note::CheckVerdict v) const {
         switch (v) {
         case note::CheckVerdict::Within:
@@ -936,6 +1025,7 @@ private:
     int m_sectionNo = 0;
     int m_figureNo = 0;
     int m_equationNo = 0;
+    bool m_newPage = false;            // the next heading opens a page (after the title page)
     std::vector<Equation> m_equations; // the PDF's, in the order of their images
 };
 
@@ -1154,6 +1244,9 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
         doc.documentLayout()->draw(&painter, context);
         painter.restore();
 
+        // A title page carries no footer, as a bound project's does not.
+        if (page == 0 && !parts.titlePage.empty())
+            continue;
         // The footer: a thin rule, the program on the left, the page on the right.
         const QRectF band(0, body.height() + footer * 0.35, body.width(), footer * 0.65);
         painter.setPen(QPen(QColor(0x9a, 0x9a, 0x9a), 0.2 * mm));

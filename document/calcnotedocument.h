@@ -10,6 +10,7 @@
 #include "note/designcheck.h"
 #include "note/enginefigures.h"
 #include "note/plausibility.h"
+#include "note/titlepage.h"
 #include "plot/fileformat.h"
 #include "text/regionalsettings.h"
 
@@ -53,6 +54,11 @@ struct NoteDocumentParts {
     text::Language language = text::Language::English;
     std::string decimalSeparator = ",";
     std::string date; // in the short date format in force, the year in full
+    // The course project's title page; empty, the note opens with its title block.
+    note::TitlePage titlePage;
+    // The tervox-calc command line that reproduces the run, for the appendix; empty,
+    // the appendix says none is known.
+    std::string commandLine;
 };
 
 // The parts of a completed run's note, texts in the language given, numbers with the
@@ -68,7 +74,8 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
 [[nodiscard]] QString WriteCalculationNoteOfRun(const calc::CompletedRun& run,
                                                 text::Language language,
                                                 const text::RegionalSettings& settings,
-                                                const QString& path);
+                                                const QString& path,
+                                                const note::TitlePage& titlePage = {});
 
 // The document as the bytes of a file of that format: a PDF of A4 pages numbered in
 // their footers, its formulas laid out by the program and the diagram drawn as vector

@@ -24,6 +24,8 @@ constexpr char kPictureNs[] = "http://schemas.openxmlformats.org/drawingml/2006/
 constexpr int kPageWidth = 11906, kPageHeight = 16838;
 constexpr int kMarginLeft = 1417, kMarginRight = 850, kMarginTop = 1020, kMarginBottom = 794;
 constexpr int kMeasure = kPageWidth - kMarginLeft - kMarginRight;
+// The space above a title page's title and its table: about 5 cm.
+constexpr int kGapTwips = 2800;
 // A figure's size on the page, 15.9 × 11.1 cm, in EMU (360 000 to the centimetre).
 constexpr long kFigureWidthEmu = 5724000, kFigureHeightEmu = 3996000;
 
@@ -196,7 +198,14 @@ public:
 private:
     void heading(const XhtmlNode& n, int level) override {
         static const char* const kStyles[] = {"Title", "Heading1", "Heading2"};
-        out += Paragraph(Styled(kStyles[level]), Runs(n, {}));
+        // A title page's title stands low on its page; the first section after it
+        // opens a page of its own.
+        QString more;
+        if (n.hasClass("gap"))
+            more += QStringLiteral("<w:spacing w:before=\"%1\"/>").arg(kGapTwips);
+        if (n.hasClass("newpage"))
+            more += QStringLiteral("<w:pageBreakBefore/>");
+        out += Paragraph(Styled(kStyles[level], more), Runs(n, {}));
     }
 
     void paragraph(const XhtmlNode& n) override {
@@ -283,6 +292,9 @@ private:
         if (rows.empty())
             return;
         const bool grid = t.hasClass("grid");
+        if (t.hasClass("gap"))
+            out +=
+                Paragraph(QStringLiteral("<w:spacing w:before=\"%1\"/>").arg(kGapTwips), QString());
         const int width = static_cast<int>(std::lround(kMeasure * shape.share));
         std::vector<int> columns;
         for (const double s : shape.columnShares)

@@ -143,6 +143,12 @@ public:
 private:
     void heading(const XhtmlNode& n, int level) override {
         const QString text = Inline(n, {}, QStringLiteral(" "));
+        // A title page's title stands low on a page without a number; the first
+        // section after it opens a page of its own.
+        if (n.hasClass("gap"))
+            out += QStringLiteral("\\thispagestyle{empty}\n\\vspace*{4cm}\n");
+        if (n.hasClass("newpage"))
+            out += QStringLiteral("\\clearpage\n");
         if (level == 0)
             out +=
                 QStringLiteral("\\begin{center}{\\Large\\bfseries %1}\\end{center}\n\n").arg(text);
@@ -213,6 +219,8 @@ private:
         if (shape.rows.empty())
             return;
         const bool grid = t.hasClass("grid");
+        if (t.hasClass("gap"))
+            out += QStringLiteral("\\vspace*{3cm}\n");
         const QString rule = grid ? QStringLiteral("|") : QString();
         const double width = kMeasureCm * shape.share;
         std::vector<double> columns;

@@ -51,15 +51,16 @@ NoteDocumentParts NoteOfRun(const calc::CompletedRun& run, text::Language langua
 }
 
 QString WriteCalculationNoteOfRun(const calc::CompletedRun& run, text::Language language,
-                                  const text::RegionalSettings& settings, const QString& path) {
+                                  const text::RegionalSettings& settings, const QString& path,
+                                  const note::TitlePage& titlePage) {
     try {
         // The note is kept for years: its date has the whole year whatever the
         // regional settings' short format writes.
-        return WriteCalculationNoteFile(
-            NoteOfRun(run, language, settings.decimalSeparator,
-                      text::FormatDate(text::Today(),
-                                       text::FourDigitYearPattern(settings.shortDateFormat))),
-            path);
+        NoteDocumentParts parts = NoteOfRun(
+            run, language, settings.decimalSeparator,
+            text::FormatDate(text::Today(), text::FourDigitYearPattern(settings.shortDateFormat)));
+        parts.titlePage = titlePage;
+        return WriteCalculationNoteFile(parts, path);
     } catch (const std::exception& e) {
         return plot::CannotWrite(path, QString::fromUtf8(e.what()));
     }

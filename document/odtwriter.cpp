@@ -142,16 +142,21 @@ public:
     std::vector<QString> formulas;  // Object N/content.xml
 
 private:
+    // A title page's title stands low on its page; the first section after it opens
+    // a page of its own.
     void heading(const XhtmlNode& n, int level) override {
         if (level == 0) {
-            out +=
-                QStringLiteral("<text:p text:style-name=\"Title\">%1</text:p>").arg(Spans(n, {}));
+            out += QStringLiteral("<text:p text:style-name=\"%1\">%2</text:p>")
+                       .arg(n.hasClass("gap") ? QStringLiteral("Title_20_low")
+                                              : QStringLiteral("Title"),
+                            Spans(n, {}));
             return;
         }
-        out += QStringLiteral("<text:h text:style-name=\"Heading_20_%1\" "
+        out += QStringLiteral("<text:h text:style-name=\"Heading_20_%1%3\" "
                               "text:outline-level=\"%1\">%2</text:h>")
                    .arg(level)
-                   .arg(Spans(n, {}));
+                   .arg(Spans(n, {}),
+                        n.hasClass("newpage") ? QStringLiteral("_20_new_20_page") : QString());
     }
 
     void paragraph(const XhtmlNode& n) override {
@@ -228,12 +233,13 @@ private:
         tableStyles +=
             QStringLiteral(
                 "<style:style style:name=\"%1\" style:family=\"table\"><style:table-properties "
-                "style:width=\"%2cm\" table:align=\"%3\" fo:margin-top=\"0.1cm\" "
+                "style:width=\"%2cm\" table:align=\"%3\" fo:margin-top=\"%4\" "
                 "fo:margin-bottom=\"0.2cm\"/></style:style>")
                 .arg(name)
                 .arg(width, 0, 'f', 3)
                 .arg(t.attribute("align") == QLatin1String("center") ? QStringLiteral("center")
-                                                                     : QStringLiteral("left"));
+                                                                     : QStringLiteral("left"))
+                .arg(t.hasClass("gap") ? QStringLiteral("4cm") : QStringLiteral("0.1cm"));
         QString columns;
         for (std::size_t c = 0; c < shares.size(); ++c) {
             const double w = width * shares[c];
@@ -346,6 +352,15 @@ QString Styles(const OfficeDocumentInfo& info) {
            paragraph("Title", "Title",
                      QStringLiteral("fo:text-align=\"center\" fo:margin-bottom=\"0.1cm\""),
                      QStringLiteral("fo:font-size=\"18pt\" fo:font-weight=\"bold\"")) +
+           QStringLiteral("<style:style style:name=\"Title_20_low\" style:display-name=\"Title "
+                          "low\" style:family=\"paragraph\" style:parent-style-name=\"Title\">"
+                          "<style:paragraph-properties "
+                          "fo:margin-top=\"5cm\"/></style:style>") +
+           QStringLiteral("<style:style style:name=\"Heading_20_1_20_new_20_page\" "
+                          "style:display-name=\"Heading 1 new page\" style:family=\"paragraph\" "
+                          "style:parent-style-name=\"Heading_20_1\" "
+                          "style:default-outline-level=\"1\"><style:paragraph-properties "
+                          "fo:break-before=\"page\"/></style:style>") +
            paragraph("Subtitle", "Subtitle",
                      QStringLiteral("fo:text-align=\"center\" fo:margin-bottom=\"0.4cm\""),
                      QStringLiteral("fo:font-size=\"12pt\"")) +
