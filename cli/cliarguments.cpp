@@ -2,10 +2,12 @@
 
 #include "calc/inputfields.h"
 #include "course/courseinputs.h"
+#include "text/utf8text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <tuple>
@@ -171,6 +173,82 @@ void TakeFieldText(CliArguments& out, const std::string& arg) {
     out.given[static_cast<std::size_t>(*id)] = true;
 }
 
+// "institution, discipline, ..., prototype": the keys of --note-field in the order
+// the title page lists them.
+std::string NoteFieldKeys() {
+    std::string out;
+    for (const auto& entry : note::kTitleFieldKeys)
+        out += (out.empty() ? "" : ", ") + std::string(entry.second);
+    return out;
+}
+
+// The first control character of a well-formed UTF-8 text as "U+000A", empty when
+// there is none: C0 (tab and line ends too), DEL, and C1, which UTF-8 writes as 0xC2
+// followed by 0x80 to 0x9F.
+std::string FirstControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+            char name[8];
+            std::snprintf(name, sizeof name, "U+%04X", c == 0xC2 ? next : c);
+            return name;
+        }
+    }
+    return {};
+}
+
+// --note-field KEY=VALUE: one field of the title page, once. The value goes into a
+// document as it is, so it must be text: well-formed UTF-8 on one line, with no
+// control characters a document format could not hold or would break a line at.
+void TakeNoteField(CliArguments& out, std::array<bool, note::kTitleFieldCount>& given,
+                   const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw UsageError("malformed --note-field " + arg + ": expected KEY=VALUE, KEY one of " +
+                         NoteFieldKeys());
+    const std::string key = arg.substr(0, eq);
+    const auto field = note::TitleFieldOfKey(key);
+    if (!field)
+        throw UsageError("unknown --note-field key " + key + ": the keys are " + NoteFieldKeys());
+    const auto at = static_cast<std::size_t>(*field);
+    // As with the fields: silently taking the last of two values would hide a slip.
+    if (given[at])
+        throw UsageError("--note-field " + key + " given twice");
+    given[at] = true;
+    const std::string value = arg.substr(eq + 1);
+    if (text::ValidUtf8(value) != value)
+        throw UsageError("--note-field " + key + ": the value is not valid UTF-8 text");
+    if (const std::string control = FirstControlCharacter(value); !control.empty())
+        throw UsageError("--note-field " + key + ": the value holds the control character " +
+                         control + "; a title-page field is one line of printable text");
+    out.noteTitle[*field] = value;
+}
+
+// The paragraph wrapped under the options' descriptions, from column 27 to 86.
+std::string OptionText(const std::string& paragraph) {
+    constexpr std::size_t kIndent = 27, kWidth = 86;
+    std::string out;
+    std::size_t column = kIndent;
+    for (std::size_t at = 0; at < paragraph.size();) {
+        std::size_t end = paragraph.find(' ', at);
+        if (end == std::string::npos)
+            end = paragraph.size();
+        const std::string word = paragraph.substr(at, end - at);
+        at = end + 1;
+        if (column > kIndent && column + 1 + word.size() > kWidth) {
+            out += "\n" + std::string(kIndent, ' ');
+            column = kIndent;
+        } else if (column > kIndent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out + "\n";
+}
+
 } // namespace
 
 namespace {
@@ -218,9 +296,9 @@ std::string CourseFilePath(const std::string& path, const std::string& section,
 
 std::string UsageText() {
     return "Usage: tervox-calc [--gasoline | --diesel] [--report PATH] [--decimal-separator SEP]\n"
-           "                   [--date-format PATTERN] [--diagram FILE] [--estimate] [--note "
-           "FILE]\n"
-           "                   [--check] [--sweep NAME=VALUES ... [--shard K/N]]\n"
+           "                   [--date-format PATTERN] [--diagram FILE] [--estimate]\n"
+           "                   [--note FILE [--note-field KEY=VALUE ...]] [--check]\n"
+           "                   [--sweep NAME=VALUES ... [--shard K/N]]\n"
            "                   [--iterate [PERCENT]] [--iterate-combustion] [--course SECTIONS]\n"
            "                   [--course-table FILE] [--plot FILE]\n"
            "                   [--sensitivity [PERCENT]] [--csv FILE] [--json FILE | --jsonl "
@@ -281,6 +359,12 @@ std::string UsageText() {
            "                           it): every formula with its numbers, the estimate, the\n"
            "                           diagram and the design check, in the language of\n"
            "                           LANGUAGE, LC_MESSAGES or LANG (Russian or English)\n"
+           "  --note-field KEY=VALUE   " +
+           OptionText("a field of the course-project title page of --note's document; "
+                      "repeatable, each KEY once (twice is an error). KEY is one of " +
+                      NoteFieldKeys() +
+                      ". VALUE is one line of UTF-8 text, taken as given; empty leaves the "
+                      "field blank") +
            "  --sweep NAME=FROM:TO:STEP, --sweep NAME=v1;v2;...\n"
            "                           a design study: every combination of the swept fields'\n"
            "                           values (repeatable); rows go to --csv or --json, and the\n"
@@ -310,6 +394,7 @@ std::string UsageText() {
 CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     CliArguments out;
     bool typeGiven = false;
+    std::array<bool, note::kTitleFieldCount> noteFieldGiven{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // --option VALUE and --option=VALUE
@@ -360,6 +445,8 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
             out.check = true;
         } else if (auto note = valueOf("--note")) {
             out.notePath = *note;
+        } else if (auto field = valueOf("--note-field")) {
+            TakeNoteField(out, noteFieldGiven, *field);
         } else if (auto v5 = valueOf("--sweep")) {
             out.sweeps.push_back(SweepOf(*v5));
             for (std::size_t k = 0; k + 1 < out.sweeps.size(); ++k)
@@ -435,6 +522,9 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
         }
     }
     CheckStudyOptions(out);
+    if (!out.notePath &&
+        std::find(noteFieldGiven.begin(), noteFieldGiven.end(), true) != noteFieldGiven.end())
+        throw UsageError("--note-field fills the note's title page and needs --note");
     CheckDistinctOutputs(out);
     if (out.check && (!out.sweeps.empty() || out.sensitivity))
         throw UsageError("--check describes one run and does not go with --sweep or --sensitivity");

@@ -2,6 +2,7 @@
 
 #include "calc/enginetype.h"
 #include "calc/fieldtexts.h"
+#include "note/titlepage.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,9 @@ struct CliArguments {
     bool estimate = false;
     // The calculation note of the run: .pdf, .docx, .odt, .html or .tex.
     std::optional<std::string> notePath;
+    // --note-field KEY=VALUE, repeatable, each key once: the note's course-project
+    // title page (UTF-8, one line each); fields not given stay empty.
+    note::TitlePage noteTitle;
     // The design check of the run: its values beside their usual ranges.
     bool check = false;
 

@@ -103,9 +103,9 @@ int WriteDiagramOutputs(const CliArguments& a, const calc::CalcState& state,
         QString failure;
         {
             const NoteTranslator translator(language);
-            failure =
-                document::WriteCalculationNoteOfRun(calc::CompletedRun{type, state}, language,
-                                                    settings, QString::fromStdString(*a.notePath));
+            failure = document::WriteCalculationNoteOfRun(
+                calc::CompletedRun{type, state}, language, settings,
+                QString::fromStdString(*a.notePath), a.noteTitle);
         }
         if (!failure.isEmpty()) {
             err << "tervox-calc: " << failure.toStdString() << '\n';

@@ -19,9 +19,9 @@ namespace tervox::cli {
 // After a completed run: prints the estimated combustion state as one line of
 // NAME=VALUE arguments (tzet, Pzet and, for Diesel, roh, with the decimal separator in
 // force) to out, writes the diagram file and the calculation note (in the language of
-// the environment, platform::SystemLanguage). Notes and failures go to err, one
-// line each. Returns 0, or 1 when the estimate, the diagram or the note could not be
-// made or written.
+// the environment, platform::SystemLanguage, with the title page --note-field gave).
+// Notes and failures go to err, one line each. Returns 0, or 1 when the estimate, the
+// diagram or the note could not be made or written.
 [[nodiscard]] int WriteDiagramOutputs(const CliArguments& arguments, const calc::CalcState& state,
                                       const text::RegionalSettings& settings, std::ostream& out,
                                       std::ostream& err);

@@ -9,6 +9,8 @@
 #include "document/notefigures.h"
 #include "document/notemarkup.h"
 #include "document/odtwriter.h"
+#include "document/pdfoutline.h"
+#include "note/sources.h"
 #include "plot/fileformat.h"
 #include "plot/plotfile.h"
 #include "text/readingtext.h"
@@ -112,7 +114,7 @@ constexpr Caption kSource{"Source", "Источник"};
 constexpr Caption kWithin{"within", "в пределах"};
 constexpr Caption kBelow{"below the range", "ниже диапазона"};
 constexpr Caption kAbove{"above the range", "выше диапазона"};
-constexpr Caption kSources{"Sources of the ranges", "Источники диапазонов"};
+constexpr Caption kSources{"Sources", "Список использованных источников"};
 constexpr Caption kNoChecks{"No quantity of this run has a usual range on record.",
                             "Ни для одной величины расчёта типичный диапазон не указан."};
 constexpr Caption kPage{"Page %1 of %2", "Страница %1 из %2"};
@@ -370,6 +372,7 @@ public:
         courseSections();
         cycleSection(SummarySection(m_parts));
         cycleSection(ConclusionSection(m_parts));
+        sources();
         appendix();
         m_out += QLatin1String("</body>\n</html>\n");
         return m_out;
@@ -775,7 +778,7 @@ private:
                 const bool number = c < t.numbers.size() && t.numbers[c];
                 m_out += (number ? QStringLiteral("<td class=\"number\" align=\"right\">%1</td>")
                                  : QStringLiteral("<td>%1</td>"))
-                             .arg(MarkupToHtml(r.cells[c]));
+                             .arg(cited(MarkupToHtml(r.cells[c])));
             }
             m_out += QLatin1String("</tr>\n");
         }
@@ -793,7 +796,7 @@ private:
             if (const auto* p = std::get_if<NoteParagraph>(&block))
                 m_out += QStringLiteral("<p%1>%2</p>\n")
                              .arg(p->introduction ? QStringLiteral(" class=\"intro\"") : QString(),
-                                  MarkupToHtml(p->markup));
+                                  cited(MarkupToHtml(p->markup)));
             else if (const auto* q = std::get_if<note::NoteQuantity>(&block))
                 quantity(*q);
             else
@@ -901,8 +904,10 @@ private:
     void appendix() {
         heading(text(kAppendix));
         m_out += QStringLiteral("<p class=\"intro\">%1</p>\n").arg(text(kAppendixIntro));
-        const std::string command =
-            m_parts.commandLine.empty() ? ReproducingCommandLine(m_parts) : m_parts.commandLine;
+        // A note set without a file's name (the bytes alone) names a PDF.
+        const std::string command = m_parts.commandLine.empty()
+                                        ? ReproducingCommandLine(m_parts, "note.pdf")
+                                        : m_parts.commandLine;
         m_out += QStringLiteral("<p class=\"command\">%1</p>\n").arg(Escaped(command));
         m_out += QStringLiteral("<p>%1</p>\n").arg(text(kExactIntro));
         noteTable(ExactValuesTable(m_parts));
@@ -929,17 +934,6 @@ private:
             m_out += QStringLiteral("<p>%1</p>\n").arg(text(kNoChecks));
             return;
         }
-        // Sources are long: numbered once beneath the table, in order of first use.
-        std::vector<std::string> sources;
-        const auto sourceNo = [&sources](const std::string& source) -> int {
-            if (source.empty())
-                return 0;
-            const auto it = std::find(sources.begin(), sources.end(), source);
-            if (it != sources.end())
-                return static_cast<int>(it - sources.begin()) + 1;
-            sources.push_back(source);
-            return static_cast<int>(sources.size());
-        };
         tableStart({{kQuantity, 38}, {kValue, 11}, {kRange, 19}, {kVerdict, 20}, {kSource, 12}});
         for (const note::DesignCheckRow& r : m_parts.checks) {
             const bool outside =
@@ -951,7 +945,10 @@ private:
             const QString plain = cell.arg(QStringLiteral("text"), QString());
             const QString number =
                 cell.arg(QStringLiteral("number"), QStringLiteral(" align=\"right\""));
-            const int no = sourceNo(r.source);
+            QStringList numbers;
+            for (const note::CheckSource& used : r.used)
+                if (const int no = cite(note::SourceList::Ranges, used.id))
+                    numbers << QString::number(no);
             QString quantity =
                 Capitalised(r.meaning) + QStringLiteral(", ") + MarkupToHtml(r.symbol);
             if (!r.unit.empty())
@@ -974,17 +971,62 @@ private:
                                               *r.deviationPercent, 1, m_parts.decimalSeparator)))
                                         : QString()) +
                     QLatin1String("</td>");
-            m_out +=
-                plain + (no ? QStringLiteral("[%1]").arg(no) : QString()) + QLatin1String("</td>");
+            m_out += plain +
+                     (numbers.isEmpty()
+                          ? QString()
+                          : QStringLiteral("[%1]").arg(numbers.join(QStringLiteral(", ")))) +
+                     QLatin1String("</td>");
             m_out += QLatin1String("</tr>\n");
         }
         tableEnd();
-        if (!sources.empty()) {
-            m_out += QStringLiteral("<h3>%1</h3>\n").arg(text(kSources));
-            for (std::size_t i = 0; i < sources.size(); ++i)
-                m_out += QStringLiteral("<p class=\"sources\">[%1] %2</p>\n")
-                             .arg(i + 1)
-                             .arg(Escaped(sources[i]));
+    }
+
+    // The note's one list of sources: the ranges' and the course method's, numbered in
+    // the order the note first cites them.
+    int cite(note::SourceList list, std::string_view id) {
+        const auto it = std::find(m_cited.begin(), m_cited.end(), std::pair{list, std::string(id)});
+        if (it != m_cited.end())
+            return static_cast<int>(it - m_cited.begin()) + 1;
+        if (!note::FindSource(list, id, m_parts.language))
+            return 0;
+        m_cited.emplace_back(list, std::string(id));
+        return static_cast<int>(m_cited.size());
+    }
+
+    // The course method's citations in a text ("[S14, S19]") as numbers of the list.
+    QString cited(const QString& html) {
+        static const QRegularExpression citation(QStringLiteral("\\[(S[0-9]+(?:, *S[0-9]+)*)\\]"));
+        QString out;
+        qsizetype from = 0;
+        for (auto it = citation.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const std::string ids = m.captured(1).toStdString();
+            const auto split = note::SplitCitation(ids);
+            QStringList numbers;
+            for (const std::string_view id : split.value_or(std::vector<std::string_view>{}))
+                if (const int no = cite(note::SourceList::Course, id))
+                    numbers << QString::number(no);
+            out += html.mid(from, m.capturedStart() - from);
+            out += numbers.isEmpty() || !split || numbers.size() != qsizetype(split->size())
+                       ? m.captured()
+                       : QStringLiteral("[%1]").arg(numbers.join(QStringLiteral(", ")));
+            from = m.capturedEnd();
+        }
+        return out + html.mid(from);
+    }
+
+    void sources() {
+        if (m_cited.empty())
+            return;
+        heading(text(kSources));
+        for (std::size_t i = 0; i < m_cited.size(); ++i) {
+            const auto& [list, id] = m_cited[i];
+            const auto source = note::FindSource(list, id, m_parts.language);
+            // The address is a live link in the PDF and the browser.
+            m_out +=
+                QStringLiteral("<p class=\"sources\">[%1] %2. — <a href=\"%3\">%3</a></p>\n")
+                    .arg(i + 1)
+                    .arg(Escaped(std::string(source->title)), Escaped(std::string(source->url)));
         }
     }
 
@@ -1025,7 +1067,8 @@ private:
     int m_sectionNo = 0;
     int m_figureNo = 0;
     int m_equationNo = 0;
-    bool m_newPage = false;            // the next heading opens a page (after the title page)
+    bool m_newPage = false; // the next heading opens a page (after the title page)
+    std::vector<std::pair<note::SourceList, std::string>> m_cited; // in order of citation
     std::vector<Equation> m_equations; // the PDF's, in the order of their images
 };
 
@@ -1225,6 +1268,24 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
     doc.setHtml(html);
     KeepTogether(doc);
 
+    // The bookmarks: a section each, at its heading's place once the layout is final.
+    const PdfPageFrame frame{body.height(), paint.left(), paint.top(),
+                             pdf.pageLayout().fullRectPoints().height(),
+                             static_cast<double>(kPdfResolution)};
+    PdfNavigation navigation;
+    navigation.language = parts.language == text::Language::Russian ? "ru-RU" : "en-GB";
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 2) // the title is the document's, not a section
+            continue;
+        const QRectF box = doc.documentLayout()->blockBoundingRect(block);
+        // A few points above the heading, so the viewer shows it whole.
+        PdfPlace at = PdfPlaceOf(box.left(), box.top(), frame);
+        navigation.outline.push_back(
+            {block.text().replace(QChar::Nbsp, QLatin1Char(' ')).toStdString(), level - 1, at.page,
+             at.y + 6});
+    }
+
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};
@@ -1260,7 +1321,11 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
                          Text(parts.language, kPage).arg(page + 1).arg(pages));
     }
     painter.end();
-    return bytes;
+    // A note a reader cannot navigate is still the note: without the bookmarks when
+    // the writer's file is not one they can be added to.
+    PdfNavigationResult navigable = AddPdfNavigation(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), navigation);
+    return navigable.error.empty() ? QByteArray::fromStdString(navigable.pdf) : bytes;
 }
 
 // A figure as a picture for the office documents: twice the logical canvas, so it
@@ -1354,6 +1419,12 @@ QString WriteCalculationNoteFile(const NoteDocumentParts& parts, const QString& 
     const auto format = plot::FileFormatOf(path, plot::kNoteFormats);
     if (!format)
         return plot::CannotWrite(path, plot::NameMustEndIn(plot::kNoteFormats));
+    if (parts.commandLine.empty()) {
+        // The appendix's command line writes the note again under its own name.
+        NoteDocumentParts named = parts;
+        named.commandLine = ReproducingCommandLine(parts, QFileInfo(path).fileName().toStdString());
+        return WriteCalculationNoteFile(named, path);
+    }
     QByteArray bytes;
     try {
         if (*format == plot::FileFormat::Tex) {

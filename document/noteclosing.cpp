@@ -358,12 +358,14 @@ std::string ShellQuoted(const std::string& word) {
     return out + "'";
 }
 
-std::string ReproducingCommandLine(const NoteDocumentParts& parts) {
+std::string ReproducingCommandLine(const NoteDocumentParts& parts, const std::string& noteName) {
     std::vector<std::string> words{
         "tervox-calc", parts.note.type == calc::EngineType::Diesel ? "--diesel" : "--gasoline",
         "--decimal-separator", parts.decimalSeparator};
     for (const note::NoteInput& in : parts.note.inputs)
         words.push_back(in.name + "=" + in.valueText);
+    words.emplace_back("--note");
+    words.push_back(noteName);
     for (const auto& [field, key] : note::kTitleFieldKeys)
         if (!parts.titlePage[field].empty()) {
             words.emplace_back("--note-field");

@@ -24,10 +24,10 @@ CycleNoteSection ConclusionSection(const NoteDocumentParts& parts);
 // value exactly as the run holds it (the text reads back the same extended value).
 NoteTable ExactValuesTable(const NoteDocumentParts& parts);
 
-// The tervox-calc command line that repeats the run: its engine type, its decimal
-// separator and its 26 inputs as converted, and the title page's fields; each word
-// quoted for a POSIX shell where it needs it.
-std::string ReproducingCommandLine(const NoteDocumentParts& parts);
+// The tervox-calc command line that repeats the run and writes its note again: its
+// engine type, its decimal separator, its 26 inputs as converted, the note's file name
+// and the title page's fields; each word quoted for a POSIX shell where it needs it.
+std::string ReproducingCommandLine(const NoteDocumentParts& parts, const std::string& noteName);
 
 // A word as a POSIX shell reads it back unchanged: as it stands when it holds only
 // letters, digits and -_=.,:/+@%, otherwise in single quotes.

@@ -1,19 +1,13 @@
 #include "platform/languagechoice.h"
 
 #include "platform/interfacelanguage.h"
-
-#include <QSettings>
+#include "platform/usersettings.h"
 
 namespace tervox::platform {
 
 namespace {
 
 constexpr char kKey[] = "interface/language";
-
-QSettings UserSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tervox"),
-                     QStringLiteral("tervox"));
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "ui/designcheckpage.h"
 #include "ui/diagramview.h"
 #include "ui/messagepresenter.h"
+#include "ui/notetitledialog.h"
 #include "ui/savefiledialog.h"
 #include "ui/sensitivitypanel.h"
 #include "ui/studypage.h"
@@ -59,7 +60,8 @@ QScrollArea* Scrolling(QWidget* page, const QString& name) {
 } // namespace
 
 IndicatorDiagramWindow::IndicatorDiagramWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_notePathAsker(&AskNotePath) {
+    : QWidget(parent, Qt::Window), m_notePathAsker(&AskNotePath),
+      m_noteWriter(&document::WriteCalculationNoteOfRun) {
     setObjectName(QStringLiteral("IndicatorDiagramWindow"));
     setWindowTitle(tr("Indicator diagram - %1").arg(QLatin1String(kApplicationTitle)));
     buildControls();
@@ -428,11 +430,15 @@ void IndicatorDiagramWindow::setMessagePresenter(MessagePresenter* messages) {
     m_messages = messages;
 }
 
+void IndicatorDiagramWindow::setNoteWriter(NoteWriter writer) {
+    m_noteWriter = std::move(writer);
+}
+
 QString IndicatorDiagramWindow::writeNote(const QString& path) {
     if (!m_run)
         return tr("No run has completed yet.");
     const QString failure =
-        document::WriteCalculationNoteOfRun(*m_run, WindowsLanguage(), m_settings, path);
+        m_noteWriter(*m_run, WindowsLanguage(), m_settings, path, StoredNoteTitle());
     ShowSaveOutcome(m_status, path, failure);
     return failure;
 }

@@ -4,6 +4,7 @@
 #include "calc/indicatordiagram.h"
 #include "note/iteration.h"
 #include "text/regionalsettings.h"
+#include "ui/notewriter.h"
 #include "ui/savefiledialog.h"
 
 #include <QWidget>
@@ -70,14 +71,18 @@ public:
     QString exportTo(const QString& path);
 
     // Writes the calculation note of the run shown (.pdf, .docx, .odt, .html, .tex as the name
-    // says) in the windows' language; the status line tells the outcome. Returns an
-    // empty string on success, otherwise the reason.
+    // says) in the windows' language, with the title page kept in the user's settings;
+    // the status line tells the outcome. Returns an empty string on success, otherwise
+    // the reason.
     QString writeNote(const QString& path);
     // Where the note's button asks for a file name (the save dialog by default), and
     // where a failure to write it is shown besides the status line (nowhere else
     // without a presenter).
     void setNotePathAsker(PathAsker asker);
     void setMessagePresenter(MessagePresenter* messages);
+    // What writes the note, with the title page kept in the user's settings
+    // (StoredNoteTitle): document::WriteCalculationNoteOfRun by default.
+    void setNoteWriter(NoteWriter writer);
 
     // The rounds of an iteration to a consistent design, on the check page, which is
     // brought forward.
@@ -116,6 +121,7 @@ private:
     text::RegionalSettings m_settings;
     EstimateReceiver m_estimateReceiver;
     PathAsker m_notePathAsker;
+    NoteWriter m_noteWriter;
     MessagePresenter* m_messages = nullptr;
 
     DiagramView* m_view = nullptr;

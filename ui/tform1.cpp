@@ -14,6 +14,7 @@
 #include "ui/form1layout.h"
 #include "ui/indicatordiagramwindow.h"
 #include "ui/messagepresenter.h"
+#include "ui/notetitledialog.h"
 #include "ui/screenfit.h"
 #include "ui/scrollingsheet.h"
 #include "ui/skin/bevel.h"
@@ -91,7 +92,8 @@ TForm1::TForm1(calc::CalcState& state, MessagePresenter& messages, sound::SoundP
                QString reportPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_state(state), m_messages(messages),
       m_player(player), m_reportPath(std::move(reportPath)),
-      m_settingsSource(&platform::SystemRegionalSettings), m_notePathAsker(&AskNotePath) {
+      m_settingsSource(&platform::SystemRegionalSettings), m_notePathAsker(&AskNotePath),
+      m_noteWriter(&document::WriteCalculationNoteOfRun) {
     setObjectName(QStringLiteral("Form1"));
     // The window has no title bar: this text names it to the window system only.
     setWindowTitle(QStringLiteral("Tervox Engine ovix-calculator"));
@@ -307,6 +309,11 @@ void TForm1::buildPopupMenu() {
     m_calculationNote->setObjectName(QStringLiteral("CalculationNote1"));
     m_calculationNote->setEnabled(false);
     connect(m_calculationNote, &QAction::triggered, this, &TForm1::CalculationNote1Click);
+    // Beside the note it heads, and open before any run: the fields are the
+    // student's, not the run's.
+    QAction* noteTitle = m_popupMenu->addAction(NoteTitleDialog::menuText());
+    noteTitle->setObjectName(QStringLiteral("NoteTitle1"));
+    connect(noteTitle, &QAction::triggered, this, &TForm1::NoteTitle1Click);
     QAction* iterate = m_popupMenu->addAction(tr("Итерация к согласованному проекту"));
     iterate->setObjectName(QStringLiteral("IterateDesign1"));
     connect(iterate, &QAction::triggered, this, [this] { IterateDesign1Click(false); });
@@ -588,6 +595,12 @@ void TForm1::IndicatorDiagram1Click() {
         // The note's button asks and reports as the menu's entry does.
         m_diagramWindow->setNotePathAsker(
             [this](QWidget* parent) { return m_notePathAsker(parent); });
+        m_diagramWindow->setNoteWriter(
+            [this](const calc::CompletedRun& run, text::Language language,
+                   const text::RegionalSettings& settings, const QString& path,
+                   const note::TitlePage& titlePage) {
+                return m_noteWriter(run, language, settings, path, titlePage);
+            });
         m_diagramWindow->setMessagePresenter(&m_messages);
         connect(m_diagramWindow, &IndicatorDiagramWindow::iterationRequested, this,
                 &TForm1::IterateDesign1Click);
@@ -606,6 +619,10 @@ void TForm1::setNotePathAsker(PathAsker asker) {
     m_notePathAsker = std::move(asker);
 }
 
+void TForm1::setNoteWriter(NoteWriter writer) {
+    m_noteWriter = std::move(writer);
+}
+
 void TForm1::CalculationNote1Click() {
     // The note is of the run of the fields as they stand. When that run stopped there
     // is none, and an earlier run's note would pass for it.
@@ -619,12 +636,25 @@ void TForm1::CalculationNote1Click() {
     const QString path = m_notePathAsker(this);
     if (path.isEmpty())
         return;
-    const QString failure = document::WriteCalculationNoteOfRun(
-        *m_lastCompletedRun, WindowsLanguage(), m_settings, path);
+    const QString failure =
+        m_noteWriter(*m_lastCompletedRun, WindowsLanguage(), m_settings, path, StoredNoteTitle());
     if (failure.isEmpty())
         m_messages.showMessage(tr("Расчётная записка сохранена в \"%1\"").arg(path));
     else
         m_messages.showError(failure);
+}
+
+void TForm1::NoteTitle1Click() {
+    // Built anew each time from what is kept, so that it shows what the next note
+    // will hold; window-modal, so the calculator waits while it is open.
+    auto* dialog = new NoteTitleDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setTitlePage(StoredNoteTitle());
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!StoreNoteTitle(dialog->titlePage()))
+            m_messages.showError(tr("Титульный лист не удалось сохранить в настройках"));
+    });
+    dialog->open();
 }
 
 void TForm1::requestTermination() {

@@ -6,6 +6,7 @@
 #include "calc/indicatordiagram.h"
 #include "platform/languagechoice.h"
 #include "text/regionalsettings.h"
+#include "ui/notewriter.h"
 #include "ui/savefiledialog.h"
 
 #include <QDialog>
@@ -78,6 +79,9 @@ public:
     // Where the note's entry (and the diagram window's button) ask for a file name:
     // the save dialog by default.
     void setNotePathAsker(PathAsker asker);
+    // What writes the note for the menu's entry and the diagram window's button:
+    // document::WriteCalculationNoteOfRun by default.
+    void setNoteWriter(NoteWriter writer);
 
     // The handlers. Those that can fail (Button1Click, ChislocilindChange) throw the
     // error that stopped them; the window's own controls catch it and hand it to the
@@ -109,10 +113,15 @@ public slots:
     // open one forward showing that run.
     void IndicatorDiagram1Click();
     // Asks for a file name and writes the calculation note of the last completed run
-    // (PDF, ODT or HTML as the name says), then says where it is; a failure goes to
+    // (PDF, ODT or HTML as the name says) with the title page kept in the user's
+    // settings (NoteTitle1Click), then says where it is; a failure goes to
     // the error display. When the last run stopped, the error display says why there
     // is no note instead, and nothing is asked or written.
     void CalculationNote1Click();
+    // Opens the title page's dialog (window-modal) with the fields kept in the user's
+    // settings; OK keeps what it holds, for every note written from then on, and a
+    // failure to keep it goes to the error display.
+    void NoteTitle1Click();
     // Iterates the fields to a consistent design (note/iteration.h): the assumed Tr and
     // piston speed, and with `combustion` Tz, pz and ρ from the combustion equation,
     // take their run's values round by round. The rounds show on the diagram window's
@@ -176,6 +185,7 @@ private:
     QPointer<IndicatorDiagramWindow> m_diagramWindow;
     QAction* m_calculationNote = nullptr;
     PathAsker m_notePathAsker;
+    NoteWriter m_noteWriter;
     std::optional<calc::CompletedRun> m_lastCompletedRun;
     // The message the last run stopped with; empty when it completed, or before any.
     QString m_lastRunStop;

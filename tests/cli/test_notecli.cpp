@@ -268,4 +268,91 @@ TEST_F(NoteCliTest, AnEarlierNoteIsReplacedWhole) {
     EXPECT_EQ(names, (std::vector<std::string>{"n.html", "result.txt"}));
 }
 
+struct NoteFieldCase {
+    const char* name;
+    std::vector<std::string> args; // after --note FILE, unless withoutNote
+    const char* reason;            // a part of the usage error; null when accepted
+    bool withoutNote = false;
+};
+
+// --note-field as a script may write it. The accepted rows cover every key, the
+// --option=VALUE form, an empty value and a value holding '=' or U+FFFD (valid text
+// in itself); the refused rows each say what is wrong with the argument.
+const NoteFieldCase kNoteFieldCases[] = {
+    {"EveryKeyInCyrillic",
+     {"--note-field", "institution=Московский политехнический университет", "--note-field",
+      "discipline=Автомобильные двигатели", "--note-field", "student=Иванов И.И.", "--note-field",
+      "group=191-721", "--note-field", "supervisor=Петров П.П.", "--note-field", "variant=7",
+      "--note-field", "prototype=ЯМЗ-236"},
+     nullptr},
+    {"EqualsFormAndEmptyValue", {"--note-field=group=", "--note-field=variant=7=б"}, nullptr},
+    {"ReplacementCharacterIsText", {"--note-field", "student=\xEF\xBF\xBD"}, nullptr},
+    {"UnknownKey",
+     {"--note-field", "teacher=Петров"},
+     "unknown --note-field key teacher: the keys are institution, discipline, student, group, "
+     "supervisor, variant, prototype"},
+    // Keys are lower case, as the field names are case-sensitive.
+    {"KeyInCapitals", {"--note-field", "Student=Иванов"}, "unknown --note-field key Student"},
+    {"NoEquals",
+     {"--note-field", "student"},
+     "malformed --note-field student: expected KEY=VALUE, KEY one of institution, discipline, "
+     "student, group, supervisor, variant, prototype"},
+    {"EmptyKey", {"--note-field", "=Иванов"}, "malformed --note-field =Иванов"},
+    {"NoValueAtAll", {"--note-field"}, "option --note-field needs a value"},
+    {"KeyTwice",
+     {"--note-field", "student=Иванов", "--note-field", "student=Петров"},
+     "--note-field student given twice"},
+    // A lone continuation byte, a Latin-1 byte, an overlong '/', a truncated Cyrillic
+    // letter and a UTF-16 surrogate written as UTF-8.
+    {"ContinuationByte", {"--note-field", "student=\x80"}, "student: the value is not valid UTF-8"},
+    {"Latin1", {"--note-field", "student=M\xFCller"}, "student: the value is not valid UTF-8"},
+    {"Overlong", {"--note-field", "group=\xC0\xAF"}, "group: the value is not valid UTF-8"},
+    {"Truncated", {"--note-field", "student=\xD0"}, "student: the value is not valid UTF-8"},
+    {"Surrogate", {"--note-field", "student=\xED\xA0\x80"}, "not valid UTF-8"},
+    {"LineBreak",
+     {"--note-field", "institution=МГТУ\nим. Баумана"},
+     "institution: the value holds the control character U+000A"},
+    {"Tab", {"--note-field", "student=a\tb"}, "the control character U+0009"},
+    {"Delete", {"--note-field", "student=a\x7F"}, "the control character U+007F"},
+    {"NextLineC1", {"--note-field", "student=a\xC2\x85"}, "the control character U+0085"},
+    {"WithoutNote",
+     {"--note-field", "student=Иванов"},
+     "--note-field fills the note's title page and needs --note",
+     true},
+};
+
+class NoteFieldArguments : public NoteCliTest,
+                           public ::testing::WithParamInterface<NoteFieldCase> {};
+
+TEST_P(NoteFieldArguments, AreTakenOrRefusedBeforeAnyRun) {
+    const NoteFieldCase& c = GetParam();
+    std::vector<std::string> args;
+    if (!c.withoutNote)
+        args = {"--note", path("n.html").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = run(args);
+    if (!c.reason) {
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ReadFileBytes(path("n.html")).rfind("<!DOCTYPE html>", 0), 0u);
+        return;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(see --help)"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+    // Known before any run: no report, no document.
+    EXPECT_TRUE(fs::is_empty(m_dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, NoteFieldArguments, ::testing::ValuesIn(kNoteFieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The value reaches the document as typed: a Cyrillic name with its spaces and dots.
+TEST_F(NoteCliTest, TitlePageFieldReachesTheDocument) {
+    const Result r =
+        run({"--note", path("n.html").string(), "--note-field", "student=Иванов И.И."});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadFileBytes(path("n.html")).find("Иванов И.И."), std::string::npos);
+}
+
 } // namespace

@@ -250,7 +250,12 @@ TEST_P(NoteOfARun, HtmlReadsBackWithEveryResultTheRunsValue) {
             ? QStringLiteral("Рисунок 10 – Полярная диаграмма нагрузки на шатунную шейку")
             : QStringLiteral("Figure 10 – Polar diagram of the load on the crankpin")));
     EXPECT_FALSE(bytes.contains("<img")) << "the diagram must be inline";
-    EXPECT_FALSE(bytes.contains(" href=")) << "a self-contained file links nothing";
+    // Nothing is fetched from elsewhere: the only addresses are the sources' links,
+    // which a reader follows.
+    EXPECT_EQ(bytes.count(" href="), bytes.count("<a href=\"http"))
+        << "a self-contained file fetches nothing";
+    EXPECT_FALSE(bytes.contains(" src=\"http"));
+    EXPECT_GT(bytes.count("<a href=\"http"), 10) << "every source's address is a link";
 
     const auto all = AllQuantities(parts);
     ASSERT_EQ(html.quantities.size(), all.size());

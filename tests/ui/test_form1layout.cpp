@@ -272,14 +272,16 @@ void TestForm1Layout::otherControlsHaveTheirPlacesAndSettings() {
         names << action->objectName();
     }
     // The three entries of the design, then a separator, the indicator diagram, the
-    // calculation note and the iteration to a consistent design, and after another the
-    // language (the test installs no translation, so it reads as written).
-    QCOMPARE(entries, (QStringList{u"About"_s, u"Exit to windows"_s, u"Exit to real world"_s,
-                                   QString(), u"Indicator diagram"_s, u"Calculation note…"_s,
-                                   u"Итерация к согласованному проекту"_s, QString(), u"Язык"_s}));
+    // calculation note with its title page and the iteration to a consistent design, and
+    // after another the language (the test installs no translation, so it reads as
+    // written).
+    QCOMPARE(entries,
+             (QStringList{u"About"_s, u"Exit to windows"_s, u"Exit to real world"_s, QString(),
+                          u"Indicator diagram"_s, u"Calculation note…"_s, u"Title page…"_s,
+                          u"Итерация к согласованному проекту"_s, QString(), u"Язык"_s}));
     QCOMPARE(names, (QStringList{u"About1"_s, u"Exittowindows1"_s, u"Exittorealworld1"_s, QString(),
-                                 u"IndicatorDiagram1"_s, u"CalculationNote1"_s, u"IterateDesign1"_s,
-                                 QString(), u"Language1"_s}));
+                                 u"IndicatorDiagram1"_s, u"CalculationNote1"_s, u"NoteTitle1"_s,
+                                 u"IterateDesign1"_s, QString(), u"Language1"_s}));
     QVERIFY(menu->actions().at(3)->isSeparator());
 }
 

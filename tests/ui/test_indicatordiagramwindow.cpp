@@ -77,17 +77,19 @@ QImage TestIndicatorDiagramWindow::grabView(IndicatorDiagramWindow* window) {
 
 void TestIndicatorDiagramWindow::menuHasTheDiagramTheNoteAndTheLanguageEntries() {
     const auto actions = h->form->popupMenu()->actions();
-    QCOMPARE(actions.size(), 9);
+    QCOMPARE(actions.size(), 10);
     QVERIFY(actions.at(3)->isSeparator());
     QCOMPARE(actions.at(4)->text(), u"Indicator diagram"_s);
     QCOMPARE(actions.at(4)->objectName(), u"IndicatorDiagram1"_s);
     QCOMPARE(actions.at(5)->text(), u"Calculation note…"_s);
     QCOMPARE(actions.at(5)->objectName(), u"CalculationNote1"_s);
-    QCOMPARE(actions.at(6)->objectName(), u"IterateDesign1"_s);
-    QVERIFY(actions.at(7)->isSeparator());
-    QCOMPARE(actions.at(8)->objectName(), u"Language1"_s);
-    QVERIFY(actions.at(8)->menu());
-    QCOMPARE(actions.at(8)->menu()->actions().size(), 3);
+    QCOMPARE(actions.at(6)->text(), u"Title page…"_s);
+    QCOMPARE(actions.at(6)->objectName(), u"NoteTitle1"_s);
+    QCOMPARE(actions.at(7)->objectName(), u"IterateDesign1"_s);
+    QVERIFY(actions.at(8)->isSeparator());
+    QCOMPARE(actions.at(9)->objectName(), u"Language1"_s);
+    QVERIFY(actions.at(9)->menu());
+    QCOMPARE(actions.at(9)->menu()->actions().size(), 3);
 }
 
 void TestIndicatorDiagramWindow::beforeAnyRunTheWindowSaysSo() {

@@ -94,12 +94,14 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage_data() {
     QTest::addColumn<QString>("cylindersHint");
     QTest::addColumn<QString>("menuEntry");
     QTest::addColumn<QString>("noteEntry");
+    QTest::addColumn<QString>("titleEntry");
     QTest::newRow("Russian") << Language::Russian << u"Бензиновый"_s << u"Ост г. х P"_s
                              << u"Дозар. фи1"_s << u"Расширение"_s << u"Число цилиндров"_s
-                             << u"Индикаторная диаграмма"_s << u"Расчётная записка…"_s;
+                             << u"Индикаторная диаграмма"_s << u"Расчётная записка…"_s
+                             << u"Титульный лист…"_s;
     QTest::newRow("English") << Language::English << u"Gasoline"_s << u"Pr / Po"_s << u"Chg. φ1"_s
                              << u"Expansion"_s << u"Number of cylinders"_s << u"Indicator diagram"_s
-                             << u"Calculation note…"_s;
+                             << u"Calculation note…"_s << u"Title page…"_s;
 }
 
 void TestTranslations::calculatorTextsChangeWithTheLanguage() {
@@ -115,6 +117,7 @@ void TestTranslations::calculatorTextsChangeWithTheLanguage() {
     QTEST(h.child(u"Chislocilind"_s)->property("hint").toString(), "cylindersHint");
     QTEST(h.form->popupMenu()->actions().at(4)->text(), "menuEntry");
     QTEST(h.form->popupMenu()->actions().at(5)->text(), "noteEntry");
+    QTEST(h.form->popupMenu()->actions().at(6)->text(), "titleEntry");
     const QString note = h.child<QLabel>(u"StaticText2"_s)->text();
     QCOMPARE(note.startsWith(u"Это - бета-версия."_s), language == Language::Russian);
     QCOMPARE(note.startsWith(u"This is a beta version."_s), language == Language::English);

@@ -12,6 +12,7 @@ tervox_russian_sources=(ui/indicatordiagramwindow.cpp ui/sweeppanel.cpp ui/savef
                         plot/speedcharacteristicplot.cpp plot/heatbalanceplot.cpp plot/kinematicsplot.cpp
                         plot/courseexport.h ui/roundeddiagramkind.cpp ui/dynamicskind.cpp ui/flywheelkind.cpp
                         ui/coursetabletext.cpp plot/roundeddiagramplot.cpp plot/crankforcesplot.cpp plot/torqueplot.cpp
-                        plot/crankpinplot.cpp plot/flywheelplot.cpp plot/cyclepictures.cpp)
+                        plot/crankpinplot.cpp plot/flywheelplot.cpp plot/cyclepictures.cpp
+                        ui/notetitledialog.cpp)
 # The fixed sentences of the Qt-free layers are marked with this no-op macro.
 tervox_lupdate_options=(-tr-function-alias QT_TRANSLATE_NOOP+=TERVOX_TRANSLATABLE)

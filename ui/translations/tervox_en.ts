@@ -214,5 +214,9 @@
         <source>Расчётная записка сохранена в &quot;%1&quot;</source>
         <translation>Calculation note saved in &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Титульный лист не удалось сохранить в настройках</source>
+        <translation>The title page could not be kept in the settings</translation>
+    </message>
 </context>
 </TS>

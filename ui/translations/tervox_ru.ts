@@ -1078,6 +1078,49 @@
     </message>
 </context>
 <context>
+    <name>tervox::ui::NoteTitleDialog</name>
+    <message>
+        <source>Title page…</source>
+        <translation>Титульный лист…</translation>
+    </message>
+    <message>
+        <source>&amp;Institution:</source>
+        <translation>&amp;Учебное заведение:</translation>
+    </message>
+    <message>
+        <source>&amp;Discipline:</source>
+        <translation>&amp;Дисциплина:</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Студент:</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Группа:</translation>
+    </message>
+    <message>
+        <source>S&amp;upervisor:</source>
+        <translation>&amp;Руководитель:</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>&amp;Вариант:</translation>
+    </message>
+    <message>
+        <source>&amp;Prototype engine:</source>
+        <translation>Двигатель-&amp;прототип:</translation>
+    </message>
+    <message>
+        <source>Title page of the note</source>
+        <translation>Титульный лист записки</translation>
+    </message>
+    <message>
+        <source>The calculation note opens with a title page of these fields. With every field empty it has none.</source>
+        <translation>Расчётная записка открывается титульным листом с этими полями. Если все поля пусты, титульного листа нет.</translation>
+    </message>
+</context>
+<context>
     <name>tervox::ui::SaveFileDialog</name>
     <message>
         <source>Save the calculation note</source>
