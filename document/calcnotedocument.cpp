@@ -321,10 +321,14 @@ div.svgfigure svg { width: 100%; max-width: 600px; height: auto; }
 div.quantity { margin-top: 7px; }
 div.equation { display: flex; align-items: center; margin-left: 24px; }
 div.equation math { flex: 1; margin: 2px 0; }
-div.equation mtable { margin-left: 0; }
-mtd.lhs { text-align: right; }
-mtd.rhs { text-align: left; }
+div.equation mtable { margin-left: 0; math-style: normal; }
+mtd.lhs { text-align: right; padding-right: 0; }
+mtd.rhs { text-align: left; padding-left: 0; }
+@media screen {
+  div.equation math { min-width: 0; overflow-x: auto; }
+}
 span.eqno { margin-left: 1em; white-space: nowrap; }
+p.sources, p.command { overflow-wrap: anywhere; }
 @media print {
   @page { size: A4; margin: 18mm 15mm 14mm 25mm; }
   body { max-width: none; margin: 0; padding: 0; line-height: 1.25; }
@@ -335,6 +339,8 @@ span.eqno { margin-left: 1em; white-space: nowrap; }
   thead { display: table-header-group; }
 }
 )";
+
+QFont BodyFont();
 
 class HtmlWriter {
 public:
@@ -490,15 +496,19 @@ private:
         const bool showsNumbers = hasFormula && q.substituted != q.formula &&
                                   q.substituted != q.valueText && !q.substituted.empty();
         const QString number = hasFormula ? QStringLiteral("(%1)").arg(++m_equationNo) : QString();
-        if (m_target == Target::Browser || m_target == Target::Office) {
-            mathMlQuantity(q, showsNumbers, number);
+        if (m_target == Target::Office) {
+            wholeLinesQuantity(q, showsNumbers, number);
             return;
         }
+        const bool mathMl = m_target == Target::Browser;
         using note::MathLeaf;
         using Kind = note::MathNode::Kind;
         const auto equals = [] { return MathLeaf(Kind::Operator, "="); };
-        std::vector<note::MathNode> result{equals(), note::MathOfMarkup(q.valueText)};
-        if (!q.unit.empty()) {
+        // The MathML's result is a number of its own (it carries the exact value), its
+        // unit set after it.
+        std::vector<note::MathNode> result{equals(), mathMl ? MathLeaf(Kind::Number, q.valueText)
+                                                            : note::MathOfMarkup(q.valueText)};
+        if (!q.unit.empty() && !mathMl) {
             result.push_back(MathLeaf(Kind::Text, " "));
             result.push_back(note::MathOfMarkup(q.unit, true));
         }
@@ -518,6 +528,10 @@ private:
         } else {
             e.lines.emplace_back(note::MathOfMarkup(q.symbol), note::MathRow(std::move(result)));
         }
+        if (mathMl) {
+            mathMlQuantity(q, e);
+            return;
+        }
         m_out += QStringLiteral("<p class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
                      .arg(q.reportEntry)
                      .arg(Escaped(q.symbol));
@@ -529,9 +543,59 @@ private:
     }
 
     // The browser's equation: MathML in a table of two columns, the left sides flush
-    // right and the rest flush left from its "=", the number at the right margin. The
-    // result carries its exact value for a reader who hovers or copies it.
-    void mathMlQuantity(const note::NoteQuantity& q, bool showsNumbers, const QString& number) {
+    // right and the rest flush left from its "=", the number at the right margin. A
+    // line too long for the page is broken where the PDF breaks it, with room to
+    // spare for the reader's math font. The result carries its exact value for a
+    // reader who hovers or copies it.
+    void mathMlQuantity(const note::NoteQuantity& q, const Equation& e) {
+        const auto ml = [](const note::MathNode& n) { return Utf8(note::MathMl(n)); };
+        static const QImage page = [] {
+            QImage image(1, 1, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(kPdfResolution / 0.0254));
+            image.setDotsPerMeterY(qRound(kPdfResolution / 0.0254));
+            return image;
+        }();
+        constexpr double kMeasure =
+            (210 - kPageMarginsMm.left() - kPageMarginsMm.right()) / 25.4 * kPdfResolution -
+            kQuantityIndent;
+        constexpr double kMathFontAllowance = 0.85;
+        const auto lines = BreakEquation(e.lines, e.number, kMeasure * kMathFontAllowance,
+                                         BodyFont(), const_cast<QImage*>(&page));
+        QString rows;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QString right = ml(lines[i].second);
+            if (i + 1 == lines.size()) {
+                const QString plain = ml(note::MathLeaf(note::MathNode::Kind::Number, q.valueText));
+                const qsizetype at = right.lastIndexOf(plain);
+                if (at >= 0)
+                    right.replace(at, plain.size(),
+                                  QStringLiteral("<mn class=\"result\" data-exact=\"%1\">%2</mn>")
+                                      .arg(Escaped(q.exactText), Escaped(q.valueText)));
+                if (!q.unit.empty())
+                    right += QStringLiteral("<mspace width=\"0.3em\"></mspace>") +
+                             ml(note::MathOfMarkup(q.unit, true));
+            }
+            rows +=
+                QStringLiteral("<mtr><mtd class=\"lhs\">%1</mtd><mtd class=\"rhs\">%2</mtd></mtr>")
+                    .arg(ml(lines[i].first), right);
+        }
+        m_out += QStringLiteral("<div class=\"quantity\" data-entry=\"%1\" data-symbol=\"%2\">")
+                     .arg(q.reportEntry)
+                     .arg(Escaped(q.symbol));
+        m_out += QStringLiteral("<span class=\"meaning\">%1</span>\n").arg(Capitalised(q.meaning));
+        m_out +=
+            QStringLiteral("<div class=\"equation\"><math display=\"block\" "
+                           "alttext=\"%1\"><mtable columnalign=\"right left\">%2</mtable></math>")
+                .arg(Escaped(q.symbol), rows);
+        if (!e.number.isEmpty())
+            m_out += QStringLiteral("<span class=\"eqno\">%1</span>").arg(e.number);
+        m_out += QLatin1String("</div></div>\n");
+    }
+
+    // The office formats' equation: the same MathML table with each line whole, as
+    // their editors set a formula object or an equation line as one piece and scale
+    // it to the page themselves.
+    void wholeLinesQuantity(const note::NoteQuantity& q, bool showsNumbers, const QString& number) {
         const auto ml = [](const note::MathNode& n) { return Utf8(note::MathMl(n)); };
         QString result = QStringLiteral("<mo>=</mo><mn class=\"result\" data-exact=\"%1\">%2</mn>")
                              .arg(Escaped(q.exactText), Escaped(q.valueText));
@@ -1327,7 +1391,6 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), navigation);
     return navigable.error.empty() ? QByteArray::fromStdString(navigable.pdf) : bytes;
 }
-
 // A figure as a picture for the office documents: twice the logical canvas, so it
 // prints sharp at the figure's size.
 QImage FigureImage(const NoteFigures& figures, const QString& url) {

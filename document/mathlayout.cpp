@@ -411,6 +411,15 @@ MathBox EquationAt(const std::vector<std::pair<note::MathNode, note::MathNode>>&
 
 } // namespace
 
+std::vector<std::pair<note::MathNode, note::MathNode>>
+BreakEquation(const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
+              const QString& number, double width, const QFont& font, QPaintDevice* device) {
+    const Setter setter(font, device);
+    const double numberRoom =
+        number.isEmpty() ? 0 : 1.5 * setter.em(0) + setter.text(number, 0).width;
+    return BrokenLines(lines, setter, width - numberRoom);
+}
+
 MathBox LayOutEquation(const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
                        const QString& number, double width, const QFont& font,
                        QPaintDevice* device) {

@@ -55,6 +55,14 @@ MathBox LayOutText(const QString& text, const QFont& font, QPaintDevice* device)
 // (empty on the continuation lines) and the rest, which begins with "=". Laid out
 // for a measure of `width`: a line too long is scaled down to fit, the number set
 // at the right end of the first line.
+// The lines of a displayed equation as LayOutEquation breaks them for a measure of
+// `width`: a right side too long broken before its operators onto continuation lines
+// (an empty left side, the rest indented). For the formats that set the lines in a
+// table of their own (MathML, OMML), so that they break where the PDF breaks.
+std::vector<std::pair<note::MathNode, note::MathNode>>
+BreakEquation(const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
+              const QString& number, double width, const QFont& font, QPaintDevice* device);
+
 MathBox LayOutEquation(const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
                        const QString& number, double width, const QFont& font,
                        QPaintDevice* device);

@@ -30,6 +30,11 @@ packages=(
   # Cyrillic fonts (T2A) and their Type 1 outlines (about 70 MB to download, 190 MB
   # installed; the first compile makes the font metrics, about half a minute).
   texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic cm-super
+  # The note's HTML as a reader's browser shows it: Chromium, headless, prints it with
+  # its own MathML layout (about 120 MB to download, 410 MB installed, half a minute
+  # to install; a print takes some seconds). Its math font is TeX Live's Latin Modern
+  # Math (fonts-lmodern, which texlive-latex-base brings).
+  chromium
   # The package test: Debian's checker of packages (about 120 Perl packages,
   # 7 MB to download, 24 MB installed) and man, to render the manual pages.
   lintian man-db

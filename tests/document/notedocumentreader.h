@@ -156,9 +156,16 @@ inline HtmlNote ReadHtmlNote(const QByteArray& html) {
             if (quantity && r.name() == QLatin1String("br"))
                 quantity->text += QLatin1Char('\n');
             if (quantity && r.name() == QLatin1String("mtr")) {
-                quantity->equationLines << LinearMathMl(r, &quantity->result, &quantity->exact);
-                note.text += quantity->equationLines.last();
-                quantity->text += QLatin1Char('\n') + quantity->equationLines.last();
+                const QString line = LinearMathMl(r, &quantity->result, &quantity->exact);
+                // A line broken for the page continues the one before it: it starts
+                // with the operator it was broken at, not with "=".
+                if (!quantity->equationLines.isEmpty() &&
+                    !line.trimmed().startsWith(QLatin1Char('=')))
+                    quantity->equationLines.last() += line;
+                else
+                    quantity->equationLines << line;
+                note.text += line;
+                quantity->text += QLatin1Char('\n') + line;
                 --depth;
                 continue;
             }
