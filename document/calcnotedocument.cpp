@@ -71,6 +71,16 @@ constexpr Caption kInputs{"Input data", "Исходные данные"};
 constexpr Caption kInputsIntro{
     "The twenty-six inputs of the run, as the program converted them.",
     "Двадцать шесть исходных величин расчёта в том виде, в каком их приняла программа."};
+constexpr Caption kRoundingRule{
+    "How the numbers are rounded: each computed quantity is shown with four significant "
+    "digits, or five where a later formula needs the fifth for its numbers to give its result "
+    "as printed, and with the same digits wherever it appears, its trailing zeros kept. Inputs "
+    "and published constants are shown as given. The appendix holds every value exactly.",
+    "Правило округления: каждая рассчитанная величина приведена с четырьмя значащими "
+    "цифрами или с пятью, если пятая нужна последующей формуле, чтобы подставленные числа "
+    "давали напечатанный результат, и с одними и теми же цифрами везде, где она встречается, "
+    "включая конечные нули. Исходные данные и справочные постоянные приведены как заданы. "
+    "Точные значения всех величин даны в приложении."};
 constexpr Caption kSymbol{"Symbol", "Обозначение"};
 constexpr Caption kQuantity{"Quantity", "Наименование"};
 constexpr Caption kValue{"Value", "Значение"};
@@ -484,6 +494,7 @@ private:
                     .arg(Escaped(in.name), MarkupToHtml(in.symbol), Capitalised(in.meaning),
                          Escaped(in.valueText), MarkupToHtml(in.unit));
         tableEnd();
+        m_out += QStringLiteral("<p class=\"remark\">%1</p>\n").arg(text(kRoundingRule));
     }
 
     // One quantity as the textbook writes it: its meaning, then

@@ -14,9 +14,10 @@ namespace {
 using Id = QuantityId;
 
 NoteQuantity Quantity(const NoteRowDescription& row, calc::EngineType type,
-                      const NoteValues& values, text::Language language,
+                      const NoteValues& values, const NoteDigits& digits, text::Language language,
                       std::string_view decimalSeparator) {
-    NoteQuantity q = FormulaQuantity(row.id, row.formula, values, language, decimalSeparator);
+    NoteQuantity q =
+        FormulaQuantity(row.id, row.formula, values, digits, language, decimalSeparator);
     q.reportEntry = ReportEntryOf(row.id, type);
     // An input that stands among the computed quantities (the state at the end of
     // combustion) says that it was entered, not worked out.
@@ -111,7 +112,8 @@ std::string EstimateRangeNoteRu(const calc::CombustionEstimate& e) {
 
 void AddEstimate(CalculationNote& note, const calc::CompletedRun& run,
                  const calc::CombustionEstimate& e, const NoteValues& values,
-                 text::Language language, std::string_view decimalSeparator) {
+                 const NoteDigits& digits, text::Language language,
+                 std::string_view decimalSeparator) {
     note.estimateIntroduction = EstimateIntroduction(run.type).in(language);
     if (!e.ok()) {
         note.estimateFailure = EstimateFailureText(e, language);
@@ -120,7 +122,8 @@ void AddEstimate(CalculationNote& note, const calc::CompletedRun& run,
     note.estimateNote =
         language == text::Language::English ? e.rangeNote() : EstimateRangeNoteRu(e);
     for (const NoteRowDescription& row : DescribeEstimate(run.type, e.linearTerm < 0)) {
-        note.estimate.push_back(Quantity(row, run.type, values, language, decimalSeparator));
+        note.estimate.push_back(
+            Quantity(row, run.type, values, digits, language, decimalSeparator));
         Id entered{};
         bool beside = true;
         if (row.id == Id::est_Tz)
@@ -159,17 +162,31 @@ CalculationNote BuildCalculationNote(const calc::CompletedRun& run, text::Langua
     for (const calc::InputField& field : calc::kInputFields)
         note.inputs.push_back(Input(field, values, language, decimalSeparator));
 
-    for (const NoteSectionDescription& description : DescribeCalculation(run.type)) {
+    // One rounding rule over the whole note: the digits of each quantity are settled
+    // over every formula before any row is written.
+    const std::vector<NoteSectionDescription> sections = DescribeCalculation(run.type);
+    std::vector<NoteRowDescription> estimateRows;
+    if (estimate.ok())
+        estimateRows = DescribeEstimate(run.type, estimate.linearTerm < 0);
+    std::vector<std::pair<QuantityId, NoteFormula>> formulas;
+    for (const NoteSectionDescription& description : sections)
+        for (const NoteRowDescription& row : description.rows)
+            formulas.emplace_back(row.id, row.formula);
+    for (const NoteRowDescription& row : estimateRows)
+        formulas.emplace_back(row.id, row.formula);
+    const NoteDigits digits = NoteDigitsOf(formulas, values);
+
+    for (const NoteSectionDescription& description : sections) {
         NoteSection section;
         section.title = description.title.in(language);
         section.introduction = description.introduction.in(language);
         for (const NoteRowDescription& row : description.rows)
             section.quantities.push_back(
-                Quantity(row, run.type, values, language, decimalSeparator));
+                Quantity(row, run.type, values, digits, language, decimalSeparator));
         note.sections.push_back(std::move(section));
     }
 
-    AddEstimate(note, run, estimate, values, language, decimalSeparator);
+    AddEstimate(note, run, estimate, values, digits, language, decimalSeparator);
     return note;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/enginetype.h"
 #include "calc/indicatordiagram.h"
 #include "note/mathtree.h"
+#include "note/notequantity.h"
 #include "text/language.h"
 
 #include <string>
@@ -28,15 +29,17 @@ namespace tervox::note {
 
 // One quantity of the run, in the order the core computes it.
 struct NoteQuantity {
-    std::string symbol;      // markup, e.g. "p_{a}", "η_{v}", "M_{CO_{2}}"
-    std::string meaning;     // a few words in the note's language
-    std::string unit;        // in the note's language; empty for a ratio or a coefficient
-    std::string formula;     // markup over symbols of inputs and earlier quantities
-    std::string substituted; // the formula with the run's values, rounded for reading
-    long double value = 0;   // the run's own value, exactly as the report holds it
-    std::string valueText;   // the value rounded for reading (four significant digits or more)
-    std::string exactText;   // the value in the exact form that reads back the same
-    int reportEntry = 0;     // the report entry that holds it, 0 when the report has none
+    QuantityId id{};                  // which quantity of the program's table
+    std::vector<QuantityId> operands; // the quantities its formula names, left to right
+    std::string symbol;               // markup, e.g. "p_{a}", "η_{v}", "M_{CO_{2}}"
+    std::string meaning;              // a few words in the note's language
+    std::string unit;                 // in the note's language; empty for a ratio or a coefficient
+    std::string formula;              // markup over symbols of inputs and earlier quantities
+    std::string substituted;          // the formula with the run's values, rounded for reading
+    long double value = 0;            // the run's own value, exactly as the report holds it
+    std::string valueText; // the value rounded for reading (four significant digits or more)
+    std::string exactText; // the value in the exact form that reads back the same
+    int reportEntry = 0;   // the report entry that holds it, 0 when the report has none
     // The formula and the substituted formula set in two dimensions; empty where the
     // row was written as markup alone (FormulaMath and SubstitutedMath set that).
     MathNode formulaMath, substitutedMath;

@@ -202,14 +202,16 @@ struct SymbolWriter final : LeafWriter {
 };
 
 struct ValueWriter final : LeafWriter {
-    ValueWriter(const NoteValues& v, int d, std::string_view s) : values(&v), digits(d) {
+    ValueWriter(const NoteValues& v, const NoteDigits& d, std::string_view s)
+        : values(&v), digits(&d) {
         separator = s;
     }
     const NoteValues* values;
-    int digits;
+    const NoteDigits* digits;
     Piece quantity(QuantityId id) const override {
         const long double v = (*values)[static_cast<std::size_t>(id)];
-        const std::string text = ShownValueText(id, v, digits, separator);
+        const std::string text =
+            ShownValueText(id, v, (*digits)[static_cast<std::size_t>(id)], separator);
         return {text, Op::Quantity,
                 text.find("·") != std::string::npos ? Shape::Product : Shape::Atom,
                 text.rfind(kMinus, 0) == 0};
@@ -325,7 +327,18 @@ std::string NoteFormula::symbolic(text::Language language,
     return Render(*m_node, SymbolWriter(language, decimalSeparator)).text;
 }
 
+NoteDigits UniformDigits(int digits) {
+    NoteDigits all;
+    all.fill(digits);
+    return all;
+}
+
 std::string NoteFormula::substituted(const NoteValues& values, int digits,
+                                     std::string_view decimalSeparator) const {
+    return substituted(values, UniformDigits(digits), decimalSeparator);
+}
+
+std::string NoteFormula::substituted(const NoteValues& values, const NoteDigits& digits,
                                      std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
@@ -341,18 +354,26 @@ MathNode NoteFormula::symbolicMath(text::Language language,
 
 MathNode NoteFormula::substitutedMath(const NoteValues& values, int digits,
                                       std::string_view decimalSeparator) const {
+    return substitutedMath(values, UniformDigits(digits), decimalSeparator);
+}
+
+MathNode NoteFormula::substitutedMath(const NoteValues& values, const NoteDigits& digits,
+                                      std::string_view decimalSeparator) const {
     if (!m_node)
         return {};
     return Set(*m_node, ValueWriter(values, digits, decimalSeparator)).node;
 }
 
 long double NoteFormula::fromShown(const NoteValues& values, int digits) const {
+    return fromShown(values, UniformDigits(digits));
+}
+
+long double NoteFormula::fromShown(const NoteValues& values, const NoteDigits& digits) const {
     if (!m_node)
         return 0;
     return Evaluate<long double>(*m_node, [&](const Node& n) {
-        return n.op == Op::Quantity
-                   ? ShownValue(n.id, values[static_cast<std::size_t>(n.id)], digits)
-                   : n.value;
+        const auto i = static_cast<std::size_t>(n.id);
+        return n.op == Op::Quantity ? ShownValue(n.id, values[i], digits[i]) : n.value;
     });
 }
 
@@ -383,7 +404,7 @@ bool ShownExactly(QuantityId id) {
 std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator) {
     return ShownExactly(id) ? text::ConstantText(value, decimalSeparator).text
-                            : text::ReadingValue(value, digits, decimalSeparator).text;
+                            : text::ReadingValueToDigits(value, digits, decimalSeparator).text;
 }
 
 namespace {
@@ -406,6 +427,8 @@ int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
 NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
                              text::Language language, std::string_view decimalSeparator) {
     NoteQuantity q;
+    q.id = id;
+    q.operands = formula.operands();
     q.symbol = SymbolOf(id, language);
     q.meaning = MeaningOf(id, language);
     q.unit = UnitOf(id, language);
@@ -422,6 +445,76 @@ NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const No
         q.substitutedMath = formula.substitutedMath(values, digits, decimalSeparator);
     }
     return q;
+}
+
+NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
+                             const NoteDigits& digits, text::Language language,
+                             std::string_view decimalSeparator) {
+    NoteQuantity q;
+    q.id = id;
+    q.operands = formula.operands();
+    q.symbol = SymbolOf(id, language);
+    q.meaning = MeaningOf(id, language);
+    q.unit = UnitOf(id, language);
+    q.value = values[static_cast<std::size_t>(id)];
+    q.valueText =
+        ShownValueText(id, q.value, digits[static_cast<std::size_t>(id)], decimalSeparator);
+    q.exactText = text::ExactText(q.value, decimalSeparator);
+    if (!formula.empty()) {
+        q.formula = formula.symbolic(language, decimalSeparator);
+        q.substituted = formula.substituted(values, digits, decimalSeparator);
+        q.formulaMath = formula.symbolicMath(language, decimalSeparator);
+        q.substitutedMath = formula.substitutedMath(values, digits, decimalSeparator);
+    }
+    return q;
+}
+
+namespace {
+
+// Whether a reader who computes the formula from the numbers shown gets the result
+// as its row prints it.
+bool Reproduces(QuantityId id, const NoteFormula& formula, const NoteValues& values,
+                const NoteDigits& digits) {
+    const auto i = static_cast<std::size_t>(id);
+    return text::ReadingValueToDigits(formula.fromShown(values, digits), digits[i], ".").text ==
+           text::ReadingValueToDigits(values[i], digits[i], ".").text;
+}
+
+} // namespace
+
+// The rule's most digits: a fifth where a formula needs it, never more, so that the
+// note still reads as a hand calculation. A result that even five digits of its
+// operands cannot reproduce exactly is reproduced within their rounding.
+constexpr int kMostNoteDigits = 5;
+
+NoteDigits NoteDigitsOf(const std::vector<std::pair<QuantityId, NoteFormula>>& formulas,
+                        const NoteValues& values) {
+    NoteDigits digits = UniformDigits(text::kReadingDigits);
+    // Digits only ever grow, each at most to kMostSubstitutedDigits: the passes end.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [id, formula] : formulas) {
+            if (formula.empty() || Reproduces(id, formula, values, digits))
+                continue;
+            // The formula's computed operands, raised together to the fewest digits
+            // with which it reproduces its result; none raised when no count does.
+            std::vector<std::size_t> raised;
+            for (const QuantityId operand : formula.operands())
+                if (!ShownExactly(operand))
+                    raised.push_back(static_cast<std::size_t>(operand));
+            for (int level = text::kReadingDigits + 1; level <= kMostNoteDigits; ++level) {
+                NoteDigits trial = digits;
+                for (const std::size_t i : raised)
+                    trial[i] = std::max(trial[i], level);
+                if (Reproduces(id, formula, values, trial)) {
+                    changed = changed || trial != digits;
+                    digits = trial;
+                    break;
+                }
+            }
+        }
+    }
+    return digits;
 }
 
 } // namespace tervox::note

@@ -15,6 +15,12 @@ namespace tervox::note {
 
 // The values of a run's quantities, by QuantityId.
 using NoteValues = std::array<long double, kNoteQuantityCount>;
+// The significant digits each computed quantity is shown with, by QuantityId: the
+// same wherever the quantity appears, as its own result and in later formulas.
+using NoteDigits = std::array<int, kNoteQuantityCount>;
+
+// Every quantity at the same count of digits.
+NoteDigits UniformDigits(int digits);
 
 // A formula of the note over quantities and constants, built with C++'s own
 // operators so that it groups exactly as the core's expression does: a * b * c is
@@ -51,14 +57,19 @@ public:
     // (text/readingtext.h).
     std::string substituted(const NoteValues& values, int digits,
                             std::string_view decimalSeparator) const;
+    std::string substituted(const NoteValues& values, const NoteDigits& digits,
+                            std::string_view decimalSeparator) const;
     // The same two, set in two dimensions: a quotient over a fraction bar, an exponent
     // as a superscript holding its own scripts, a root under its sign.
     MathNode symbolicMath(text::Language language, std::string_view decimalSeparator) const;
     MathNode substitutedMath(const NoteValues& values, int digits,
                              std::string_view decimalSeparator) const;
+    MathNode substitutedMath(const NoteValues& values, const NoteDigits& digits,
+                             std::string_view decimalSeparator) const;
     // The formula evaluated from the values the substituted text shows, in plain
     // extended arithmetic: what a reader computes from the note.
     long double fromShown(const NoteValues& values, int digits) const;
+    long double fromShown(const NoteValues& values, const NoteDigits& digits) const;
     // The formula evaluated from the exact values in the run's checked arithmetic,
     // operation by operation as the core evaluates it. Throws FloatingPointError as a
     // run would.
@@ -78,7 +89,7 @@ private:
 bool ShownExactly(QuantityId id);
 
 // The text the note shows for a quantity's value: exact for ShownExactly, otherwise
-// rounded to `digits` significant digits.
+// rounded to `digits` significant digits, the zeros of the fraction kept to them.
 std::string ShownValueText(QuantityId id, long double value, int digits,
                            std::string_view decimalSeparator);
 
@@ -89,5 +100,20 @@ std::string ShownValueText(QuantityId id, long double value, int digits,
 // value alone.
 NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
                              text::Language language, std::string_view decimalSeparator);
+
+// The same with the digits of the note's one rounding rule (NoteDigitsOf): the value
+// shown with digits[id] of them, each quantity put into the formula as its own row
+// shows it.
+NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
+                             const NoteDigits& digits, text::Language language,
+                             std::string_view decimalSeparator);
+
+// The note's one rounding rule over its formulas, in the order it sets them: every
+// computed quantity is shown with four significant digits, or more where a later
+// formula needs them so that a reader who computes with the numbers shown gets each
+// result as it is printed; and it is shown with those digits everywhere, as its own
+// result and in every formula that uses it. Never more than five.
+NoteDigits NoteDigitsOf(const std::vector<std::pair<QuantityId, NoteFormula>>& formulas,
+                        const NoteValues& values);
 
 } // namespace tervox::note

@@ -13,7 +13,8 @@ constexpr std::string_view kMinus = "\u2212";
 
 // A number in the C form of std::to_chars ("-12.50", "1.2350e-05") in the note's
 // markup: trailing zeros of the fraction dropped, the power of ten as 10^{k}.
-ReadingNumber FromCForm(std::string_view c, std::string_view decimalSeparator) {
+ReadingNumber FromCForm(std::string_view c, std::string_view decimalSeparator,
+                        bool keepZeros = false) {
     ReadingNumber n;
     std::from_chars(c.data(), c.data() + c.size(), n.shown);
     std::string_view mantissa = c;
@@ -28,7 +29,7 @@ ReadingNumber FromCForm(std::string_view c, std::string_view decimalSeparator) {
         if (negative)
             exponent = -exponent;
     }
-    if (mantissa.find('.') != std::string_view::npos) {
+    if (!keepZeros && mantissa.find('.') != std::string_view::npos) {
         while (mantissa.back() == '0')
             mantissa.remove_suffix(1);
         if (mantissa.back() == '.')
@@ -80,7 +81,10 @@ int RoundedExponent(long double value, int significant) {
 
 } // namespace
 
-ReadingNumber ReadingValue(long double value, int significant, std::string_view decimalSeparator) {
+namespace {
+
+ReadingNumber Rounded(long double value, int significant, std::string_view decimalSeparator,
+                      bool keepZeros) {
     if (!std::isfinite(value))
         return {std::isnan(value) ? "nan" : (value > 0 ? "∞" : "−∞"), value, false};
     if (value == 0)
@@ -98,7 +102,18 @@ ReadingNumber ReadingValue(long double value, int significant, std::string_view 
                             decimals);
     }
     return FromCForm(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())),
-                     decimalSeparator);
+                     decimalSeparator, keepZeros);
+}
+
+} // namespace
+
+ReadingNumber ReadingValue(long double value, int significant, std::string_view decimalSeparator) {
+    return Rounded(value, significant, decimalSeparator, false);
+}
+
+ReadingNumber ReadingValueToDigits(long double value, int significant,
+                                   std::string_view decimalSeparator) {
+    return Rounded(value, significant, decimalSeparator, true);
 }
 
 std::string ReadingText(long double value, std::string_view decimalSeparator) {

@@ -21,6 +21,11 @@ struct ReadingNumber {
 // 0,08945, 1,5.
 ReadingNumber ReadingValue(long double value, int significant, std::string_view decimalSeparator);
 
+// The same with the zeros of the fraction kept to the digits asked for (0,1900 at
+// four): the note's own results, whose last digit says how far they are rounded.
+ReadingNumber ReadingValueToDigits(long double value, int significant,
+                                   std::string_view decimalSeparator);
+
 // ReadingValue's text with four significant digits, the note's reading form.
 std::string ReadingText(long double value, std::string_view decimalSeparator);
 

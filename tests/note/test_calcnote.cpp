@@ -12,6 +12,7 @@
 #include "common/recordingsink.h"
 #include "note/calcnote.h"
 #include "note/notedescription.h"
+#include "note/noteformula.h"
 #include "note/notevalues.h"
 #include "text/textforms.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -247,6 +249,59 @@ TEST_P(NoteOfRun, SubstitutedFormulaGivesThePrintedResult) {
     EXPECT_GE(formulas, 42); // a diesel's 42, a gasoline engine's 43
     for (const tervox::note::NoteQuantity& q : m_note.estimate)
         ExpectSubstitutedGivesResult(q, m_separator);
+}
+
+// One rounding rule: a computed quantity is printed with four or five significant
+// digits, its zeros kept, and every later formula puts in exactly the text its own
+// row printed, never more digits nor fewer.
+TEST_P(NoteOfRun, EveryQuantityIsShownWithTheSameDigitsWhereverItAppears) {
+    std::map<Id, std::string> shown;
+    for (const tervox::note::NoteQuantity* q : SectionQuantities(m_note))
+        shown[q->id] = q->valueText;
+    const auto significant = [](const std::string& text) {
+        int digits = 0;
+        bool leading = true;
+        for (const char c : text.substr(0, text.find("·10")))
+            if (c >= '0' && c <= '9' && !(leading && c == '0')) {
+                ++digits;
+                leading = false;
+            } else if (c >= '0' && c <= '9' && !leading) {
+                ++digits;
+            }
+        return digits;
+    };
+    int checked = 0;
+    for (const tervox::note::NoteQuantity* q : SectionQuantities(m_note)) {
+        SCOPED_TRACE(q->symbol + " = " + q->valueText);
+        const bool computed = !q->formula.empty() && !tervox::note::ShownExactly(q->id);
+        if (computed && q->value != 0 && std::isfinite(q->value) && std::fabs(q->value) < 1e9L) {
+            const int digits = significant(q->valueText);
+            // A whole part longer than the digits is kept whole (2098 K, 41235 kW).
+            EXPECT_TRUE((digits >= 4 && digits <= 5) ||
+                        q->valueText.find_first_of(m_separator) == std::string::npos);
+        }
+        for (const Id operand : q->operands) {
+            const auto own = shown.find(operand);
+            if (own == shown.end() || tervox::note::ShownExactly(operand) || own->second == "0")
+                continue;
+            // The operand's text stands in the substitution bounded by non-digits.
+            const std::string& text = q->substituted;
+            bool found = false;
+            for (std::size_t at = text.find(own->second); at != std::string::npos && !found;
+                 at = text.find(own->second, at + 1)) {
+                const std::size_t end = at + own->second.size();
+                const auto digit = [&](std::size_t i) {
+                    return i < text.size() &&
+                           ((text[i] >= '0' && text[i] <= '9') ||
+                            text.compare(i, m_separator.size(), m_separator) == 0);
+                };
+                found = (at == 0 || !digit(at - 1)) && !digit(end);
+            }
+            EXPECT_TRUE(found) << own->second << " is not in " << text;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 // The formula set in two dimensions computes what its linear text computes: read
