@@ -37,7 +37,9 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -81,6 +83,8 @@ constexpr Caption kRoundingRule{
     "давали напечатанный результат, и с одними и теми же цифрами везде, где она встречается, "
     "включая конечные нули. Исходные данные и справочные постоянные приведены как заданы. "
     "Точные значения всех величин даны в приложении."};
+constexpr Caption kWhere{"where", "где"};
+constexpr Caption kFromEquation{", from (%1)", ", по (%1)"};
 constexpr Caption kSymbol{"Symbol", "Обозначение"};
 constexpr Caption kQuantity{"Quantity", "Наименование"};
 constexpr Caption kValue{"Value", "Значение"};
@@ -306,6 +310,7 @@ p.figure { text-align: center; margin-top: 6px; margin-bottom: 0; }
 p.sources { font-size: 9.5pt; margin-bottom: 3px; }
 p.failure { color: #9c2a1c; }
 p.remark { margin-top: 6px; }
+p.where { margin-top: 2px; margin-bottom: 4px; margin-left: 24px; font-size: 10pt; color: #3a3a3a; }
 p.command { font-family: 'DejaVu Sans Mono', 'Liberation Mono', monospace; font-size: 8.5pt;
             margin-left: 12px; margin-bottom: 10px; }
 table { margin-top: 4px; margin-bottom: 8px; }
@@ -502,7 +507,34 @@ private:
     // (a value taken as it stands) is written once. Every format sets the formula in
     // two dimensions, numbered, the numbers on a line of their own under its "=": the
     // PDF by its own layout, the others from the MathML.
+    // A quantity, then what its formula names for the first time: the textbook's
+    // "where" line, each symbol with its meaning and unit, a computed one with the
+    // number of the equation that gave it.
     void quantity(const note::NoteQuantity& q) {
+        quantityEquation(q);
+        const text::Language lang = m_parts.language;
+        QStringList items;
+        for (const QuantityId operand : q.operands) {
+            if (!m_explained.insert(operand).second)
+                continue;
+            QString item = MarkupToHtml(calc::SymbolOf(operand, lang)) + QStringLiteral(" — ") +
+                           Escaped(std::string(calc::MeaningOf(operand, lang)));
+            if (const std::string_view unit = calc::UnitOf(operand, lang); !unit.empty())
+                item += QStringLiteral(", ") + MarkupToHtml(unit);
+            if (const auto from = m_equationOf.find(operand); from != m_equationOf.end())
+                item += text(kFromEquation).arg(from->second);
+            items << item;
+        }
+        // A computed quantity is named again at its first use, with the number of its
+        // equation, as a textbook refers back to it.
+        if (calc::SymbolOf(q.id, lang) == q.symbol && !q.formula.empty())
+            m_equationOf.emplace(q.id, m_equationNo);
+        if (!items.isEmpty())
+            m_out += QStringLiteral("<p class=\"where\">%1 %2.</p>\n")
+                         .arg(text(kWhere), items.join(QStringLiteral("; ")));
+    }
+
+    void quantityEquation(const note::NoteQuantity& q) {
         const bool hasFormula = !q.formula.empty();
         const bool showsNumbers = hasFormula && q.substituted != q.formula &&
                                   q.substituted != q.valueText && !q.substituted.empty();
@@ -1142,7 +1174,9 @@ private:
     int m_sectionNo = 0;
     int m_figureNo = 0;
     int m_equationNo = 0;
-    bool m_newPage = false; // the next heading opens a page (after the title page)
+    std::set<QuantityId> m_explained;       // symbols the note has said the meaning of
+    std::map<QuantityId, int> m_equationOf; // the number of the equation that gave each
+    bool m_newPage = false;                 // the next heading opens a page (after the title page)
     std::vector<std::pair<note::SourceList, std::string>> m_cited; // in order of citation
     std::vector<Equation> m_equations; // the PDF's, in the order of their images
 };

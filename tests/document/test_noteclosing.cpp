@@ -160,6 +160,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(EngineType::Diesel, EngineType::Gasoline),
                        ::testing::Values(Language::Russian, Language::English)));
 
+// ---- "Where" lines ---------------------------------------------------------------
+
+// After an equation, each symbol it names for the first time is said once: its meaning
+// and unit, and for a computed one the number of the earlier equation that gave it.
+TEST_P(Sources, WhereLinesExplainEachSymbolOnceAndReferBack) {
+    const auto [type, language] = GetParam();
+    const QString html =
+        QString::fromUtf8(CalculationNoteBytes(PartsOf(type, language), FileFormat::Html));
+    static const QRegularExpression piece(QStringLiteral(
+        "<span class=\"eqno\">\\(([0-9]+)\\)</span>|<p class=\"where\">([^\n]*)</p>"));
+    const QString from =
+        language == Language::Russian ? QStringLiteral(", по (") : QStringLiteral(", from (");
+    int lastEquation = 0, lines = 0, references = 0;
+    std::set<QString> explained;
+    for (auto it = piece.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            lastEquation = m.captured(1).toInt();
+            continue;
+        }
+        ++lines;
+        QString line = m.captured(2);
+        ASSERT_TRUE(line.startsWith(language == Language::Russian ? QStringLiteral("где ")
+                                                                  : QStringLiteral("where ")));
+        line = line.mid(line.indexOf(QLatin1Char(' ')) + 1);
+        line.chop(1); // the closing full stop
+        for (const QString& item : line.split(QStringLiteral("; "))) {
+            // A symbol with its meaning: a few symbols stand for two quantities (ω the
+            // charge's speed and the crank's), each said once.
+            const QString said = item.left(item.indexOf(from));
+            EXPECT_TRUE(explained.insert(said).second) << said.toStdString() << " twice";
+            if (const qsizetype at = item.indexOf(from); at >= 0) {
+                const int n = item.mid(at + from.size()).chopped(1).toInt();
+                EXPECT_GE(n, 1) << item.toStdString();
+                EXPECT_LT(n, lastEquation + 1) << item.toStdString() << " refers forward";
+                ++references;
+            }
+        }
+    }
+    EXPECT_GT(lines, 20);
+    EXPECT_GT(references, 20);
+    // Every input the thermal calculation names is among them.
+    EXPECT_GT(explained.size(), 40u);
+}
+
 // ---- Main results and conclusion ------------------------------------------------
 
 // The conclusion names every value outside its usual range and counts the rest; the
