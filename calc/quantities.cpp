@@ -53,6 +53,7 @@ constexpr std::array<UnitTexts, kUnitCount> kUnits = {{
     {U::SquareMetre,       "m²",           "м²"},
     {U::KgPerSquareMetre,  "kg/m²",        "кг/м²"},
     {U::KgSquareMetre,     "kg·m²",        "кг·м²"},
+    {U::JoulePerKgK,       "J/(kg·K)",     "Дж/(кг·К)"},
 }};
 
 // The report entry of an input is the one that bears its field's name (tzet and
@@ -264,6 +265,9 @@ constexpr Row kRows[] = {
     {Id::fw_phi_min, {"fw_phi_min", "φ_{W min}", "", false, "angle of the least excess work", "угол наименьшей избыточной работы", U::Degree}, 0, 0},
     {Id::fw_phi_max, {"fw_phi_max", "φ_{W max}", "", false, "angle of the greatest excess work", "угол наибольшей избыточной работы", U::Degree}, 0, 0},
     {Id::V_rel, {"V_rel", "V/V_{c}", "", true, "cylinder volume to the combustion chamber's", "объём цилиндра, отнесённый к объёму камеры сгорания", U::None}, 0, 0},
+    {Id::R_mu, {"R_mu", "R_{μ}", "", false, "universal gas constant", "универсальная газовая постоянная", U::KJPerKmolK}, 0, 0},
+    {Id::R_air, {"R_air", "R_{a}", "R_{в}", false, "gas constant of air", "газовая постоянная воздуха", U::JoulePerKgK}, 0, 0},
+    {Id::k_dHu, {"k_dHu", "k_{ΔH}", "", false, "heat lost per kilomole of air short of complete combustion", "потеря теплоты на киломоль недостающего воздуха", U::MJPerKmol}, 0, 0},
 };
 // clang-format on
 

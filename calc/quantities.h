@@ -52,10 +52,12 @@ enum class QuantityId {
     dev_geometry, dev_thermal,
     fw_W, fw_dE, fw_J0, fw_Jf, fw_L_cycle, fw_phi_min, fw_phi_max,
     V_rel,
+    // Constants the method names by a symbol of their own
+    R_mu, R_air, k_dHu,
 };
 // clang-format on
 
-inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::V_rel) + 1;
+inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(QuantityId::k_dHu) + 1;
 
 static_assert(static_cast<std::size_t>(QuantityId::k_tk) + 1 == kFieldCount,
               "the inputs come first, in FieldId order");
@@ -101,8 +103,9 @@ enum class Unit {
     SquareMetre,
     KgPerSquareMetre,
     KgSquareMetre,
+    JoulePerKgK,
 };
-inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::KgSquareMetre) + 1;
+inline constexpr std::size_t kUnitCount = static_cast<std::size_t>(Unit::JoulePerKgK) + 1;
 
 // "MPa" or "МПа"; empty for Unit::None.
 std::string_view UnitText(Unit unit, text::Language language);

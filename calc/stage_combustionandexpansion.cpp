@@ -1,12 +1,12 @@
 #include "calc/stages.h"
 
+#include "calc/methodconstants.h"
 #include "calc/powerext.h"
 
 namespace tervox::calc {
 
 namespace {
-constexpr long double kIncompleteCombustionLoss = 114; // MJ per kmol of missing air
-constexpr long double kOneThird = 1.0L / 3;            // nearest extended, just above 1/3
+constexpr long double kOneThird = 1.0L / 3; // nearest extended, just above 1/3
 } // namespace
 
 void ComputeCombustionAndExpansion(EngineType type, const EngineInput& in,

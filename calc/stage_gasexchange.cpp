@@ -1,13 +1,13 @@
 #include "calc/stages.h"
 
+#include "calc/methodconstants.h"
 #include "calc/powerext.h"
 
 namespace tervox::calc {
 
 namespace {
-constexpr long double kAirGasConstant = 287; // J/(kg K), specific gas constant of air
-constexpr long double kPaPerMPa = 1000000;   // MPa to Pa
-constexpr long double kMPaPerPa = 1e-6L;     // Pa to MPa: multiplied, never divided
+constexpr long double kPaPerMPa = 1000000; // MPa to Pa
+constexpr long double kMPaPerPa = 1e-6L;   // Pa to MPa: multiplied, never divided
 } // namespace
 
 void ComputeGasExchange(const EngineInput& in, CycleResults& r, EntryWriter& out) {

@@ -158,7 +158,7 @@ NoteSectionDescription Intake() {
     const F eps = Q(Id::StSzhatia), phi = Q(Id::fii), phi1 = Q(Id::fi1);
     const F Dublw = Q(Id::Dublw), pr = Q(Id::Pr), pa = Q(Id::Pa), gr = Q(Id::gamma_r);
     s.rows = {
-        {Id::ro0, (p0 * PaPerMPa()) / (T0 * N(287))},
+        {Id::ro0, (p0 * PaPerMPa()) / (T0 * Q(Id::R_air))},
         {Id::Pr, Q(Id::poctkoeff) * p0},
         {Id::dPa, Q(Id::betaplusksi) * Dublw * Dublw * N(0.5L) * Q(Id::ro0) * MPaPerPa()},
         {Id::Pa, p0 - Q(Id::dPa)},
@@ -206,7 +206,7 @@ NoteSectionDescription Combustion(calc::EngineType type) {
             "определяются проектировщиком из уравнения сгорания и вводятся; оценка состояния в "
             "конце сгорания в этой записке служит их проверкой."};
         s.rows = {
-            {Id::dHu, (kOne - Q(Id::Izbytokvoz)) * N(114) * Q(Id::Lo)},
+            {Id::dHu, (kOne - Q(Id::Izbytokvoz)) * Q(Id::k_dHu) * Q(Id::Lo)},
             {Id::Hwm, (Q(Id::Hu) - Q(Id::dHu)) / divisor},
         };
     } else {
@@ -400,7 +400,7 @@ std::vector<NoteRowDescription> DescribeEstimate(calc::EngineType type, bool neg
     const bool diesel = !Gasoline(type);
     const F tc = Q(Id::est_tc), gr = Q(Id::gamma_r), mu = Q(Id::mu), lambda = Q(Id::lambd);
     const F kilo = F::Constant("10^{3}", 1000, false); // MJ to kJ
-    const F R = N(calc::kUniversalGasConstant);
+    const F R = Q(Id::R_mu);
 
     std::vector<NoteRowDescription> rows;
     rows.push_back({Id::est_tc, Q(Id::Tc) - N(calc::kCelsiusZero)});

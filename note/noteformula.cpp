@@ -398,7 +398,7 @@ bool ShownExactly(QuantityId id) {
     const auto within = [id](Id first, Id last) { return id >= first && id <= last; };
     return static_cast<std::size_t>(id) < calc::kFieldCount || id == Id::gc || id == Id::gh ||
            id == Id::Hu || id == Id::Lo || id == Id::l0 || within(Id::esc_a, Id::kin_step) ||
-           within(Id::phi_io, Id::fw_share);
+           within(Id::phi_io, Id::fw_share) || within(Id::R_mu, Id::k_dHu);
 }
 
 std::string ShownValueText(QuantityId id, long double value, int digits,

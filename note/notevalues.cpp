@@ -1,6 +1,8 @@
 #include "note/notevalues.h"
 
+#include "calc/combustionestimate.h"
 #include "calc/inputfields.h"
+#include "calc/methodconstants.h"
 #include "note/notedescription.h"
 
 #include <limits>
@@ -90,6 +92,9 @@ NoteValues ValuesOfRun(const calc::CompletedRun& run, const calc::CombustionEsti
     for (const auto& [id, member] : results)
         Set(v, id, (r.*member).value());
     Set(v, Id::r_total, VolumeFractionsSum(run.type, v));
+    Set(v, Id::R_mu, calc::kUniversalGasConstant);
+    Set(v, Id::R_air, calc::kAirGasConstant);
+    Set(v, Id::k_dHu, calc::kIncompleteCombustionLoss);
     if (estimate)
         SetEstimate(v, *estimate);
     return v;

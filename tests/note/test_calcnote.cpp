@@ -365,7 +365,9 @@ TEST_P(NoteOfRun, FormulaIsTheCoresOperationForOperation) {
 }
 
 TEST_P(NoteOfRun, FormulasNameOnlyInputsAndEarlierQuantities) {
-    const std::set<Id> fuel = {Id::gc, Id::gh, Id::Hu, Id::Lo, Id::l0};
+    // The fuel's properties, and the constants the method names by a symbol.
+    const std::set<Id> fuel = {Id::gc, Id::gh,   Id::Hu,    Id::Lo,
+                               Id::l0, Id::R_mu, Id::R_air, Id::k_dHu};
     std::set<Id> known;
     for (const tervox::note::NoteSectionDescription& s :
          tervox::note::DescribeCalculation(m_run.run.type))
