@@ -591,7 +591,6 @@ private:
     // spare for the reader's math font. The result carries its exact value for a
     // reader who hovers or copies it.
     void mathMlQuantity(const note::NoteQuantity& q, const Equation& e) {
-        const auto ml = [](const note::MathNode& n) { return Utf8(note::MathMl(n)); };
         static const QImage page = [] {
             QImage image(1, 1, QImage::Format_RGB32);
             image.setDotsPerMeterX(qRound(kPdfResolution / 0.0254));
@@ -601,9 +600,43 @@ private:
         constexpr double kMeasure =
             (210 - kPageMarginsMm.left() - kPageMarginsMm.right()) / 25.4 * kPdfResolution -
             kQuantityIndent;
-        constexpr double kMathFontAllowance = 0.85;
-        const auto lines = BreakEquation(e.lines, e.number, kMeasure * kMathFontAllowance,
-                                         BodyFont(), const_cast<QImage*>(&page));
+        constexpr double kMathFontAllowance = 0.7;
+        const double room = kMeasure * kMathFontAllowance;
+        QPaintDevice* device = const_cast<QImage*>(&page);
+        // Most equations are short: those whose letters would fit the line even at a
+        // wide letter's width each are not laid out at all.
+        constexpr double kWideLetter = 9; // CSS pixels at the body's 11 pt
+        qsizetype letters = 0;
+        for (const auto& [left, right] : e.lines)
+            letters = std::max(letters, QString::fromStdString(note::MathPlainText(left) +
+                                                               note::MathPlainText(right))
+                                            .size());
+        if (static_cast<double>(letters) * kWideLetter + 48 < room) {
+            mathMlRows(q, e, e.lines, QString());
+            return;
+        }
+        const auto lines = BreakEquation(e.lines, e.number, room, BodyFont(), device);
+        // A line that no break fits (one wide fraction) is set smaller, as the PDF sets
+        // it, never below two thirds: a browser would otherwise shrink the whole page.
+        double leftWidth = 0, rightWidth = 0;
+        for (const auto& [left, right] : lines) {
+            leftWidth = std::max(leftWidth, LayOutMath(left, BodyFont(), device).width);
+            rightWidth = std::max(rightWidth, LayOutMath(right, BodyFont(), device).width);
+        }
+        const double numberRoom = e.number.isEmpty() ? 0 : 48;
+        const double widest = leftWidth + rightWidth + numberRoom;
+        const QString size = widest > room
+                                 ? QStringLiteral(" style=\"font-size: %1%\"")
+                                       .arg(std::max(room / widest, 2.0 / 3) * 100, 0, 'f', 0)
+                                 : QString();
+        mathMlRows(q, e, lines, size);
+    }
+
+    // The equation's lines as the MathML table, the result marked with its exact value.
+    void mathMlRows(const note::NoteQuantity& q, const Equation& e,
+                    const std::vector<std::pair<note::MathNode, note::MathNode>>& lines,
+                    const QString& size) {
+        const auto ml = [](const note::MathNode& n) { return Utf8(note::MathMl(n)); };
         QString rows;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QString right = ml(lines[i].second);
@@ -627,9 +660,9 @@ private:
                      .arg(Escaped(q.symbol));
         m_out += QStringLiteral("<span class=\"meaning\">%1</span>\n").arg(Capitalised(q.meaning));
         m_out +=
-            QStringLiteral("<div class=\"equation\"><math display=\"block\" "
+            QStringLiteral("<div class=\"equation\"><math display=\"block\"%3 "
                            "alttext=\"%1\"><mtable columnalign=\"right left\">%2</mtable></math>")
-                .arg(Escaped(q.symbol), rows);
+                .arg(Escaped(q.symbol), rows, size);
         if (!e.number.isEmpty())
             m_out += QStringLiteral("<span class=\"eqno\">%1</span>").arg(e.number);
         m_out += QLatin1String("</div></div>\n");
@@ -1379,7 +1412,7 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
 
     // The bookmarks: a section each, at its heading's place once the layout is final.
     const PdfPageFrame frame{body.height(), paint.left(), paint.top(),
-                             pdf.pageLayout().fullRectPoints().height(),
+                             static_cast<double>(pdf.pageLayout().fullRectPoints().height()),
                              static_cast<double>(kPdfResolution)};
     PdfNavigation navigation;
     navigation.language = parts.language == text::Language::Russian ? "ru-RU" : "en-GB";
@@ -1436,17 +1469,6 @@ QByteArray PdfBytes(const NoteDocumentParts& parts) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), navigation);
     return navigable.error.empty() ? QByteArray::fromStdString(navigable.pdf) : bytes;
 }
-// A figure as a picture for the office documents: twice the logical canvas, so it
-// prints sharp at the figure's size.
-QImage FigureImage(const NoteFigures& figures, const QString& url) {
-    QImage image((kFigureCanvas * 2).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(2, 2);
-    figures.paint(url, painter, QRectF(QPointF(0, 0), kFigureCanvas));
-    painter.end();
-    return image;
-}
 
 OfficeDocumentInfo OfficeInfo(const NoteDocumentParts& parts) {
     OfficeDocumentInfo info;
@@ -1462,17 +1484,17 @@ OfficeDocumentInfo OfficeInfo(const NoteDocumentParts& parts) {
 
 // The office formats: Word's and OpenDocument's, written from the one XHTML.
 QByteArray OfficeBytes(const NoteDocumentParts& parts, plot::FileFormat format) {
+    // The figures as SVG in both, and for Word the PNG it needs beside each. Drawn on
+    // this thread: on worker threads, whose font caches start empty, they took longer
+    // whenever the cores were busy.
     const NoteFigures figures(parts);
-    const auto png = [&figures](const QString& url) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        FigureImage(figures, url).save(&buffer, "PNG");
-        return bytes;
+    const bool docx = format == plot::FileFormat::Docx;
+    const auto figure = [&figures, docx](const QString& url) {
+        return figures.officeFigure(url, docx);
     };
     const XhtmlNode body = XhtmlBody(HtmlWriter(parts, Target::Office).write());
-    return format == plot::FileFormat::Docx ? DocxBytes(body, OfficeInfo(parts), png)
-                                            : OdtBytes(body, OfficeInfo(parts), png);
+    return format == plot::FileFormat::Docx ? DocxBytes(body, OfficeInfo(parts), figure)
+                                            : OdtBytes(body, OfficeInfo(parts), figure);
 }
 
 // A figure as a PDF of its own, vector, at the figure's size: what the LaTeX file

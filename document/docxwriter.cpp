@@ -18,6 +18,9 @@ constexpr char kDrawingNs[] =
     "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 constexpr char kGraphicNs[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr char kPictureNs[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+// Office's SVG picture: an extension of a picture's PNG that names its SVG part.
+constexpr char kSvgExtensionUri[] = "{96DAC541-7B7A-43D3-8B79-37D633B846F1}";
+constexpr char kSvgNs[] = "http://schemas.microsoft.com/office/drawing/2016/SVG/main";
 
 // The page: A4 in twentieths of a point, the margins of the PDF (25 mm at the binding,
 // 15, 18 and 14 mm elsewhere), and the measure between them.
@@ -189,11 +192,11 @@ QString Styled(const char* style, const QString& more = QString()) {
 
 class BodyWriter : public XhtmlBlockWriter {
 public:
-    explicit BodyWriter(const std::function<QByteArray(const QString&)>& figurePng)
-        : m_figurePng(figurePng) {}
+    explicit BodyWriter(const std::function<OfficeFigure(const QString&)>& figure)
+        : m_figure(figure) {}
 
     QString out;
-    std::vector<QByteArray> images; // media/figureN.png, in order
+    std::vector<OfficeFigure> images; // media/figureN.png and .svg, in order
 
 private:
     void heading(const XhtmlNode& n, int level) override {
@@ -262,8 +265,16 @@ private:
     }
 
     void figure(const QString& url) override {
-        images.push_back(m_figurePng(url));
+        images.push_back(m_figure(url));
         const int no = static_cast<int>(images.size());
+        // The PNG is the picture; Word 2016 and later draw the SVG its extension names.
+        const QString svg =
+            images.back().svg.isEmpty()
+                ? QString()
+                : QStringLiteral("<a:extLst><a:ext uri=\"%1\"><asvg:svgBlip xmlns:asvg=\"%2\" "
+                                 "r:embed=\"rIdFigure%3Svg\"/></a:ext></a:extLst>")
+                      .arg(QLatin1String(kSvgExtensionUri), QLatin1String(kSvgNs))
+                      .arg(no);
         out += Paragraph(
             QStringLiteral("<w:keepNext/><w:jc w:val=\"center\"/>"),
             QStringLiteral(
@@ -273,14 +284,15 @@ private:
                 "noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
                 "<a:graphic><a:graphicData uri=\"%4\"><pic:pic><pic:nvPicPr><pic:cNvPr id=\"%3\" "
                 "name=\"figure%3.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
-                "r:embed=\"rIdFigure%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                "r:embed=\"rIdFigure%3\">%5</a:blip><a:stretch><a:fillRect/></a:stretch>"
+                "</pic:blipFill>"
                 "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
                 "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
                 "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
                 .arg(kFigureWidthEmu)
                 .arg(kFigureHeightEmu)
                 .arg(no)
-                .arg(QLatin1String(kPictureNs)));
+                .arg(QLatin1String(kPictureNs), svg));
     }
 
     // A table: its width and its columns' shares from the HTML, borders as the grid
@@ -360,7 +372,7 @@ private:
         out += Paragraph(QStringLiteral("<w:spacing w:after=\"0\"/>"), QString());
     }
 
-    const std::function<QByteArray(const QString&)>& m_figurePng;
+    const std::function<OfficeFigure(const QString&)>& m_figure;
 };
 
 QString Styles(const OfficeDocumentInfo& info) {
@@ -444,10 +456,10 @@ QString OmmlOf(const XhtmlNode& mathMl) {
 }
 
 QByteArray DocxBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
-                     const std::function<QByteArray(const QString&)>& figurePng) {
+                     const std::function<OfficeFigure(const QString&)>& figure) {
     if (body.name.isEmpty())
         return {};
-    BodyWriter writer(figurePng);
+    BodyWriter writer(figure);
     writer.blocks(body);
 
     // The body goes in last and whole: its text may hold anything, "%8" too.
@@ -470,11 +482,17 @@ QByteArray DocxBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
             .arg(kMarginLeft);
 
     QString relations;
-    for (std::size_t i = 1; i <= writer.images.size(); ++i)
+    for (std::size_t i = 1; i <= writer.images.size(); ++i) {
         relations += QStringLiteral("<Relationship Id=\"rIdFigure%1\" Type=\"%2/image\" "
                                     "Target=\"media/figure%1.png\"/>")
                          .arg(i)
                          .arg(QLatin1String(kRelNs));
+        if (!writer.images[i - 1].svg.isEmpty())
+            relations += QStringLiteral("<Relationship Id=\"rIdFigure%1Svg\" Type=\"%2/image\" "
+                                        "Target=\"media/figure%1.svg\"/>")
+                             .arg(i)
+                             .arg(QLatin1String(kRelNs));
+    }
     const QString documentRels =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
@@ -495,7 +513,8 @@ QByteArray DocxBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
         "relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Default Extension=\"png\" ContentType=\"image/png\"/><Override PartName=\"/word/"
+        "<Default Extension=\"png\" ContentType=\"image/png\"/><Default Extension=\"svg\" "
+        "ContentType=\"image/svg+xml\"/><Override PartName=\"/word/"
         "document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument."
         "wordprocessingml.document.main+xml\"/><Override PartName=\"/word/styles.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/"
@@ -520,8 +539,11 @@ QByteArray DocxBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
     zip.add(QStringLiteral("word/_rels/document.xml.rels"), documentRels.toUtf8());
     zip.add(QStringLiteral("word/styles.xml"), Styles(info).toUtf8());
     zip.add(QStringLiteral("word/footer1.xml"), Footer(info).toUtf8());
-    for (std::size_t i = 0; i < writer.images.size(); ++i)
-        zip.add(QStringLiteral("word/media/figure%1.png").arg(i + 1), writer.images[i], false);
+    for (std::size_t i = 0; i < writer.images.size(); ++i) {
+        zip.add(QStringLiteral("word/media/figure%1.png").arg(i + 1), writer.images[i].png, false);
+        if (!writer.images[i].svg.isEmpty())
+            zip.add(QStringLiteral("word/media/figure%1.svg").arg(i + 1), writer.images[i].svg);
+    }
     return zip.finish();
 }
 

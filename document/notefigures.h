@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/calcnotedocument.h"
+#include "document/docxwriter.h"
 
 #include <QRectF>
 #include <QString>
@@ -40,6 +41,11 @@ public:
     QStringList urls() const;
     // Paints the picture at that address into area; false for an unknown address.
     bool paint(const QString& url, QPainter& painter, const QRectF& area) const;
+    // The picture at that address as an office document embeds it: SVG, as the HTML
+    // note shows it, and with `withPng` a PNG on white (900 x 630, about 144 dpi at
+    // the figure's width on the page) for the readers that show no SVG. Blank for an
+    // unknown address.
+    OfficeFigure officeFigure(const QString& url, bool withPng) const;
 
 private:
     struct Plots;

@@ -133,12 +133,12 @@ QString Spans(const XhtmlNode& n, const XhtmlInline& style) {
 
 class BodyWriter : public XhtmlBlockWriter {
 public:
-    explicit BodyWriter(const std::function<QByteArray(const QString&)>& figurePng)
-        : m_figurePng(figurePng) {}
+    explicit BodyWriter(const std::function<OfficeFigure(const QString&)>& figure)
+        : m_figure(figure) {}
 
     QString out;
     QString tableStyles;            // the automatic styles of the tables' columns
-    std::vector<QByteArray> images; // Pictures/figureN.png
+    std::vector<QByteArray> images; // Pictures/figureN.svg
     std::vector<QString> formulas;  // Object N/content.xml
 
 private:
@@ -209,12 +209,12 @@ private:
     }
 
     void figure(const QString& url) override {
-        images.push_back(m_figurePng(url));
+        images.push_back(m_figure(url).svg);
         out += QStringLiteral(
                    "<text:p text:style-name=\"Figure\"><draw:frame draw:style-name=\"Picture\" "
                    "draw:name=\"Figure%1\" text:anchor-type=\"as-char\" svg:width=\"15.9cm\" "
                    "svg:height=\"11.1cm\" draw:z-index=\"0\"><draw:image "
-                   "xlink:href=\"Pictures/figure%1.png\" xlink:type=\"simple\" "
+                   "xlink:href=\"Pictures/figure%1.svg\" xlink:type=\"simple\" "
                    "xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame></text:p>")
                    .arg(images.size());
     }
@@ -300,7 +300,7 @@ private:
         out += QStringLiteral("</table:table>");
     }
 
-    const std::function<QByteArray(const QString&)>& m_figurePng;
+    const std::function<OfficeFigure(const QString&)>& m_figure;
     int m_tables = 0;
 };
 
@@ -445,10 +445,10 @@ QString FormulaObjectMathMl(const XhtmlNode& line) {
 }
 
 QByteArray OdtBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
-                    const std::function<QByteArray(const QString&)>& figurePng) {
+                    const std::function<OfficeFigure(const QString&)>& figure) {
     if (body.name.isEmpty())
         return {};
-    BodyWriter writer(figurePng);
+    BodyWriter writer(figure);
     writer.blocks(body);
 
     const QString automatic =
@@ -503,8 +503,8 @@ QByteArray OdtBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
                 .arg(i);
     for (std::size_t i = 1; i <= writer.images.size(); ++i)
         manifest +=
-            QStringLiteral("<manifest:file-entry manifest:full-path=\"Pictures/figure%1.png\" "
-                           "manifest:media-type=\"image/png\"/>")
+            QStringLiteral("<manifest:file-entry manifest:full-path=\"Pictures/figure%1.svg\" "
+                           "manifest:media-type=\"image/svg+xml\"/>")
                 .arg(i);
     manifest += QStringLiteral("</manifest:manifest>");
 
@@ -520,7 +520,7 @@ QByteArray OdtBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
     for (std::size_t i = 0; i < writer.formulas.size(); ++i)
         zip.add(QStringLiteral("Object %1/content.xml").arg(i + 1), writer.formulas[i].toUtf8());
     for (std::size_t i = 0; i < writer.images.size(); ++i)
-        zip.add(QStringLiteral("Pictures/figure%1.png").arg(i + 1), writer.images[i], false);
+        zip.add(QStringLiteral("Pictures/figure%1.svg").arg(i + 1), writer.images[i]);
     return zip.finish();
 }
 

@@ -13,10 +13,11 @@ namespace tervox::document {
 // outline, paragraphs and tables with their header rows repeated, the page number and
 // count in the footer, the title and language in its metadata, every equation line a
 // native formula object (MathML inside the package) that LibreOffice opens as an
-// editable formula, numbered at the right margin, and the figures as pictures.
-// Empty when the body is.
+// editable formula, numbered at the right margin, and the figures as SVG pictures
+// (the `svg` of `figure`, given a figure's name), which LibreOffice draws as vector
+// graphics. Empty when the body is.
 QByteArray OdtBytes(const XhtmlNode& body, const OfficeDocumentInfo& info,
-                    const std::function<QByteArray(const QString&)>& figurePng);
+                    const std::function<OfficeFigure(const QString&)>& figure);
 
 // One line of an equation (an <mtr> of the note's MathML) as the MathML of a formula
 // object: each script's and fraction's part a row of its own, so that an office

@@ -391,13 +391,25 @@ TEST_P(NoteOfARun, DocxIsAWordPackageWithNativeEquations) {
         ASSERT_TRUE(part.count(QString::fromLatin1(name))) << name;
         EXPECT_EQ(test::XmlError(part[QString::fromLatin1(name)]), QString()) << name;
     }
-    // Every picture the body refers to is in the package.
+    // Every picture the body refers to is in the package: each figure a PNG, and the SVG
+    // that Word 2016 and later draw in its place through Office's SVG extension.
     const QString rels = QString::fromUtf8(part[QStringLiteral("word/_rels/document.xml.rels")]);
     const QRegularExpression target(QStringLiteral("Target=\"(media/[^\"]+)\""));
-    int pictures = 0;
-    for (auto m = target.globalMatch(rels); m.hasNext(); ++pictures)
-        EXPECT_TRUE(part[QStringLiteral("word/") + m.next().captured(1)].startsWith("\x89PNG"));
-    EXPECT_EQ(pictures, 11);
+    int pngs = 0, svgs = 0;
+    for (auto m = target.globalMatch(rels); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        const QByteArray data = part[QStringLiteral("word/") + name];
+        if (name.endsWith(QLatin1String(".svg"))) {
+            ++svgs;
+            EXPECT_TRUE(data.contains("<svg ")) << name.toStdString();
+        } else {
+            ++pngs;
+            EXPECT_TRUE(data.startsWith("\x89PNG")) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(pngs, 11);
+    EXPECT_EQ(svgs, 11);
+    EXPECT_EQ(part[QStringLiteral("word/document.xml")].count("<asvg:svgBlip "), 11);
     const bool russian = GetParam().language == tervox::text::Language::Russian;
     EXPECT_TRUE(part[QStringLiteral("docProps/core.xml")].contains(
         russian ? "<dc:language>ru-RU</dc:language>" : "<dc:language>en-GB</dc:language>"));
@@ -443,7 +455,7 @@ TEST_P(NoteOfARun, DocxIsAWordPackageWithNativeEquations) {
 // The Word document and the OpenDocument text as LibreOffice opens them: converted to
 // PDF headless, every equation read as a formula (LibreOffice marks a formula it
 // cannot read with "¿"), every result on the pages, the page numbers filled in by the
-// footer's fields.
+// footer's fields, and the figures drawn.
 TEST_P(NoteOfARun, OfficeDocumentsOpenInLibreOfficeWithEveryEquation) {
     for (const char* name : {"note.docx", "note.odt"}) {
         SCOPED_TRACE(name);
@@ -468,6 +480,44 @@ TEST_P(NoteOfARun, OfficeDocumentsOpenInLibreOfficeWithEveryEquation) {
         const bool russian = GetParam().language == tervox::text::Language::Russian;
         EXPECT_TRUE(
             squeezed.contains(russian ? QStringLiteral("Страница2из") : QStringLiteral("Page2of")));
+
+        // The figures on the pages. LibreOffice draws the Word document's PNGs (it does
+        // not read the SVG beside them): one image each. It draws the OpenDocument
+        // text's SVGs as vector graphics: no image, and the words of the drawings are
+        // text of the pages (a stray one may be split where its line is).
+        const test::ProgramResult images =
+            test::RunProgram("/usr/bin/pdfimages",
+                             {"-list", dir.filePath(QStringLiteral("note.pdf")).toStdString()});
+        ASSERT_EQ(images.status, 0) << images.err;
+        std::istringstream lines(images.out);
+        int imageLines = 0;
+        for (std::string line; std::getline(lines, line);)
+            imageLines += std::regex_search(line, std::regex("^\\s*\\d+\\s+\\d+\\s+image"));
+        const bool odt = QString::fromLatin1(name).endsWith(QLatin1String(".odt"));
+        EXPECT_EQ(imageLines, odt ? 0 : 11) << images.out;
+        if (odt) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            int drawings = 0, words = 0, found = 0;
+            for (const auto& e : test::ZipEntries(file.readAll())) {
+                if (!e.name.startsWith(QLatin1String("Pictures/")))
+                    continue;
+                ++drawings;
+                QXmlStreamReader svg(e.data);
+                while (!svg.atEnd())
+                    if (svg.readNext() == QXmlStreamReader::StartElement &&
+                        svg.name() == QLatin1String("text")) {
+                        const QString word =
+                            svg.readElementText(QXmlStreamReader::IncludeChildElements)
+                                .remove(QRegularExpression(QStringLiteral("\\s")));
+                        words += !word.isEmpty();
+                        found += !word.isEmpty() && squeezed.contains(word);
+                    }
+            }
+            EXPECT_EQ(drawings, 11);
+            EXPECT_GT(words, 11 * 5);
+            EXPECT_GE(found * 10, words * 9) << found << " of " << words;
+        }
     }
 }
 
