@@ -1135,6 +1135,8 @@ private:
 
     // The course method's citations in a text ("[S14, S19]") as numbers of the list.
     QString cited(const QString& html) {
+        if (!html.contains(QLatin1String("[S")))
+            return html; // most cells are numbers
         static const QRegularExpression citation(QStringLiteral("\\[(S[0-9]+(?:, *S[0-9]+)*)\\]"));
         QString out;
         qsizetype from = 0;
