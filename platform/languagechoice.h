@@ -8,7 +8,7 @@ namespace tervox::platform {
 
 // The language the user chose for the windows in the program itself: the system's
 // (the interface languages, see interfacelanguage.h), Russian or English. Kept in the
-// user's settings (~/.config/Tervox/tervox.conf), so it holds from run to run.
+// user's settings (~/.config/Tervox/tervox.ini), so it holds from run to run.
 enum class LanguageChoice { System, Russian, English };
 
 // The choice kept, System when none is or the kept text is not one of ours.
