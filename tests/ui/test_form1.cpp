@@ -586,7 +586,9 @@ void TestForm1::regionalSettingsAreReadAgainOnLocaleChange() {
 void TestForm1::leftClickOnImageOpensMenuBesideItWhereverTheWindowIs() {
     auto* image = h->child<QWidget>(u"Image1"_s);
     QMenu* menu = h->form->popupMenu();
-    for (const QPoint place : {QPoint(40, 30), QPoint(300, 500)}) {
+    // Two places where the whole menu fits on the 1280×1024 screen below the image,
+    // so the screen's edge does not move it.
+    for (const QPoint place : {QPoint(40, 30), QPoint(300, 420)}) {
         h->form->move(place);
         QTRY_COMPARE(h->form->pos(), place);
         QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(20, 20));
