@@ -1096,7 +1096,7 @@ private:
             m_out += QStringLiteral("<tr data-key=\"%1\" data-verdict=\"%2\">")
                          .arg(Escaped(r.key), Utf8(std::string(note::VerdictName(r.verdict))));
             m_out += plain + quantity + QLatin1String("</td>");
-            m_out += number + Escaped(r.valueText) + QLatin1String("</td>");
+            m_out += number + Escaped(shownInNote(r.symbol, r.valueText)) + QLatin1String("</td>");
             // Without a range the sentence saying so spans the verdict's column too.
             if (r.verdict == note::CheckVerdict::NoRange)
                 m_out += QStringLiteral("<td colspan=\"2\">%1</td>").arg(MarkupToHtml(r.rangeText));
@@ -1119,6 +1119,16 @@ private:
             m_out += QLatin1String("</tr>\n");
         }
         tableEnd();
+    }
+
+    // A value as the note's own row shows it, by the note's one rounding rule; the
+    // text given for a quantity the sections do not compute.
+    const std::string& shownInNote(const std::string& symbol, const std::string& otherwise) const {
+        for (const note::NoteSection& s : m_parts.note.sections)
+            for (const note::NoteQuantity& q : s.quantities)
+                if (q.symbol == symbol && !q.formula.empty())
+                    return q.valueText;
+        return otherwise;
     }
 
     // The note's one list of sources: the ranges' and the course method's, numbered in

@@ -145,9 +145,10 @@ TEST_P(Sources, OneListBehindEveryCitationInTheNotesLanguage) {
     for (auto it = entry.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         EXPECT_EQ(m.captured(1).toInt(), ++entries);
-        if (language == Language::Russian)
+        if (language == Language::Russian) {
             EXPECT_TRUE(m.captured(2).contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))))
                 << m.captured(2).toStdString();
+        }
     }
     EXPECT_GT(entries, 5);
     EXPECT_EQ(static_cast<int>(cited.size()), entries);
@@ -257,6 +258,30 @@ TEST(Conclusion, StatesTheChecksFindings) {
             EXPECT_EQ(row.cells[4] != "—", judged) << row.key;
         }
     }
+}
+
+// The note's table of the design check shows each value as the note's own row does,
+// by the one rounding rule, not as the check alone rounds it.
+TEST(Conclusion, CheckTableShowsTheNotesOwnDigits) {
+    const document::NoteDocumentParts parts = PartsOf(EngineType::Diesel, Language::Russian);
+    const QString html = QString::fromUtf8(CalculationNoteBytes(parts, FileFormat::Html));
+    int compared = 0;
+    for (const note::DesignCheckRow& r : parts.checks)
+        for (const note::NoteSection& s : parts.note.sections)
+            for (const note::NoteQuantity& q : s.quantities) {
+                if (q.symbol != r.symbol || q.formula.empty())
+                    continue;
+                const qsizetype row = html.indexOf(
+                    QStringLiteral("<tr data-key=\"%1\"").arg(QString::fromStdString(r.key)));
+                ASSERT_GE(row, 0) << r.key;
+                const QString cells =
+                    html.mid(row, html.indexOf(QStringLiteral("</tr>"), row) - row);
+                EXPECT_TRUE(cells.contains(
+                    QStringLiteral(">%1</td>").arg(QString::fromStdString(q.valueText))))
+                    << r.key << ": " << q.valueText << " in " << cells.toStdString();
+                ++compared;
+            }
+    EXPECT_GT(compared, 8);
 }
 
 // ---- The appendix's command line ---------------------------------------------
