@@ -426,25 +426,16 @@ int SubstitutionDigits(const NoteFormula& formula, const NoteValues& values,
 
 NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
                              text::Language language, std::string_view decimalSeparator) {
-    NoteQuantity q;
-    q.id = id;
-    q.operands = formula.operands();
-    q.symbol = SymbolOf(id, language);
-    q.meaning = MeaningOf(id, language);
-    q.unit = UnitOf(id, language);
-    q.value = values[static_cast<std::size_t>(id)];
-    q.valueText = ShownValueText(id, q.value, text::kReadingDigits, decimalSeparator);
-    q.exactText = text::ExactText(q.value, decimalSeparator);
-    if (!formula.empty()) {
-        q.formula = formula.symbolic(language, decimalSeparator);
-        // The result as a reader sees it at four digits, whatever the row shows.
-        const std::string result = text::ReadingText(q.value, decimalSeparator);
-        const int digits = SubstitutionDigits(formula, values, result, decimalSeparator);
-        q.substituted = formula.substituted(values, digits, decimalSeparator);
-        q.formulaMath = formula.symbolicMath(language, decimalSeparator);
-        q.substitutedMath = formula.substitutedMath(values, digits, decimalSeparator);
-    }
-    return q;
+    // The result as a reader sees it at four digits; the numbers put into the formula
+    // with as many as it needs to give that result.
+    NoteDigits digits = UniformDigits(text::kReadingDigits);
+    if (!formula.empty())
+        digits = UniformDigits(SubstitutionDigits(
+            formula, values,
+            text::ReadingText(values[static_cast<std::size_t>(id)], decimalSeparator),
+            decimalSeparator));
+    digits[static_cast<std::size_t>(id)] = text::kReadingDigits;
+    return FormulaQuantity(id, formula, values, digits, language, decimalSeparator);
 }
 
 NoteQuantity FormulaQuantity(QuantityId id, const NoteFormula& formula, const NoteValues& values,
